@@ -1,0 +1,31 @@
+# The two commands of the README, and a few more for developers.
+#   make run     installs what is missing, builds, and plays the game
+#   make test    installs what is missing, builds with ASan/UBSan, runs every test
+#   make bench   builds optimised and runs the benchmarks
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: deps run test bench build-release build-test clean
+
+deps:
+	@scripts/install-deps
+
+build-release: deps
+	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DNV_BUILD_TESTS=OFF -DNV_BUILD_BENCH=ON >/dev/null
+	@cmake --build build/release -j $(JOBS)
+
+build-test: deps
+	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DNV_SANITIZE=ON -DNV_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build/test -j $(JOBS)
+
+run: build-release
+	./build/release/app/nebula-vanguard $(ARGS)
+
+test: build-test
+	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+bench: build-release
+	@scripts/run-benchmarks build/release
+
+clean:
+	rm -rf build

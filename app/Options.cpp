@@ -1,0 +1,25 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
+    CLI::App cli{"Nebula Vanguard: a vertical-scrolling space shooter", "nebula-vanguard"};
+    cli.set_version_flag("--version", std::string("nebula-vanguard ") + NV_VERSION);
+    cli.add_flag("--headless", out.headless, "Run without a window or sound device");
+    cli.add_option("--seed", out.seed, "Seed of the random generator (0: from the clock)");
+    cli.add_option("--data-dir", out.dataDir, "Directory of the saved data (default: the user's data directory)");
+    cli.add_option("--frames", out.frames, "Run this many frames, then exit with status 0")->check(CLI::NonNegativeNumber);
+    cli.add_option("--scene", out.scene, "Start in this scene (build index or name) instead of the start-up scene");
+    cli.add_option("--log-level", out.logLevel, "Log level: trace, debug, info, warn, error, off")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+// Every command-line option of the program, parsed in one place.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;       // no window, no sound device
+    uint64_t seed = 0;           // 0: a seed from the clock
+    std::string dataDir;         // empty: the user's data directory
+    std::optional<long> frames;  // run this many frames, then exit 0
+    std::string scene;           // build index or name to start in
+    std::string logLevel = "info";
+};
+
+// Parses argv. Returns the exit code to stop with (after --help, --version or a
+// bad option), or nothing to go on.
+std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+
+}  // namespace app

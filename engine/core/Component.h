@@ -1,0 +1,91 @@
+// Component: the base of every behaviour attached to a GameObject.
+//
+// Hooks run only while the object is active in the hierarchy (and the component
+// enabled), in this order over a component's life:
+//   OnCreated      once, the first time the object is active (so a copy that starts
+//                  inactive is not created until it is first activated)
+//   OnActivated    each time it becomes active and enabled
+//   OnFirstFrame   once, at the start of the next frame, before the first OnFrame
+//   OnPhysicsStep  every fixed physics step;  OnFrame  every frame
+//   OnDeactivated  each time it stops being active or enabled
+//   OnDestroyed    once, when destroyed (only if OnCreated ran)
+// Trigger hooks are delivered by the physics after each step.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    // Active in the hierarchy and enabled: the hooks are live.
+    bool isActiveAndEnabled() const;
+
+    // Starts a routine owned by this component: it runs at once up to its first
+    // wait, and ends when this object is deactivated or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Calls `fn` after `delay` seconds of game time. Survives deactivation; dropped
+    // if this component is destroyed first.
+    void Invoke(std::function<void()> fn, float delay);
+    template <class T>
+    void Invoke(void (T::*method)(), float delay) {
+        T* self = static_cast<T*>(this);
+        Invoke([self, method] { (self->*method)(); }, delay);
+    }
+    void CancelInvoke();
+
+    // Lifecycle hooks.
+    virtual void OnCreated() {}
+    virtual void OnActivated() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnDeactivated() {}
+    virtual void OnDestroyed() {}
+    virtual void OnTriggerBegin(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay(Collider2D& /*other*/) {}
+    virtual void OnTriggerEnd(Collider2D& /*other*/) {}
+
+    // Calls a method by name, for animation events that address components by
+    // message ("ShowStar"). Components list the names they answer to.
+    virtual bool ReceiveMessage(const std::string& /*name*/) { return false; }
+
+private:
+    friend class GameObject;
+    friend class Core;
+    friend class RoutineRunner;
+    void MarkDestroyed() { Invalidate(); }
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;    // OnCreated has run
+    bool activated_ = false;  // OnActivated delivered, OnDeactivated owed
+    bool started_ = false;    // OnFirstFrame has run
+    bool startQueued_ = false;
+    bool wantsFrame_ = false;
+    bool wantsStep_ = false;
+    int frameSlot_ = -1;
+    int stepSlot_ = -1;
+    int routineCount_ = 0;
+};
+
+}  // namespace engine

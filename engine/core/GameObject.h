@@ -1,0 +1,156 @@
+// GameObject: a named, tagged scene object with a Transform, components and
+// children. Objects own their children; the Core owns the scene's roots.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Core;
+
+class GameObject : public Object {
+public:
+    ~GameObject() override;
+
+    // A free-standing object outside any scene: no hooks ever run on it. Prefab
+    // templates are built this way so that their authored values can be read.
+    static std::unique_ptr<GameObject> CreateDetached(std::string name);
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // Keeps this object (its root, for a child) when the next scene loads.
+    void MarkSurviveSceneLoad();
+    bool survivesSceneLoad() const;
+
+    // Creates an empty child object (at the parent's origin).
+    GameObject& AddChild(std::string name);
+    GameObject* parent() const { return parent_; }
+    std::size_t childCount() const { return children_.size(); }
+    GameObject& child(std::size_t index) const { return *children_[index]; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+
+    template <class T>
+    T* GetComponent() const;
+    // Depth first, this object first; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Delivers a message to every component of this object that answers to it.
+    bool SendMessage(const std::string& name);
+    // The same for this object and all of its active descendants.
+    bool BroadcastMessage(const std::string& name);
+
+    // False for detached objects (templates).
+    bool isLive() const { return core_ != nullptr; }
+    Core* core() const { return core_; }
+
+private:
+    friend class Core;
+    friend class Component;
+    friend class Transform;
+    friend class Prefab;
+
+    GameObject(std::string name, Core* core);
+    Component& Attach(std::unique_ptr<Component> c, bool wantsFrame, bool wantsStep);
+    void RefreshActiveInHierarchy();
+    bool ParentActiveInHierarchy() const { return parent_ ? parent_->activeInHierarchy_ : true; }
+    void InvalidateTree();
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    GameObject* parent_ = nullptr;
+    Core* core_ = nullptr;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool awakened_ = false;   // hooks may run: the object is in the live scene
+    bool dying_ = false;      // being destroyed: activation is frozen
+    bool survives_ = false;   // roots only
+    int rootSlot_ = -1;       // index in the Core's root list
+};
+
+// Whether T (or a base between it and Component) overrides a hook, so that the
+// frame loops visit only the components that need them.
+namespace detail {
+template <class T>
+constexpr bool OverridesFrame = !std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>;
+template <class T>
+constexpr bool OverridesStep = !std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>;
+}  // namespace detail
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    Attach(std::move(c), detail::OverridesFrame<T>, detail::OverridesStep<T>);
+    return ref;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (const auto& ch : children_)
+        if (T* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    auto visit = [&](const GameObject& go, auto& self) -> void {
+        if (!includeInactive && !go.activeInHierarchy_) return;
+        for (const auto& c : go.components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (const auto& ch : go.children_) self(*ch, self);
+    };
+    visit(*this, visit);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* go = this; go; go = go->parent_)
+        if (T* t = go->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+}  // namespace engine
