@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <utility>
+
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
 
@@ -25,6 +27,13 @@ void GameObject::SetActive(bool active) {
         core_->ChangeHierarchyActive(*this, active);
     else
         RefreshActiveInHierarchy();
+    if (observer_ && !IsDestroyed()) observer_->OnActiveSelfChanged(*this);
+}
+
+void GameObject::SetName(std::string name) {
+    if (name == name_) return;
+    std::string old = std::exchange(name_, std::move(name));
+    if (observer_) observer_->OnRenamed(*this, old);
 }
 
 void GameObject::RefreshActiveInHierarchy() {

@@ -13,6 +13,16 @@
 namespace engine {
 
 class Core;
+class GameObject;
+
+// Told when an object's own active flag or its name changes; one per object.
+// (An object pool keeps its free lists this way instead of walking every copy.)
+class ObjectObserver {
+public:
+    virtual ~ObjectObserver() = default;
+    virtual void OnActiveSelfChanged(GameObject& object) = 0;
+    virtual void OnRenamed(GameObject& object, const std::string& oldName) = 0;
+};
 
 class GameObject : public Object {
 public:
@@ -23,7 +33,7 @@ public:
     static std::unique_ptr<GameObject> CreateDetached(std::string name);
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
@@ -67,6 +77,9 @@ public:
     // The same for this object and all of its active descendants.
     bool BroadcastMessage(const std::string& name);
 
+    void SetObserver(ObjectObserver* observer) { observer_ = observer; }
+    ObjectObserver* observer() const { return observer_; }
+
     // False for detached objects (templates).
     bool isLive() const { return core_ != nullptr; }
     Core* core() const { return core_; }
@@ -91,6 +104,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     GameObject* parent_ = nullptr;
     Core* core_ = nullptr;
+    ObjectObserver* observer_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool awakened_ = false;   // hooks may run: the object is in the live scene

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Prefab::Prefab(std::string name, Builder build) : name_(std::move(name)), build_(std::move(build)) {}
+Prefab::Prefab(std::string name, Builder build)
+    : name_(std::move(name)), cloneName_(name_ + "(Clone)"), build_(std::move(build)) {}
 
 Prefab::~Prefab() = default;
 

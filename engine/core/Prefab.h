@@ -23,7 +23,7 @@ public:
     Prefab& operator=(const Prefab&) = delete;
 
     const std::string& name() const { return name_; }
-    std::string CloneName() const { return name_ + "(Clone)"; }
+    const std::string& CloneName() const { return cloneName_; }
 
     // Runs the builder on `root` (already named); used by Instantiate.
     void Build(GameObject& root) const;
@@ -39,6 +39,7 @@ public:
 
 private:
     std::string name_;
+    std::string cloneName_;
     Builder build_;
     mutable std::unique_ptr<GameObject> template_;
 };
