@@ -94,7 +94,6 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDeactivated() override;
-    bool ReceiveMessage(const std::string& name) override;
 
     // Start and play.
     void InitLevel();
@@ -148,6 +147,7 @@ private:
     engine::Routine GameOverCor();
     engine::Routine WaitForBullet();
     engine::Routine GameWinCor();
+    void LeaveTo(const std::string& scene);
     void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
     void Localize(const engine::Ref<engine::Text>& text, const std::string& key);
     void SetSkinIcon(const engine::Ref<engine::GameObject>& icon, const engine::Sprite* sprite);
