@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -129,9 +130,9 @@ void GameController::Tutorial() {
     engine::Transform& t = hand->transform();
     const float x = t.localPosition().x;
     engine::Ref<GameObject> handRef = hand;
-    engine::tween::Sequence seq;
-    seq.Append(engine::tween::MoveLocalX(t, x - 1.5f, 1, engine::tween::Ease::Linear))
-        .Append(engine::tween::MoveLocalX(t, x + 1.5f, 1, engine::tween::Ease::Linear))
+    engine::Sequence seq;
+    seq.Append(engine::MoveLocalX(t, x - 1.5f, 1, engine::Ease::Linear))
+        .Append(engine::MoveLocalX(t, x + 1.5f, 1, engine::Ease::Linear))
         .OnComplete([handRef] {
             if (handRef) handRef->SetActive(false);
         })
