@@ -24,6 +24,8 @@ void Runtime::Step(double seconds) {
     core_->RunFrameHooks();
     core_->RunTimedCalls();
     core_->RunRoutines();
+    const Clock& clock = core_->clock();
+    animators_.Update(static_cast<float>(clock.deltaTime()), static_cast<float>(clock.unscaledDeltaTime()));
     core_->RunEndOfFrameRoutines();
     core_->RunDeferredDestruction();
     core_->RunPendingSceneLoad();

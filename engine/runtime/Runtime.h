@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/AnimatorRunner.h"
 #include "engine/core/Core.h"
 #include "engine/prefs/PrefStore.h"
 
@@ -28,6 +29,7 @@ public:
 
     Core& core() { return *core_; }
     PrefStore& prefs() { return *prefs_; }
+    AnimatorRunner& animators() { return animators_; }
 
     void SetBuildList(std::vector<SceneDef> scenes) { core_->scenes().SetBuildList(std::move(scenes)); }
     void LoadScene(int buildIndex) { core_->LoadSceneNow(buildIndex); }
@@ -44,6 +46,7 @@ public:
 private:
     double frameTime_;
     std::unique_ptr<PrefStore> prefs_;
+    AnimatorRunner animators_;  // before the Core: its objects leave them as they go
     std::unique_ptr<Core> core_;
 };
 
