@@ -11,6 +11,7 @@
 #include "engine/anim/AnimatorRunner.h"
 #include "engine/core/Core.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ public:
     Core& core() { return *core_; }
     PrefStore& prefs() { return *prefs_; }
     AnimatorRunner& animators() { return animators_; }
+    TweenRunner& tweens() { return tweens_; }
 
     void SetBuildList(std::vector<SceneDef> scenes) { core_->scenes().SetBuildList(std::move(scenes)); }
     void LoadScene(int buildIndex) { core_->LoadSceneNow(buildIndex); }
@@ -47,6 +49,7 @@ private:
     double frameTime_;
     std::unique_ptr<PrefStore> prefs_;
     AnimatorRunner animators_;  // before the Core: its objects leave them as they go
+    TweenRunner tweens_;
     std::unique_ptr<Core> core_;
 };
 
