@@ -122,8 +122,8 @@ void Animator::Rebind() {
     }
 }
 
+// The state was left already: on deactivation, or by Rebind.
 void Animator::Restart() {
-    Leave();
     restartDue_ = false;
     values_.clear();
     if (bound_)

@@ -54,14 +54,14 @@ public:
     // 1 is the end of the current state's first pass (AnimationClip::NormalizedTime).
     double normalizedTime() const;
 
-    // One update by `seconds` of the animator's time. The AnimatorRunner calls it.
-    void Advance(float seconds);
-
     void OnActivated() override;
     void OnDeactivated() override;
 
 private:
     friend class AnimatorRunner;
+
+    // One update by `seconds` of the animator's time.
+    void Advance(float seconds);
 
     // Counts callbacks into other code that are under way: the controller is not
     // swapped under them.

@@ -23,6 +23,8 @@ GameObject* FindPath(GameObject& root, const std::string& path) {
     return at;
 }
 
+std::string Describe(const std::string& path) { return path.empty() ? "the animated object" : "'" + path + "'"; }
+
 bool IsColour(AnimatedProperty p) {
     return p == AnimatedProperty::ColorR || p == AnimatedProperty::ColorG || p == AnimatedProperty::ColorB ||
            p == AnimatedProperty::Alpha;
@@ -45,7 +47,7 @@ std::vector<std::string> ClipBinding::Bind(GameObject& root, const AnimationClip
     for (const ClipTrack& track : clip->tracks()) {
         GameObject* object = FindPath(root, track.path);
         if (!object) {
-            problems.push_back("clip '" + clip->name() + "' animates '" + track.path + "', which is not there");
+            problems.push_back("clip '" + clip->name() + "' animates " + Describe(track.path) + ", which is not there");
             continue;
         }
         Target target{&track, Ref<GameObject>(object), {}, nullptr};
@@ -53,8 +55,8 @@ std::vector<std::string> ClipBinding::Bind(GameObject& root, const AnimationClip
             target.tint = object->GetComponent<Tintable>();
             target.tintOwner = Ref<Component>(dynamic_cast<Component*>(target.tint));
             if (!target.tintOwner) {
-                problems.push_back("clip '" + clip->name() + "' colours '" + track.path +
-                                   "', which has nothing to colour");
+                problems.push_back("clip '" + clip->name() + "' colours " + Describe(track.path) +
+                                   ", which has nothing to colour");
                 continue;
             }
         }
