@@ -8,8 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/AnimatorRunner.h"
 #include "engine/core/Core.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace engine {
 
@@ -28,6 +30,8 @@ public:
 
     Core& core() { return *core_; }
     PrefStore& prefs() { return *prefs_; }
+    AnimatorRunner& animators() { return animators_; }
+    TweenRunner& tweens() { return tweens_; }
 
     void SetBuildList(std::vector<SceneDef> scenes) { core_->scenes().SetBuildList(std::move(scenes)); }
     void LoadScene(int buildIndex) { core_->LoadSceneNow(buildIndex); }
@@ -44,6 +48,8 @@ public:
 private:
     double frameTime_;
     std::unique_ptr<PrefStore> prefs_;
+    AnimatorRunner animators_;  // before the Core: its objects leave them as they go
+    TweenRunner tweens_;
     std::unique_ptr<Core> core_;
 };
 
