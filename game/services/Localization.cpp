@@ -1,7 +1,7 @@
 #include "game/services/Localization.h"
 
 #include "engine/core/Core.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace game {
 
@@ -62,7 +62,7 @@ std::string Localization::GetString(const std::string& key) {
     return it == current_->end() ? key : it->second;
 }
 
-int Localization::GetSystemLaguage() { return engine::platform::IsSystemLanguageSpanish() ? 1 : 0; }
+int Localization::GetSystemLaguage() { return engine::IsSystemLanguageSpanish() ? 1 : 0; }
 
 int Localization::Subscribe(std::function<void()> listener) {
     onLocalize_[nextToken_] = std::move(listener);
