@@ -56,15 +56,15 @@ struct EffectParams {
     Wave wave = Wave::Square;
     float duty = 0.5f;     // square wave: the share of each period spent high
     float dutySweep = 0;   // change of `duty` per second
-    Envelope envelope;
+    Envelope envelope{};
     float frequency = 440;  // Hz at the start
     float slide = 0;        // octaves per second; below 0 the pitch falls
     float deltaSlide = 0;   // change of `slide` per second
-    Vibrato vibrato;
-    PitchJump jump;
+    Vibrato vibrato{};
+    PitchJump jump{};
     float repeat = 0;  // seconds; pitch, slide, jump and duty start over this often; 0: never
-    LowPass lowPass;
-    HighPass highPass;
+    LowPass lowPass{};
+    HighPass highPass{};
     float volume = 0.5f;  // 0 to 1
     uint64_t seed = 1;    // of the noise wave
 

@@ -21,7 +21,7 @@ struct MusicVoice {
     // Each note plays it at the note's pitch ("x" at `instrument.frequency`) and
     // holds for the note's length, at most `instrument.envelope.sustain`, before
     // its decay.
-    EffectParams instrument;
+    EffectParams instrument{};
     std::string pattern;  // repeats until the piece ends
     float volume = 1;
     int arpeggio = 0;  // chord notes played in turn, this many per step; 0: all at once
