@@ -21,9 +21,15 @@ constexpr float kMaxHz = 0.45f * kRate;
 
 int Samples(float seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
 
-// Attack, sustain with punch, decay: a gain for each sample index.
+// Attack, sustain with punch, decay: straight stretches of gain over the samples.
 class Shape {
 public:
+    struct Stretch {
+        float gain;   // at the sample asked about
+        float slope;  // per sample from there
+        int end;      // first sample past the stretch
+    };
+
     explicit Shape(const Envelope& e)
         : attack_(std::max(Samples(std::max(e.attack, kMinEdge)), 1)),
           sustain_(Samples(e.sustain)),
@@ -32,15 +38,17 @@ public:
 
     int length() const { return attack_ + sustain_ + decay_; }
 
-    float At(int i) const {
-        if (i < attack_) return static_cast<float>(i) / static_cast<float>(attack_);
+    Stretch At(int i) const {
+        if (i < attack_) return {Ratio(i, attack_), 1 / static_cast<float>(attack_), attack_};
         i -= attack_;
-        if (i < sustain_) return 1 + punch_ * (1 - static_cast<float>(i) / static_cast<float>(sustain_));
+        if (i < sustain_)
+            return {1 + punch_ * (1 - Ratio(i, sustain_)), -punch_ / static_cast<float>(sustain_), attack_ + sustain_};
         i -= sustain_;
-        return static_cast<float>(std::max(decay_ - 1 - i, 0)) / static_cast<float>(decay_);
+        return {Ratio(decay_ - 1 - i, decay_), -1 / static_cast<float>(decay_), length()};
     }
 
 private:
+    static float Ratio(int a, int b) { return static_cast<float>(a) / static_cast<float>(b); }
     int attack_, sustain_, decay_;
     float punch_;
 };
@@ -62,6 +70,53 @@ float InRange(float value, float lo, float hi, const char* field, const std::str
 
 float SweptCutoff(float cutoff, float sweep, float t) {
     return std::clamp(cutoff * std::exp2(sweep * t), kMinHz, kMaxHz) / kRate;
+}
+
+template <Wave W>
+void RenderWave(const EffectParams& p, std::vector<float>& out) {
+    const Shape shape(p.envelope);
+    const int n = shape.length();
+    out.resize(static_cast<std::size_t>(n));
+
+    Oscillator osc(p.seed);
+    LowPassFilter low;
+    HighPassFilter high;
+    const bool lowOn = p.lowPass.cutoff > 0;
+    const bool highOn = p.highPass.cutoff > 0;
+    const PitchState start{0, p.slide, p.duty, 0};
+    PitchState pitch = start;
+
+    for (int b = 0; b < n;) {
+        const float t = static_cast<float>(b) / kRate;
+        float octaves = pitch.octaves;
+        if (p.vibrato.depth > 0) octaves += p.vibrato.depth / 12 * std::sin(6.2831853f * p.vibrato.rate * t);
+        if (p.jump.semitones != 0 && pitch.elapsed >= p.jump.time) octaves += p.jump.semitones / 12;
+        const float step = std::clamp(p.frequency * std::exp2(octaves), kMinHz, kMaxHz) / kRate;
+        if (lowOn) low.Set(SweptCutoff(p.lowPass.cutoff, p.lowPass.sweep, t), p.lowPass.resonance);
+        if (highOn) high.Set(SweptCutoff(p.highPass.cutoff, p.highPass.sweep, t));
+
+        const int blockEnd = std::min(b + kBlock, n);
+        for (int i = b; i < blockEnd;) {
+            const Shape::Stretch stretch = shape.At(i);
+            const int end = std::min(stretch.end, blockEnd);
+            float gain = stretch.gain * p.volume;
+            const float slope = stretch.slope * p.volume;
+            for (; i < end; ++i, gain += slope) {
+                float s = osc.Next<W>(step, pitch.duty);
+                if (lowOn) s = low.Process(s);
+                if (highOn) s = high.Process(s);
+                out[static_cast<std::size_t>(i)] = s * gain;
+            }
+        }
+
+        const float dt = static_cast<float>(blockEnd - b) / kRate;
+        pitch.slide += p.deltaSlide * dt;
+        pitch.octaves += pitch.slide * dt;
+        pitch.duty = std::clamp(pitch.duty + p.dutySweep * dt, 0.02f, 0.98f);
+        pitch.elapsed += dt;
+        if (p.repeat > 0 && pitch.elapsed >= p.repeat) pitch = start;
+        b = blockEnd;
+    }
 }
 
 }  // namespace
@@ -92,41 +147,12 @@ EffectParams EffectSynth::Checked(const EffectParams& in, const std::string& cli
 }
 
 void EffectSynth::Render(const EffectParams& p, std::vector<float>& out) {
-    const Shape shape(p.envelope);
-    const int n = shape.length();
-    out.resize(static_cast<std::size_t>(n));
-
-    Oscillator osc(p.wave, p.seed);
-    LowPassFilter low;
-    HighPassFilter high;
-    const bool lowOn = p.lowPass.cutoff > 0;
-    const bool highOn = p.highPass.cutoff > 0;
-    const PitchState start{0, p.slide, p.duty, 0};
-    PitchState pitch = start;
-
-    for (int b = 0; b < n; b += kBlock) {
-        const float t = static_cast<float>(b) / kRate;
-        float octaves = pitch.octaves;
-        if (p.vibrato.depth > 0) octaves += p.vibrato.depth / 12 * std::sin(6.2831853f * p.vibrato.rate * t);
-        if (p.jump.semitones != 0 && pitch.elapsed >= p.jump.time) octaves += p.jump.semitones / 12;
-        const float step = std::clamp(p.frequency * std::exp2(octaves), kMinHz, kMaxHz) / kRate;
-        if (lowOn) low.Set(SweptCutoff(p.lowPass.cutoff, p.lowPass.sweep, t), p.lowPass.resonance);
-        if (highOn) high.Set(SweptCutoff(p.highPass.cutoff, p.highPass.sweep, t));
-
-        const int end = std::min(b + kBlock, n);
-        for (int i = b; i < end; ++i) {
-            float s = osc.Next(step, pitch.duty);
-            if (lowOn) s = low.Process(s);
-            if (highOn) s = high.Process(s);
-            out[static_cast<std::size_t>(i)] = s * shape.At(i) * p.volume;
-        }
-
-        const float dt = static_cast<float>(end - b) / kRate;
-        pitch.slide += p.deltaSlide * dt;
-        pitch.octaves += pitch.slide * dt;
-        pitch.duty = std::clamp(pitch.duty + p.dutySweep * dt, 0.02f, 0.98f);
-        pitch.elapsed += dt;
-        if (p.repeat > 0 && pitch.elapsed >= p.repeat) pitch = start;
+    switch (p.wave) {
+        case Wave::Square: return RenderWave<Wave::Square>(p, out);
+        case Wave::Saw: return RenderWave<Wave::Saw>(p, out);
+        case Wave::Sine: return RenderWave<Wave::Sine>(p, out);
+        case Wave::Triangle: return RenderWave<Wave::Triangle>(p, out);
+        case Wave::Noise: return RenderWave<Wave::Noise>(p, out);
     }
 }
 
