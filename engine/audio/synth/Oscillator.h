@@ -4,6 +4,7 @@
 // loop is made once per wave, with no choice left inside it.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/audio/synth/EffectParams.h"
@@ -24,6 +25,10 @@ public:
             float fall = phase_ - duty;
             if (fall < 0) fall += 1;
             v = (phase_ < duty ? 1.0f : -1.0f) + StepCorrection(phase_, step) - StepCorrection(fall, step);
+            // Centred on zero, as a narrow pulse would otherwise carry a constant
+            // offset that thumps where notes start and stop; scaled back into [-1, 1].
+            const float offset = 2 * duty - 1;
+            v = (v - offset) / (1 + std::fabs(offset));
         } else if constexpr (W == Wave::Saw) {
             v = 2 * phase_ - 1 - StepCorrection(phase_, step);
         } else if constexpr (W == Wave::Sine) {

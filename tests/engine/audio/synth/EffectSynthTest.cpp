@@ -81,6 +81,20 @@ TEST(EffectSynth, PitchFollowsSlideJumpAndRepeat) {
     }
 }
 
+TEST(EffectSynth, EveryWaveIsCentredOnZero) {
+    const std::pair<Wave, float> waves[] = {{Wave::Square, 0.1f}, {Wave::Square, 0.5f}, {Wave::Square, 0.875f},
+                                            {Wave::Saw, 0.5f},    {Wave::Sine, 0.5f},   {Wave::Triangle, 0.5f},
+                                            {Wave::Noise, 0.5f}};
+    for (auto [wave, duty] : waves) {
+        auto clip = EffectSynth::Synthesize("w", {.wave = wave, .duty = duty, .envelope = {.sustain = 0.5f}, .frequency = 330, .volume = 1});
+        double sum = 0;
+        for (float s : clip->samples()) sum += s;
+        EXPECT_LT(std::fabs(sum / double(clip->frames())), 0.02) << "wave " << int(wave) << ", duty " << duty
+                                                                   << ": an offset thumps where notes start and stop";
+        EXPECT_GT(Rms(clip->samples()), 0.2);
+    }
+}
+
 TEST(EffectSynth, LowPassTakesTheHissOutOfNoise) {
     EffectParams noise{.wave = Wave::Noise, .envelope = {.sustain = 0.3f}, .frequency = 4000, .volume = 1};
     EffectParams dull = noise;
