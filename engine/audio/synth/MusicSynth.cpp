@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr double kRate = EffectSynth::kSampleRate;
+constexpr double kMaxSeconds = 300;  // five minutes of loop, 50 MB of samples
 
 template <class T>
 T InRange(T value, T lo, T hi, const char* field, const std::string& clip) {
@@ -98,7 +99,8 @@ AudioClipPtr MusicSynth::Synthesize(std::string name, const MusicScore& score) {
     const float tempo = InRange(score.tempo, 20.0f, 400.0f, "tempo", name);
     const int perBeat = InRange(score.stepsPerBeat, 1, 16, "stepsPerBeat", name);
     const int perBar = InRange(score.beatsPerBar, 1, 16, "beatsPerBar", name);
-    const int bars = InRange(score.bars, 1, 256, "bars", name);
+    const double barSeconds = 60.0 / tempo * perBar;
+    const int bars = InRange(score.bars, 1, std::max(1, static_cast<int>(kMaxSeconds / barSeconds)), "bars", name);
     Timing timing{60.0 / (tempo * perBeat), bars * perBar * perBeat, 0};
     timing.length = std::max<std::size_t>(timing.Onset(timing.steps), 1);
 

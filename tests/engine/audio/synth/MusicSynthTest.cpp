@@ -127,6 +127,10 @@ TEST(MusicSynth, ScoreValuesOutOfRangeAreReportedAndBroughtIn) {
     EXPECT_TRUE(logs.Contains("clip 'broken/v': frequency"));
     EXPECT_GT(clip->frames(), 0u);
     EXPECT_LE(Peak(clip->samples()), 1.0f);
+
+    MusicScore endless{.tempo = 20, .beatsPerBar = 16, .bars = 100000, .voices = {{.name = "v", .pattern = "."}}};
+    EXPECT_LE(MusicSynth::Synthesize("endless", endless)->length(), 300.0f) << "a loop never grows past five minutes";
+    EXPECT_TRUE(logs.Contains("music 'endless': bars = 100000"));
 }
 
 }  // namespace
