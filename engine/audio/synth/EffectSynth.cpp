@@ -73,12 +73,16 @@ float SweptCutoff(float cutoff, float sweep, float t) {
 }
 
 template <Wave W>
-void RenderWave(const EffectParams& p, std::vector<float>& out) {
+void RenderWave(const EffectParams& p, std::span<const float> pitches, std::vector<float>& out) {
     const Shape shape(p.envelope);
     const int n = shape.length();
     out.resize(static_cast<std::size_t>(n));
 
-    Oscillator osc(p.seed);
+    // One oscillator per pitch, all through one filter: the filters are linear,
+    // so a chord costs one filter, not one per note.
+    std::vector<Oscillator> oscs;
+    for (std::size_t k = 0; k < pitches.size(); ++k) oscs.emplace_back(p.seed + k);
+    std::vector<float> steps(pitches.size());
     LowPassFilter low;
     HighPassFilter high;
     const bool lowOn = p.lowPass.cutoff > 0;
@@ -91,7 +95,8 @@ void RenderWave(const EffectParams& p, std::vector<float>& out) {
         float octaves = pitch.octaves;
         if (p.vibrato.depth > 0) octaves += p.vibrato.depth / 12 * std::sin(6.2831853f * p.vibrato.rate * t);
         if (p.jump.semitones != 0 && pitch.elapsed >= p.jump.time) octaves += p.jump.semitones / 12;
-        const float step = std::clamp(p.frequency * std::exp2(octaves), kMinHz, kMaxHz) / kRate;
+        const float shift = std::exp2(octaves);
+        for (std::size_t k = 0; k < pitches.size(); ++k) steps[k] = std::clamp(pitches[k] * shift, kMinHz, kMaxHz) / kRate;
         if (lowOn) low.Set(SweptCutoff(p.lowPass.cutoff, p.lowPass.sweep, t), p.lowPass.resonance);
         if (highOn) high.Set(SweptCutoff(p.highPass.cutoff, p.highPass.sweep, t));
 
@@ -102,7 +107,8 @@ void RenderWave(const EffectParams& p, std::vector<float>& out) {
             float gain = stretch.gain * p.volume;
             const float slope = stretch.slope * p.volume;
             for (; i < end; ++i, gain += slope) {
-                float s = osc.Next<W>(step, pitch.duty);
+                float s = 0;
+                for (std::size_t k = 0; k < oscs.size(); ++k) s += oscs[k].Next<W>(steps[k], pitch.duty);
                 if (lowOn) s = low.Process(s);
                 if (highOn) s = high.Process(s);
                 out[static_cast<std::size_t>(i)] = s * gain;
@@ -146,13 +152,13 @@ EffectParams EffectSynth::Checked(const EffectParams& in, const std::string& cli
     return p;
 }
 
-void EffectSynth::Render(const EffectParams& p, std::vector<float>& out) {
+void EffectSynth::Render(const EffectParams& p, std::span<const float> pitches, std::vector<float>& out) {
     switch (p.wave) {
-        case Wave::Square: return RenderWave<Wave::Square>(p, out);
-        case Wave::Saw: return RenderWave<Wave::Saw>(p, out);
-        case Wave::Sine: return RenderWave<Wave::Sine>(p, out);
-        case Wave::Triangle: return RenderWave<Wave::Triangle>(p, out);
-        case Wave::Noise: return RenderWave<Wave::Noise>(p, out);
+        case Wave::Square: return RenderWave<Wave::Square>(p, pitches, out);
+        case Wave::Saw: return RenderWave<Wave::Saw>(p, pitches, out);
+        case Wave::Sine: return RenderWave<Wave::Sine>(p, pitches, out);
+        case Wave::Triangle: return RenderWave<Wave::Triangle>(p, pitches, out);
+        case Wave::Noise: return RenderWave<Wave::Noise>(p, pitches, out);
     }
 }
 
@@ -166,7 +172,8 @@ void EffectSynth::LimitPeak(std::vector<float>& samples) {
 
 AudioClipPtr EffectSynth::Synthesize(std::string name, const EffectParams& params) {
     std::vector<float> samples;
-    Render(Checked(params, name), samples);
+    const EffectParams checked = Checked(params, name);
+    Render(checked, {&checked.frequency, 1}, samples);
     LimitPeak(samples);
     return std::make_shared<const AudioClip>(std::move(name), std::move(samples));
 }

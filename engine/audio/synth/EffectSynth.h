@@ -2,6 +2,7 @@
 // parameters always give the same samples.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,9 @@ public:
     // `params` with every value in its range; each one that was not is reported,
     // naming `clip`.
     static EffectParams Checked(const EffectParams& params, const std::string& clip);
-    // Renders checked parameters into `out`, resized to the sound's length.
-    static void Render(const EffectParams& params, std::vector<float>& out);
+    // Renders checked parameters into `out`, resized to the sound's length, at
+    // each of `pitches` (Hz) at once; `params.frequency` is not read.
+    static void Render(const EffectParams& params, std::span<const float> pitches, std::vector<float>& out);
     // Scales `samples` down, when needed, so that none lies beyond [-1, 1].
     static void LimitPeak(std::vector<float>& samples);
 };

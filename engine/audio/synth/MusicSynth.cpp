@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/audio/synth/EffectSynth.h"
 #include "engine/audio/synth/NotePattern.h"
@@ -63,7 +64,7 @@ public:
             if (arpeggio_ > 0)
                 PlayArpeggio(s.pitches, step, held);
             else
-                for (float pitch : s.pitches) PlayNote(pitch, step, held);
+                PlayNotes(s.pitches, step, held);
         }
     }
 
@@ -72,15 +73,18 @@ private:
         const int notes = held * arpeggio_;
         const double length = 1.0 / arpeggio_;
         for (int n = 0; n < notes; ++n)
-            PlayNote(pitches[static_cast<std::size_t>(n) % pitches.size()], step + n * length, length);
+            PlayNotes({&pitches[static_cast<std::size_t>(n) % pitches.size()], 1}, step + n * length, length);
     }
 
-    void PlayNote(float pitch, double step, double steps) {
+    // `pitches` sound together from `step` for `steps` steps; 0 is the instrument's own pitch.
+    void PlayNotes(std::span<const float> pitches, double step, double steps) {
+        pitches_.assign(pitches.begin(), pitches.end());
+        for (float& p : pitches_)
+            if (p <= 0) p = instrument_.frequency;
         EffectParams p = instrument_;
-        if (pitch > 0) p.frequency = pitch;
         const float seconds = static_cast<float>(steps * timing_.stepSeconds);
         p.envelope.sustain = std::clamp(seconds - p.envelope.attack, 0.0f, p.envelope.sustain);
-        EffectSynth::Render(p, note_);
+        EffectSynth::Render(p, pitches_, note_);
         AddWrapped(loop_, note_, timing_.Onset(step), volume_);
     }
 
@@ -90,6 +94,7 @@ private:
     float volume_;
     const Timing& timing_;
     std::vector<float>& loop_;
+    std::vector<float> pitches_;
     std::vector<float> note_;
 };
 

@@ -117,6 +117,20 @@ TEST(MusicSynth, ArpeggioPlaysChordNotesInTurn) {
     EXPECT_EQ(MusicSynth::Synthesize("a", chord)->samples(), MusicSynth::Synthesize("a", spelled)->samples());
 }
 
+TEST(MusicSynth, AChordSoundsAsItsNotesPlayedByVoicesOfTheirOwn) {
+    const EffectParams reed{.wave = Wave::Saw, .envelope = {.attack = 0.01f, .sustain = 1, .decay = 0.2f},
+                            .vibrato = {.depth = 0.3f, .rate = 5}, .lowPass = {.cutoff = 1200, .resonance = 0.5f}};
+    MusicScore chord{.bars = 1, .voices = {{.name = "pad", .instrument = reed, .pattern = "C4+E4+G4 - - - . . . ."}}};
+    MusicScore apart{.bars = 1, .voices = {{.name = "c", .instrument = reed, .pattern = "C4 - - - . . . ."},
+                                           {.name = "e", .instrument = reed, .pattern = "E4 - - - . . . ."},
+                                           {.name = "g", .instrument = reed, .pattern = "G4 - - - . . . ."}}};
+    auto together = MusicSynth::Synthesize("chord", chord);
+    auto separate = MusicSynth::Synthesize("apart", apart);
+    ASSERT_EQ(together->frames(), separate->frames());
+    for (std::size_t i = 0; i < together->frames(); ++i)
+        ASSERT_NEAR(together->samples()[i], separate->samples()[i], 1e-5) << i;
+}
+
 TEST(MusicSynth, ScoreValuesOutOfRangeAreReportedAndBroughtIn) {
     MusicScore bad{.tempo = 0, .bars = -3, .voices = {{.name = "v", .instrument = {.frequency = 0}, .pattern = "x", .volume = 4}}};
     log::Capture logs;
