@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <map>
+
 namespace app {
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
@@ -14,11 +16,17 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--scene", out.scene, "Start in this scene (build index or name) instead of the start-up scene");
     cli.add_option("--log-level", out.logLevel, "Log level: trace, debug, info, warn, error, off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+    const std::map<std::string, engine::NetworkMode> networkModes{
+        {"auto", engine::NetworkMode::Auto}, {"on", engine::NetworkMode::On}, {"off", engine::NetworkMode::Off}};
+    std::string network = "auto";
+    cli.add_option("--network", network, "Network reachability: auto (look at the interfaces), on or off")
+        ->check(CLI::IsMember({"auto", "on", "off"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
+    out.network = networkModes.at(network);
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/Options.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/MemoryPrefStore.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     engine::RuntimeOptions ro;
     ro.seed = SeedFrom(opt);
     ro.prefs = OpenPrefs(opt);
+    if (!opt.headless) ro.audio = engine::SdlAudioBackend::OpenOrNull();  // headless: the null backend
+    ro.network = opt.network;
     engine::log::Info("seed {}", ro.seed);
     engine::Runtime runtime(std::move(ro));
 

@@ -1,6 +1,7 @@
 // Runtime: one running game. It owns the Core and the services the game reads
-// (preference store, ...), and runs a frame's phases in their fixed order. The
-// same Runtime serves the desktop program and every headless test.
+// (preference store, audio, the main-thread queue), and runs a frame's phases in
+// their fixed order. The same Runtime serves the desktop program and every
+// headless test.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,10 @@
 #include <vector>
 
 #include "engine/anim/AnimatorRunner.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Core.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/NetworkReachability.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/tween/TweenRunner.h"
 
@@ -19,6 +23,8 @@ struct RuntimeOptions {
     double frameTime = 1.0 / 60.0;      // seconds per Step() when no time is given
     uint64_t seed = 0;
     std::unique_ptr<PrefStore> prefs;  // an in-memory store when empty
+    std::unique_ptr<AudioBackend> audio;  // the null backend when empty
+    NetworkMode network = NetworkMode::Auto;
 };
 
 class Runtime {
@@ -32,6 +38,8 @@ public:
     PrefStore& prefs() { return *prefs_; }
     AnimatorRunner& animators() { return animators_; }
     TweenRunner& tweens() { return tweens_; }
+    AudioBackend& audio() { return *audio_; }
+    MainThreadQueue& mainThread() { return *mainThread_; }
 
     void SetBuildList(std::vector<SceneDef> scenes) { core_->scenes().SetBuildList(std::move(scenes)); }
     void LoadScene(int buildIndex) { core_->LoadSceneNow(buildIndex); }
@@ -50,6 +58,8 @@ private:
     std::unique_ptr<PrefStore> prefs_;
     AnimatorRunner animators_;  // before the Core: its objects leave them as they go
     TweenRunner tweens_;
+    std::unique_ptr<AudioBackend> audio_;
+    std::shared_ptr<MainThreadQueue> mainThread_;
     std::unique_ptr<Core> core_;
 };
 
