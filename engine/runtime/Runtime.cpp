@@ -1,29 +1,44 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/input/Input.h"
 #include "engine/prefs/MemoryPrefStore.h"
+#include "engine/render/NullRenderBackend.h"
 
 namespace engine {
+
+namespace {
+std::unique_ptr<RenderBackend> BackendFor(RuntimeOptions& options) {
+    if (options.renderer) return std::move(options.renderer);
+    return std::make_unique<NullRenderBackend>(options.screenWidth, options.screenHeight);
+}
+}  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
     : frameTime_(options.frameTime),
       prefs_(options.prefs ? std::move(options.prefs) : std::make_unique<MemoryPrefStore>()),
+      graphics_(std::make_unique<Graphics>(BackendFor(options))),
       core_(std::make_unique<Core>(options.seed)) {
     Prefs::Bind(prefs_.get());
+    Input::Bind(&touches_);
 }
 
 Runtime::~Runtime() {
     core_.reset();  // the last hooks may still read the store
+    Input::Bind(nullptr);
     Prefs::Bind(nullptr);
 }
 
 void Runtime::Step(double seconds) {
     core_->BeginFrame(seconds);
+    touches_.Update();
+    pointers_.Update(touches_.touches());
     core_->RunFirstFrames();
     while (core_->NextPhysicsStep()) core_->RunPhysicsStepHooks();
     core_->clock().EndPhysicsSteps();
     core_->RunFrameHooks();
     core_->RunTimedCalls();
     core_->RunRoutines();
+    graphics_->RenderFrame();
     core_->RunEndOfFrameRoutines();
     core_->RunDeferredDestruction();
     core_->RunPendingSceneLoad();

@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/input/TouchTracker.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace engine {
 
@@ -17,6 +21,8 @@ struct RuntimeOptions {
     double frameTime = 1.0 / 60.0;      // seconds per Step() when no time is given
     uint64_t seed = 0;
     std::unique_ptr<PrefStore> prefs;  // an in-memory store when empty
+    std::unique_ptr<RenderBackend> renderer;  // headless (draws nothing) when empty
+    int screenWidth = 1080, screenHeight = 1920;  // the headless screen, pixels
 };
 
 class Runtime {
@@ -28,6 +34,8 @@ public:
 
     Core& core() { return *core_; }
     PrefStore& prefs() { return *prefs_; }
+    Graphics& graphics() { return *graphics_; }
+    TouchTracker& touches() { return touches_; }
 
     void SetBuildList(std::vector<SceneDef> scenes) { core_->scenes().SetBuildList(std::move(scenes)); }
     void LoadScene(int buildIndex) { core_->LoadSceneNow(buildIndex); }
@@ -44,6 +52,9 @@ public:
 private:
     double frameTime_;
     std::unique_ptr<PrefStore> prefs_;
+    TouchTracker touches_;
+    PointerRouter pointers_;
+    std::unique_ptr<Graphics> graphics_;
     std::unique_ptr<Core> core_;
 };
 
