@@ -31,11 +31,13 @@ void ParticleSystem::Play() {
     playing_ = emitting_ = true;
     time_ = 0;
     rateCarry_ = 0;
-    EmitCycle(-1, 0);  // bursts at time 0 go off at once
+    // The bursts at time 0 go off at the next simulation step, so that a
+    // system played as it is added can still be set up first.
+    startPending_ = true;
 }
 
 void ParticleSystem::Stop(bool clear) {
-    playing_ = emitting_ = false;
+    playing_ = emitting_ = startPending_ = false;
     if (clear) particles_.clear();
 }
 
@@ -45,14 +47,20 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::OnFrame() { Simulate(Time::deltaTime()); }
 
-void ParticleSystem::Simulate(float dt) {
-    if (dt <= 0) return;
+void ParticleSystem::Advance(float dt) {
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity.y -= main.gravity * dt;
         p.position += p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (dt > 0) Advance(dt);
+    if (startPending_ && emitting_) EmitCycle(-1, 0);
+    startPending_ = false;
+    if (dt <= 0) return;
     if (!emitting_) {
         if (particles_.empty()) playing_ = false;
         return;

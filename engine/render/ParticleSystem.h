@@ -92,6 +92,7 @@ private:
         Vector2 velocity;
         float age, lifetime, size;
     };
+    void Advance(float dt);
     void EmitCycle(float from, float to);
     void Spawn();
 
@@ -100,6 +101,7 @@ private:
     float rateCarry_ = 0;
     bool playing_ = false;
     bool emitting_ = false;
+    bool startPending_ = false;
 };
 
 }  // namespace engine
