@@ -80,9 +80,4 @@ bool TouchTracker::Apply(const Event& e) {
     return true;
 }
 
-void TouchTracker::Clear() {
-    touches_.clear();
-    queue_.clear();
-}
-
 }  // namespace engine

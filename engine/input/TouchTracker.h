@@ -22,8 +22,6 @@ public:
 
     // Applies the queued events: the frame's input phase.
     void Update();
-    // Drops every touch and queued event (scene resets, tests).
-    void Clear();
 
     // Touches in the order their fingers went down.
     const std::vector<Touch>& touches() const { return touches_; }

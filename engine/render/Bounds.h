@@ -12,10 +12,6 @@ struct Bounds {
     Vector3 extents() const { return size * 0.5f; }
     Vector3 min() const { return center - extents(); }
     Vector3 max() const { return center + extents(); }
-    bool Contains(Vector3 p) const {
-        const Vector3 lo = min(), hi = max();
-        return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
-    }
 };
 
 }  // namespace engine

@@ -16,7 +16,6 @@ public:
     static Font& Get(int pixelSize, bool bold);
 
     bool available() const { return font_ != nullptr; }
-    int pixelSize() const { return size_; }
     int lineHeight() const;
     float MeasureWidth(std::string_view utf8) const;
     // One line in white, coverage in alpha (straight RGBA, top row first).

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/render/Rect.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

@@ -30,10 +30,6 @@ SpriteRef SpriteFactory::Find(const std::string& key) {
     return nullptr;
 }
 
-std::size_t SpriteFactory::count() { return Cache().size(); }
-
-void SpriteFactory::Clear() { Cache().clear(); }
-
 SpriteRef SpriteFactory::SoftDot() {
     return Get("engine.soft-dot", {{1, 1}, 64}, [](SpritePainter& p) {
         p.Fill(Shape::Circle({0, 0}, 0.5f),

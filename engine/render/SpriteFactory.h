@@ -27,8 +27,6 @@ public:
     static SpriteRef Get(const std::string& key, const SpriteSpec& spec, const Art& art);
     // A sprite made earlier; nullptr, with a log line, if none has this key.
     static SpriteRef Find(const std::string& key);
-    static std::size_t count();
-    static void Clear();
 
     // Shared pictures of the engine: a soft round dot (particles) and a strip
     // whose edges fade (lines).

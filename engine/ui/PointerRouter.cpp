@@ -39,8 +39,6 @@ Button* PointerRouter::ButtonAt(Vector2 p) {
 }
 
 void PointerRouter::Update(const std::vector<Touch>& touches) {
-    // Fingers dropped without an end (a cleared tracker) let go silently.
-    std::erase_if(held_, [&](const auto& entry) { return FindTouch(touches, entry.first) == nullptr; });
     for (const Touch& t : touches) {
         switch (t.phase) {
             case TouchPhase::Began: Press(t); break;

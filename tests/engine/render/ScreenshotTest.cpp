@@ -157,12 +157,8 @@ uint32_t PixelAt(SDL_Surface* s, int x, int y) {
 }  // namespace
 
 TEST(Screenshot, SmallSceneUnderXvfbIsDrawnAndLetterboxed) {
-    // One server for the whole run; SDL keeps its X libraries loaded to the
-    // end, so that the leak checker can tell their leftovers from ours.
-    static testing_support::XvfbDisplay display;
-    static std::string why;
-    static const bool started = display.Start(why) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!started) GTEST_SKIP() << "no X server for the window test: " << why << SDL_GetError();
+    std::string why;
+    if (!testing_support::XvfbDisplay::ForThisRun(why)) GTEST_SKIP() << "no X server for the window test: " << why;
 
     // The software renderer: the same drawing calls, without a GL driver that
     // is loaded and unloaded behind the leak checker's back.

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <vector>
 
@@ -52,6 +54,19 @@ bool XvfbDisplay::Start(std::string& why) {
     }
     setenv("DISPLAY", (":" + number).c_str(), 1);
     return true;
+}
+
+bool XvfbDisplay::ForThisRun(std::string& why) {
+    static XvfbDisplay display;
+    static std::string reason;
+    static const bool started = [] {
+        if (!display.Start(reason)) return false;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        reason = std::string("SDL video does not start: ") + SDL_GetError();
+        return false;
+    }();
+    why = reason;
+    return started;
 }
 
 XvfbDisplay::~XvfbDisplay() {

@@ -16,6 +16,11 @@ public:
     // False, with the reason in `why`, when no server could be started.
     bool Start(std::string& why);
 
+    // One server for the whole test run, with SDL's video started on it and
+    // kept to the end (so that the leak checker can tell the X libraries'
+    // leftovers from ours). False, with the reason, where none can start.
+    static bool ForThisRun(std::string& why);
+
 private:
     int pid_ = -1;
     std::string previousDisplay_;
