@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void DrawList::Clear() {
+void DrawList::Clear(Vector2 screenSize) {
+    screenSize_ = screenSize;
     vertices_.clear();
     indices_.clear();
     items_.clear();
@@ -36,8 +37,8 @@ void DrawList::AddQuad(const Vector2 (&corners)[4], Color color, Rect uv) {
     const uint32_t b = AddVertex({corners[1], color, {uv.xMax(), uv.yMax()}});
     const uint32_t c = AddVertex({corners[2], color, {uv.xMax(), uv.y}});
     const uint32_t d = AddVertex({corners[3], color, {uv.x, uv.y}});
-    AddTriangle(a, b, c);
-    AddTriangle(a, c, d);
+    indices_.insert(indices_.end(), {a, b, c, a, c, d});
+    if (!items_.empty()) items_.back().indexCount += 6;
 }
 
 void DrawList::AddQuad(const Rect& r, Color color, Rect uv) {

@@ -33,7 +33,9 @@ struct DrawItem {
 
 class DrawList {
 public:
-    void Clear();
+    // Empties the list for a frame drawn on a screen of this size.
+    void Clear(Vector2 screenSize);
+    Vector2 screenSize() const { return screenSize_; }
 
     // Opens an item; the quads and triangles added until the next Begin belong to it.
     void Begin(const Texture& texture, BlendMode blend, std::string label, std::optional<Rect> clip = std::nullopt);
@@ -56,6 +58,7 @@ public:
     std::vector<std::string> Labels() const;
 
 private:
+    Vector2 screenSize_{1, 1};
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<DrawItem> items_;

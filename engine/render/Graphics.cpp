@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/ScreenLayer.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ Graphics::~Graphics() {
 }
 
 void Graphics::RenderFrame() {
-    frame_.Clear();
+    frame_.Clear({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
     background_ = Color::Black();
     if (const Camera* camera = Camera::main()) {
         background_ = camera->backgroundColor;

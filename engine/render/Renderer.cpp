@@ -55,11 +55,21 @@ Rect Renderer::BoxOf(const Vector2 (&c)[4]) {
 }
 
 std::vector<const Renderer*> Renderer::InDrawingOrder() {
-    std::vector<const Renderer*> out(Registered().begin(), Registered().end());
-    std::sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->enabledSeq_ < b->enabledSeq_;
+    // Sorting plain keys beside the pointers keeps the sort in the cache.
+    struct Key {
+        int order;
+        uint64_t seq;
+        const Renderer* renderer;
+    };
+    std::vector<Key> keys;
+    keys.reserve(Registered().size());
+    for (const Renderer* r : Registered()) keys.push_back({r->sortingOrder, r->enabledSeq_, r});
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return a.order != b.order ? a.order < b.order : a.seq < b.seq;
     });
+    std::vector<const Renderer*> out;
+    out.reserve(keys.size());
+    for (const Key& k : keys) out.push_back(k.renderer);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -138,8 +139,8 @@ void SdlRenderBackend::DrawFrame(const DrawList& frame, Color background, int ou
     SDL_RenderFillRect(renderer_, &viewRect);
 
     // Screen pixels (y up) to window pixels (y down) inside the view.
-    const float sx = static_cast<float>(view.w) / static_cast<float>(Screen::width());
-    const float sy = static_cast<float>(view.h) / static_cast<float>(Screen::height());
+    const float sx = static_cast<float>(view.w) / std::max(frame.screenSize().x, 1.0f);
+    const float sy = static_cast<float>(view.h) / std::max(frame.screenSize().y, 1.0f);
     auto toWindow = [&](Vector2 p) -> SDL_FPoint {
         return {static_cast<float>(view.x) + p.x * sx, static_cast<float>(view.y + view.h) - p.y * sy};
     };

@@ -1,7 +1,8 @@
 // Text: a UI text in the element's rectangle. fontSize is in canvas units;
 // the text is drawn into a picture at its size on screen (sharp at any window
 // size) and only again when the text, its style or that size changes. Lines
-// break at "\n" and, with wrap on, at the rectangle's width.
+// break at "\n" and, with wrap on, at the rectangle's width. A text lets
+// touches through to what is below it unless raycastTarget is set.
 #pragma once
 
 #include <memory>

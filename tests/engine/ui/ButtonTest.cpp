@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Graphics.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -168,4 +169,7 @@ TEST_F(Clicks, AMaskClipsTouchesToItsWindow) {
     Tap({900, 1500});
     EXPECT_EQ(inside, 1);
     EXPECT_EQ(PointerRouter::Hit({900, 1500}), nullptr);
+    const DrawItem* drawn = rt.graphics().lastFrame().Find("page");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->clip, Rect(340, 1400, 400, 200)) << "drawn through the same window";
 }
