@@ -7,13 +7,7 @@
 
 namespace engine {
 
-Graphics* Graphics::current_ = nullptr;
-
-Graphics::Graphics(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) { current_ = this; }
-
-Graphics::~Graphics() {
-    if (current_ == this) current_ = nullptr;
-}
+Graphics::Graphics(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
 
 void Graphics::RenderFrame() {
     frame_.Clear({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});

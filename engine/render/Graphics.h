@@ -14,11 +14,8 @@ namespace engine {
 class Graphics {
 public:
     explicit Graphics(std::unique_ptr<RenderBackend> backend);
-    ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
-
-    static Graphics* Current() { return current_; }
 
     void RenderFrame();
     // Writes the last frame as a PNG (a window backend only).
@@ -29,7 +26,6 @@ public:
     RenderBackend& backend() { return *backend_; }
 
 private:
-    static Graphics* current_;
     std::unique_ptr<RenderBackend> backend_;
     DrawList frame_;
     Color background_{0, 0, 0, 1};

@@ -11,7 +11,6 @@ class UiEvent {
 public:
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners_.clear(); }
-    std::size_t listenerCount() const { return listeners_.size(); }
 
     void Invoke() const {
         // A listener may add or remove listeners: call the ones there were.
