@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <map>
 
 namespace app {
 
@@ -21,6 +22,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     std::string windowSize;
     cli.add_option("--window-size", windowSize, "Window size in pixels, WIDTHxHEIGHT (default 540x960)");
     cli.add_flag("!--no-vsync", out.vsync, "Do not wait for the display between frames");
+    const std::map<std::string, engine::NetworkMode> networkModes{
+        {"auto", engine::NetworkMode::Auto}, {"on", engine::NetworkMode::On}, {"off", engine::NetworkMode::Off}};
+    std::string network = "auto";
+    cli.add_option("--network", network, "Network reachability: auto (look at the interfaces), on or off")
+        ->check(CLI::IsMember({"auto", "on", "off"}));
     try {
         cli.parse(argc, argv);
         if (!windowSize.empty() && std::sscanf(windowSize.c_str(), "%dx%d", &out.windowWidth, &out.windowHeight) != 2)
@@ -32,6 +38,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
+    out.network = networkModes.at(network);
     return std::nullopt;
 }
 

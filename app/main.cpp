@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/Options.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/input/SdlTouchSource.h"
 #include "engine/prefs/DataDirectory.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     engine::RuntimeOptions ro;
     ro.seed = SeedFrom(opt);
     ro.prefs = OpenPrefs(opt);
+    if (!opt.headless) ro.audio = engine::SdlAudioBackend::OpenOrNull();  // headless: the null backend
+    ro.network = opt.network;
     engine::log::Info("seed {}", ro.seed);
     std::unique_ptr<engine::SdlRenderBackend> window;
     if (!opt.headless) {

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Runtime.h"
+#include "game/scene/DestroyByTime.h"
+#include "game/scene/DirectMoving.h"
+#include "game/scene/HorDirectMoving.h"
+#include "game/scene/HorRepeatingBackground.h"
+#include "game/scene/Planets_Parent.h"
+#include "game/scene/RepeatingBackground.h"
+#include "game/scene/VisualEffect.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+TEST(Movers, FlyAlongTheirOwnDirections) {
+    Runtime rt;
+    GameObject& bullet = CreateObject("bullet");
+    bullet.transform().SetRotation(-15);
+    bullet.AddComponent<DirectMoving>().speed = 10;
+    GameObject& drifter = CreateObject("drifter");
+    drifter.AddComponent<HorDirectMoving>().speed = 2;
+    GameObject& back = CreateObject("back");
+    back.AddComponent<DirectMoving>().speed = -3;
+    rt.Step();  // first frame
+    bullet.transform().SetPosition({});
+    drifter.transform().SetPosition({});
+    back.transform().SetPosition({});
+    rt.RunFor(1);
+    EXPECT_NEAR(bullet.transform().position().x, 2.588f, 1e-3f);
+    EXPECT_NEAR(bullet.transform().position().y, 9.659f, 1e-3f);
+    EXPECT_NEAR(drifter.transform().position().x, -2, 1e-4f);
+    EXPECT_NEAR(back.transform().position().y, -3, 1e-4f);
+}
+
+TEST(Backgrounds, WrapOnlyOnceStrictlyPastOneTile) {
+    Runtime rt;
+    struct Case {
+        Vector3 start;
+        Vector3 expected;
+    };
+    for (const Case& c : {Case{{1, -20.01f, 3}, {1, 19.99f, 0}}, Case{{1, -20, 3}, {1, -20, 3}}}) {
+        GameObject& tile = CreateObject("tile");
+        tile.AddComponent<RepeatingBackground>().verticalSize = 20;
+        tile.transform().SetPosition(c.start);
+        GameObject& side = CreateObject("side");
+        side.AddComponent<HorRepeatingBackground>().horizontalSize = 20;
+        side.transform().SetPosition({c.start.y, 1, 3});
+        rt.Step();
+        rt.Step();
+        EXPECT_NEAR(tile.transform().position().y, c.expected.y, 1e-4f);
+        EXPECT_EQ(tile.transform().position().z, c.expected.z);
+        EXPECT_NEAR(side.transform().position().x, c.expected.y, 1e-4f);
+        EXPECT_EQ(side.transform().position().z, c.expected.z);
+    }
+}
+
+TEST(Planets, GroupWithoutPlanetsGoesOnItsFirstFrame) {
+    Runtime rt;
+    GameObject& empty = CreateObject("empty");
+    empty.AddComponent<Planets_Parent>();
+    GameObject& full = CreateObject("full");
+    full.AddComponent<Planets_Parent>().speed = 1;
+    GameObject& planet = full.AddChild("planet");
+    Ref<GameObject> emptyRef(empty), fullRef(full);
+    rt.Step();
+    EXPECT_FALSE(emptyRef);
+    EXPECT_TRUE(fullRef);
+    DestroyImmediate(planet);
+    rt.Step();
+    EXPECT_FALSE(fullRef) << "gone the frame after its last planet";
+}
+
+class TimedRemoval : public ::testing::Test {
+protected:
+    Runtime rt;
+    template <class T>
+    GameObject& Make(bool pooled, float seconds) {
+        Prefab p("fx", [=](GameObject& go) {
+            auto& c = go.AddComponent<T>();
+            c.isPooled = pooled;
+            if constexpr (std::is_same_v<T, DestroyByTime>) c.lifetime = seconds;
+            else c.destructionTime = seconds;
+        });
+        return Instantiate(p);
+    }
+};
+
+TEST_F(TimedRemoval, PooledGoesBackToThePoolAndRestartsOnReuse) {
+    for (GameObject* go : {&Make<DestroyByTime>(true, 1), &Make<VisualEffect>(true, 1)}) {
+        Ref<GameObject> ref(go);
+        rt.RunFor(0.5);
+        go->SetActive(false);  // another part ends it early
+        go->SetActive(true);   // and the pool hands it out again
+        rt.RunFor(0.75);
+        EXPECT_TRUE(go->activeSelf()) << "the old countdown must not end the new life";
+        rt.RunFor(0.3);
+        EXPECT_FALSE(go->activeSelf());
+        EXPECT_TRUE(ref) << "pooled copies are deactivated, not destroyed";
+    }
+}
+
+TEST_F(TimedRemoval, NotPooledIsDestroyedOnTime) {
+    GameObject& byTime = Make<DestroyByTime>(false, 1);
+    GameObject& effect = Make<VisualEffect>(false, 1);
+    Ref<GameObject> a(byTime), b(effect);
+    rt.RunFor(0.5);
+    byTime.SetActive(false);  // a timed destruction holds even so
+    rt.RunFor(0.55);
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+}
+
+TEST_F(TimedRemoval, WaitsStopWhileTimeIsFrozen) {
+    GameObject& fx = Make<VisualEffect>(true, 0.5f);
+    Time::SetTimeScale(0);
+    rt.RunFor(2);
+    EXPECT_TRUE(fx.activeSelf());
+    Time::SetTimeScale(1);
+    rt.RunFor(0.55);
+    EXPECT_FALSE(fx.activeSelf());
+}
+
+}  // namespace
