@@ -2,6 +2,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -111,6 +112,19 @@ TEST_F(Layout, ASliderFillsItsImageToTheValue) {
     EXPECT_FLOAT_EQ(fill.fillAmount, 1);
     slider.maxValue = slider.minValue;
     EXPECT_FLOAT_EQ(slider.normalizedValue(), 0) << "an empty range shows an empty bar";
+}
+
+TEST_F(Layout, TweensMoveAndFadeUiElements) {
+    RectTransform& mask = Child(*canvasObject, "mask");
+    mask.Stretch();
+    auto& image = mask.gameObject().AddComponent<Image>();
+    image.SetColor(Color::Black());
+    FadeAlpha(image, 0, 1);
+    MoveLocalX(mask.transform(), 300, 1);
+    rt.RunFor(1.1);
+    EXPECT_FLOAT_EQ(image.color().a, 0);
+    EXPECT_EQ(mask.screenRect(), Rect(300, 0, 1080, 1920));
+    EXPECT_EQ(rt.graphics().lastFrame().Find("mask"), nullptr) << "faded out: nothing to draw";
 }
 
 TEST_F(Layout, ATextWrapsAtItsRectangleAndIsDrawnOnlyWhenItChanges) {
