@@ -16,6 +16,9 @@ struct Options {
     std::optional<long> frames;  // run this many frames, then exit 0
     std::string scene;           // build index or name to start in
     std::string logLevel = "info";
+    std::string screenshot;      // write the last frame here as a PNG, then exit
+    int windowWidth = 540, windowHeight = 960;
+    bool vsync = true;
     engine::NetworkMode network = engine::NetworkMode::Auto;  // or forced on or off
 };
 

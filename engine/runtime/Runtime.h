@@ -12,10 +12,14 @@
 #include "engine/anim/AnimatorRunner.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Core.h"
+#include "engine/input/TouchTracker.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace engine {
 
@@ -23,6 +27,8 @@ struct RuntimeOptions {
     double frameTime = 1.0 / 60.0;      // seconds per Step() when no time is given
     uint64_t seed = 0;
     std::unique_ptr<PrefStore> prefs;  // an in-memory store when empty
+    std::unique_ptr<RenderBackend> renderer;  // headless (draws nothing) when empty
+    int screenWidth = 1080, screenHeight = 1920;  // the headless screen, pixels
     std::unique_ptr<AudioBackend> audio;  // the null backend when empty
     NetworkMode network = NetworkMode::Auto;
 };
@@ -36,6 +42,8 @@ public:
 
     Core& core() { return *core_; }
     PrefStore& prefs() { return *prefs_; }
+    Graphics& graphics() { return *graphics_; }
+    TouchTracker& touches() { return touches_; }
     AnimatorRunner& animators() { return animators_; }
     TweenRunner& tweens() { return tweens_; }
     AudioBackend& audio() { return *audio_; }
@@ -56,6 +64,9 @@ public:
 private:
     double frameTime_;
     std::unique_ptr<PrefStore> prefs_;
+    TouchTracker touches_;
+    PointerRouter pointers_;
+    std::unique_ptr<Graphics> graphics_;
     AnimatorRunner animators_;  // before the Core: its objects leave them as they go
     TweenRunner tweens_;
     std::unique_ptr<AudioBackend> audio_;
