@@ -7,19 +7,24 @@ namespace engine {
 Runtime::Runtime(RuntimeOptions options)
     : frameTime_(options.frameTime),
       prefs_(options.prefs ? std::move(options.prefs) : std::make_unique<MemoryPrefStore>()),
-      core_(std::make_unique<Core>(options.seed)) {
+      core_(std::make_unique<Core>(options.seed)),
+      physics_(std::make_unique<PhysicsWorld>()) {
     Prefs::Bind(prefs_.get());
 }
 
 Runtime::~Runtime() {
-    core_.reset();  // the last hooks may still read the store
+    physics_.reset();  // first, so that tearing the scene down reports no contacts
+    core_.reset();     // the last hooks may still read the store
     Prefs::Bind(nullptr);
 }
 
 void Runtime::Step(double seconds) {
     core_->BeginFrame(seconds);
     core_->RunFirstFrames();
-    while (core_->NextPhysicsStep()) core_->RunPhysicsStepHooks();
+    while (core_->NextPhysicsStep()) {
+        core_->RunPhysicsStepHooks();
+        physics_->Step();
+    }
     core_->clock().EndPhysicsSteps();
     core_->RunFrameHooks();
     core_->RunTimedCalls();

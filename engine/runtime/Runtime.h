@@ -1,6 +1,6 @@
 // Runtime: one running game. It owns the Core and the services the game reads
-// (preference store, ...), and runs a frame's phases in their fixed order. The
-// same Runtime serves the desktop program and every headless test.
+// (preference store, trigger physics, ...), and runs a frame's phases in their
+// fixed order. The same Runtime serves the desktop program and every headless test.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefStore.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     Core& core() { return *core_; }
+    PhysicsWorld& physics() { return *physics_; }
     PrefStore& prefs() { return *prefs_; }
 
     void SetBuildList(std::vector<SceneDef> scenes) { core_->scenes().SetBuildList(std::move(scenes)); }
@@ -45,6 +47,7 @@ private:
     double frameTime_;
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<Core> core_;
+    std::unique_ptr<PhysicsWorld> physics_;
 };
 
 }  // namespace engine

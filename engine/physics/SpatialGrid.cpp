@@ -1,0 +1,61 @@
+#include "engine/physics/SpatialGrid.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace engine {
+
+void SpatialGrid::Build(std::span<const uint32_t> ids, std::span<const Bounds2D> boxes) {
+    items_.clear();
+    slotOf_.clear();
+    entries_.clear();
+    if (ids.empty()) {
+        extentCells_ = {0, 0, -1, -1};
+        return;
+    }
+    uint32_t maxId = 0;
+    std::size_t covered = 0;
+    extent_ = boxes[ids[0]];
+    for (uint32_t id : ids) {
+        const Bounds2D& b = boxes[id];
+        items_.push_back({b, id});
+        extent_.Encapsulate(b);
+        maxId = std::max(maxId, id);
+        covered += static_cast<std::size_t>(RangeOf(b).cells());
+    }
+    extentCells_ = RangeOf(extent_);
+    if (stamps_.size() <= maxId) stamps_.resize(maxId + 1, stamp_);
+
+    const uint32_t tableSize = std::bit_ceil(static_cast<uint32_t>(std::max<std::size_t>(16, covered * 2)));
+    mask_ = tableSize - 1;
+    start_.assign(tableSize + 1, 0);
+    entries_.resize(covered);
+    slotOf_.reserve(covered);
+    // Counting sort by table slot: count, then prefix sums, then place.
+    for (const Item& it : items_) {
+        const Range r = RangeOf(it.box);
+        for (int32_t cy = r.y0; cy <= r.y1; ++cy)
+            for (int32_t cx = r.x0; cx <= r.x1; ++cx) {
+                const uint32_t s = Slot(cx, cy);
+                slotOf_.push_back(s);
+                ++start_[s + 1];
+            }
+    }
+    for (uint32_t s = 0; s < tableSize; ++s) start_[s + 1] += start_[s];
+    std::vector<uint32_t>& fill = scratch_;
+    fill.assign(start_.begin(), start_.end() - 1);
+    std::size_t e = 0;
+    for (const Item& it : items_) {
+        const int64_t n = RangeOf(it.box).cells();
+        for (int64_t k = 0; k < n; ++k) entries_[fill[slotOf_[e++]]++] = it;
+    }
+}
+
+void SpatialGrid::NextStamp() {
+    if (++stamp_ == 0) {  // wrapped: forget every old stamp
+        std::fill(stamps_.begin(), stamps_.end(), 0);
+        stamp_ = 1;
+    }
+}
+
+}  // namespace engine

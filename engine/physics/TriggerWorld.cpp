@@ -1,0 +1,290 @@
+#include "engine/physics/TriggerWorld.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// Wider than this many cells on either axis, a shape is tested on its own.
+constexpr float kMaxSpanCells = 8;
+
+template <class Fn>
+void ForEachBit(uint32_t bits, Fn&& fn) {
+    while (bits) {
+        fn(std::countr_zero(bits));
+        bits &= bits - 1;
+    }
+}
+
+uint64_t PairKey(uint32_t lowOrder, uint32_t highOrder) { return uint64_t(lowOrder) << 32 | highOrder; }
+
+bool Usable(const Shape2D& s) { return s.IsFinite() && s.extent.x >= 0 && s.extent.y >= 0; }
+
+}  // namespace
+
+TriggerWorld::TriggerWorld() { SetCellSize(kDefaultCellSize); }
+
+void TriggerWorld::SetCellSize(float size) {
+    cellSize_ = size;
+    for (Layer& l : layers_) {
+        l.grid.SetCellSize(size);
+        l.gridStale = true;
+    }
+    for (BodyId id = 0; id < bodies_.size(); ++id) {
+        Body& b = bodies_[id];
+        if (!b.live || b.oversized == IsOversized(b.shape)) continue;
+        Unlist(id);
+        b.oversized = !b.oversized;
+        Enlist(id);
+    }
+}
+
+bool TriggerWorld::IsOversized(const Shape2D& s) const {
+    return std::max(s.extent.x, s.extent.y) * 2 > kMaxSpanCells * cellSize_;
+}
+
+void TriggerWorld::Unlist(BodyId id) {
+    std::vector<BodyId>& list = ListOf(bodies_[id]);
+    const uint32_t at = bodies_[id].listIndex;
+    list[at] = list.back();
+    bodies_[list[at]].listIndex = at;
+    list.pop_back();
+    MarkStale(bodies_[id].layer);
+}
+
+void TriggerWorld::Enlist(BodyId id) {
+    std::vector<BodyId>& list = ListOf(bodies_[id]);
+    bodies_[id].listIndex = static_cast<uint32_t>(list.size());
+    list.push_back(id);
+    MarkStale(bodies_[id].layer);
+}
+
+BodyId TriggerWorld::Add(const BodyDef& def) {
+    BodyId id;
+    if (!free_.empty()) {
+        id = free_.back();
+        free_.pop_back();
+    } else {
+        id = static_cast<BodyId>(bodies_.size());
+        bodies_.emplace_back();
+        boxes_.emplace_back();
+    }
+    Body& b = bodies_[id];
+    b = Body{};
+    b.group = def.group;
+    b.order = def.order;
+    b.layer = static_cast<uint8_t>(LayerMatrix::IsLayer(def.layer) ? def.layer : 0);
+    b.live = true;
+    b.shape = def.shape;
+    b.valid = Usable(def.shape);
+    b.oversized = b.valid && IsOversized(def.shape);
+    boxes_[id] = def.shape.bounds();
+    Enlist(id);
+    ++bodyCount_;
+    return id;
+}
+
+void TriggerWorld::Remove(BodyId id, std::vector<BodyId>* endedWith) {
+    if (!IsLive(id)) return;
+    for (uint32_t k = bodies_[id].contacts; k != kNoContact;) {
+        Contact& c = contacts_[k];
+        const bool mine = c.first == id;
+        if (c.alive) {
+            c.alive = false;
+            if (c.announced && endedWith) endedWith->push_back(mine ? c.second : c.first);
+        }
+        k = mine ? c.nextOfFirst : c.nextOfSecond;
+    }
+    Unlist(id);
+    bodies_[id].live = false;
+    bodies_[id].contacts = kNoContact;
+    freeAfterStep_.push_back(id);
+    --bodyCount_;
+}
+
+void TriggerWorld::SetShape(BodyId id, const Shape2D& shape) {
+    Body& b = bodies_[id];
+    if (shape.kind == b.shape.kind && shape.centre == b.shape.centre && shape.extent == b.shape.extent) return;
+    const bool valid = Usable(shape);
+    const bool oversized = valid && IsOversized(shape);
+    b.shape = shape;
+    boxes_[id] = shape.bounds();
+    b.valid = valid;
+    if (oversized != b.oversized) {
+        Unlist(id);
+        b.oversized = oversized;
+        Enlist(id);
+    }
+    MarkStale(b.layer);
+}
+
+void TriggerWorld::SetLayer(BodyId id, int layer) {
+    Body& b = bodies_[id];
+    if (!LayerMatrix::IsLayer(layer) || layer == b.layer) return;
+    Unlist(id);
+    b.layer = static_cast<uint8_t>(layer);
+    Enlist(id);
+}
+
+SpatialGrid& TriggerWorld::GridOf(int layer) {
+    Layer& l = layers_[layer];
+    if (l.gridStale) {
+        scratch_.clear();
+        for (BodyId id : l.regular)
+            if (bodies_[id].valid) scratch_.push_back(id);
+        l.grid.Build(scratch_, boxes_);
+        l.gridStale = false;
+    }
+    return l.grid;
+}
+
+uint32_t TriggerWorld::OccupiedLayers() const {
+    uint32_t bits = 0;
+    for (int l = 0; l < LayerMatrix::kLayers; ++l)
+        if (!layers_[l].regular.empty() || !layers_[l].oversized.empty()) bits |= 1u << l;
+    return bits;
+}
+
+// ---- the step ------------------------------------------------------------------
+
+void TriggerWorld::Step() {
+    pairs_.clear();
+    const uint32_t occupied = OccupiedLayers();
+    ForEachBit(occupied, [&](int a) {
+        const uint32_t meets = matrix_.Row(a) & occupied;
+        ForEachBit(meets & (~0u << a), [&](int b) { FindGridPairs(a, b); });
+        if (!layers_[a].oversized.empty()) ForEachBit(meets, [&](int b) { FindOversizedPairs(a, b); });
+    });
+    std::sort(pairs_.begin(), pairs_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    UpdateContacts();
+    free_.insert(free_.end(), freeAfterStep_.begin(), freeAfterStep_.end());
+    freeAfterStep_.clear();
+}
+
+// The smaller layer files its shapes in a grid; the larger one probes it.
+void TriggerWorld::FindGridPairs(int a, int b) {
+    const std::vector<BodyId>& listA = layers_[a].regular;
+    const std::vector<BodyId>& listB = layers_[b].regular;
+    if (listA.empty() || listB.empty()) return;
+    const bool aFiles = listA.size() <= listB.size();
+    SpatialGrid& grid = GridOf(aFiles ? a : b);
+    for (BodyId id : aFiles ? listB : listA) {
+        if (!bodies_[id].valid) continue;
+        grid.Query(boxes_[id], [&](BodyId other) {
+            if (a != b || other > id) TestPair(id, other);  // within one layer, each pair once
+        });
+    }
+}
+
+void TriggerWorld::FindOversizedPairs(int a, int b) {
+    const Layer& lb = layers_[b];
+    for (BodyId big : layers_[a].oversized) {
+        if (!bodies_[big].valid) continue;
+        const Bounds2D& box = boxes_[big];
+        for (BodyId id : lb.regular)
+            if (bodies_[id].valid && box.Overlaps(boxes_[id])) TestPair(big, id);
+        for (BodyId id : lb.oversized)  // each pair of two wide shapes once
+            if (id > big && bodies_[id].valid && box.Overlaps(boxes_[id])) TestPair(big, id);
+    }
+}
+
+void TriggerWorld::TestPair(BodyId i, BodyId j) {
+    const Body& p = bodies_[i];
+    const Body& q = bodies_[j];
+    if (p.group != 0 && p.group == q.group) return;
+    if (!p.shape.Overlaps(q.shape)) return;
+    if (p.order < q.order)
+        pairs_.push_back({PairKey(p.order, q.order), i, j});
+    else
+        pairs_.push_back({PairKey(q.order, p.order), j, i});
+}
+
+// Walks the last step's contacts and this step's pairs together, both sorted.
+void TriggerWorld::UpdateContacts() {
+    nextContacts_.clear();
+    events_.clear();
+    std::size_t i = 0, j = 0;
+    const std::size_t n = contacts_.size(), m = pairs_.size();
+    for (;;) {
+        while (i < n && !contacts_[i].alive) ++i;
+        if (i == n && j == m) break;
+        const uint32_t at = static_cast<uint32_t>(nextContacts_.size());
+        if (j == m || (i < n && contacts_[i].key < pairs_[j].key)) {
+            events_.push_back({ContactKind::End, contacts_[i].first, contacts_[i].second, kNoContact});
+            ++i;
+        } else if (i == n || pairs_[j].key < contacts_[i].key) {
+            const Pair& p = pairs_[j];
+            nextContacts_.push_back({p.key, p.first, p.second, kNoContact, kNoContact, true, false});
+            events_.push_back({ContactKind::Begin, p.first, p.second, at});
+            do ++j; while (j < m && pairs_[j].key == p.key);
+        } else {
+            Contact c = contacts_[i];
+            c.announced = true;
+            nextContacts_.push_back(c);
+            events_.push_back({ContactKind::Stay, c.first, c.second, at});
+            ++i;
+            do ++j; while (j < m && pairs_[j].key == c.key);
+        }
+    }
+    for (const Contact& c : contacts_) bodies_[c.first].contacts = bodies_[c.second].contacts = kNoContact;
+    contacts_.swap(nextContacts_);
+    LinkContacts();
+}
+
+// Threads each body's contacts into a list, in key order.
+void TriggerWorld::LinkContacts() {
+    for (uint32_t k = static_cast<uint32_t>(contacts_.size()); k-- > 0;) {
+        Contact& c = contacts_[k];
+        c.nextOfFirst = std::exchange(bodies_[c.first].contacts, k);
+        c.nextOfSecond = std::exchange(bodies_[c.second].contacts, k);
+    }
+}
+
+// ---- queries --------------------------------------------------------------------
+
+std::optional<TriggerWorld::RayHit> TriggerWorld::Raycast(Vector2 origin, Vector2 dir, float maxDistance,
+                                                          uint32_t layerMask) {
+    BodyId best = 0;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    bool found = false;
+    auto consider = [&](BodyId id) {
+        const Body& b = bodies_[id];
+        float t;
+        if (!b.live || !b.valid || !b.shape.Raycast(origin, dir, maxDistance, t)) return;
+        if (!found || t < bestDistance || (t == bestDistance && b.order < bodies_[best].order)) {
+            best = id;
+            bestDistance = t;
+            found = true;
+        }
+    };
+    ForEachBit(layerMask & OccupiedLayers(), [&](int l) {
+        GridOf(l).Trace(origin, dir, maxDistance, [&](BodyId id) {
+            consider(id);
+            return bestDistance;
+        });
+        for (BodyId id : layers_[l].oversized) consider(id);
+    });
+    if (!found) return std::nullopt;
+    return RayHit{best, origin + dir * bestDistance, bestDistance};
+}
+
+void TriggerWorld::Overlap(const Shape2D& shape, uint32_t layerMask, std::vector<BodyId>& out) {
+    const std::size_t from = out.size();
+    auto consider = [&](BodyId id) {
+        const Body& b = bodies_[id];
+        if (b.live && b.valid && shape.Overlaps(b.shape)) out.push_back(id);
+    };
+    const Bounds2D box = shape.bounds();
+    ForEachBit(layerMask & OccupiedLayers(), [&](int l) {
+        GridOf(l).Query(box, consider);
+        for (BodyId id : layers_[l].oversized) consider(id);
+    });
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+              [&](BodyId x, BodyId y) { return bodies_[x].order < bodies_[y].order; });
+}
+
+}  // namespace engine

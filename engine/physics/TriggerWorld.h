@@ -1,0 +1,150 @@
+// TriggerWorld: shapes on layers that report when they begin, keep and stop
+// overlapping, and answer ray casts and overlap queries. It knows nothing of
+// objects or components; PhysicsWorld ties it to colliders.
+//
+// Each Step forms the pairs of overlapping shapes whose layers meet (never two of
+// one group), compares them with the last step's and lists one event per pair:
+// begin, stay or end, sorted by the bodies' orders. Pairs are found through one
+// uniform grid per layer, built for the smaller side of each pair of layers and
+// probed by the larger one; shapes many cells wide are kept out of the grids and
+// tested one by one.
+//
+// Queries see the shapes as last set. Body ids are reused, but never before the
+// step after their removal.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/physics/LayerMatrix.h"
+#include "engine/physics/Shape2D.h"
+#include "engine/physics/SpatialGrid.h"
+
+namespace engine {
+
+using BodyId = uint32_t;
+
+enum class ContactKind : uint8_t { Begin, Stay, End };
+
+struct BodyDef {
+    Shape2D shape;
+    int layer = 0;          // 0..31
+    uint32_t order = 0;     // unique per body: events and query results follow it
+    uintptr_t group = 0;    // bodies of one non-zero group never meet
+};
+
+struct ContactEvent {
+    ContactKind kind;
+    BodyId first, second;  // `first` has the lower order
+    uint32_t contact;      // for ContactAlive and Announce; kNoContact on an end
+};
+
+class TriggerWorld {
+public:
+    static constexpr uint32_t kNoContact = ~0u;
+    static constexpr float kDefaultCellSize = 1.0f;
+
+    TriggerWorld();
+
+    // A positive, finite size.
+    void SetCellSize(float size);
+    float cellSize() const { return cellSize_; }
+    LayerMatrix& layers() { return matrix_; }
+    const LayerMatrix& layers() const { return matrix_; }
+
+    BodyId Add(const BodyDef& def);
+    // Ends every contact of the body at once. The partners of the contacts that
+    // were announced (see Announce) are appended to `endedWith`, in event order.
+    void Remove(BodyId id, std::vector<BodyId>* endedWith = nullptr);
+    // A shape that is not finite or has a negative extent takes part in nothing.
+    void SetShape(BodyId id, const Shape2D& shape);
+    void SetLayer(BodyId id, int layer);
+
+    bool IsLive(BodyId id) const { return id < bodies_.size() && bodies_[id].live; }
+    const Shape2D& shape(BodyId id) const { return bodies_[id].shape; }
+    int layer(BodyId id) const { return bodies_[id].layer; }
+    uint32_t order(BodyId id) const { return bodies_[id].order; }
+    std::size_t bodyCount() const { return bodyCount_; }
+
+    void Step();
+    // The events of the last step.
+    std::span<const ContactEvent> events() const { return events_; }
+    std::size_t contactCount() const { return contacts_.size(); }
+    // False once either body was removed (or the next step has run).
+    bool ContactAlive(uint32_t contact) const { return contact < contacts_.size() && contacts_[contact].alive; }
+    // Marks a begun contact as delivered: its removal will then name the partner.
+    // Every contact that lives on into the next step counts as announced.
+    void Announce(uint32_t contact) { contacts_[contact].announced = true; }
+
+    struct RayHit {
+        BodyId body;
+        Vector2 point;
+        float distance;
+    };
+    // The nearest shape on the layers of `layerMask` along the unit vector `dir`;
+    // a ray that starts inside a shape hits it at distance 0.
+    std::optional<RayHit> Raycast(Vector2 origin, Vector2 dir, float maxDistance, uint32_t layerMask);
+    // Every shape on the layers of `layerMask` that overlaps `shape`, by order.
+    void Overlap(const Shape2D& shape, uint32_t layerMask, std::vector<BodyId>& out);
+
+private:
+    struct Body {
+        Shape2D shape;
+        uintptr_t group = 0;
+        uint32_t order = 0;
+        uint32_t listIndex = 0;          // place in its layer's list
+        uint32_t contacts = kNoContact;  // first of its contacts
+        uint8_t layer = 0;
+        bool live = false;
+        bool valid = false;
+        bool oversized = false;
+    };
+    struct Layer {
+        std::vector<BodyId> regular;    // in the grid
+        std::vector<BodyId> oversized;  // too wide for it
+        SpatialGrid grid;
+        bool gridStale = true;
+    };
+    struct Contact {
+        uint64_t key;
+        BodyId first, second;
+        uint32_t nextOfFirst, nextOfSecond;  // the two bodies' contact lists
+        bool alive, announced;
+    };
+    struct Pair {
+        uint64_t key;
+        BodyId first, second;
+    };
+
+    bool IsOversized(const Shape2D& s) const;
+    std::vector<BodyId>& ListOf(const Body& b) { return b.oversized ? layers_[b.layer].oversized : layers_[b.layer].regular; }
+    void Unlist(BodyId id);
+    void Enlist(BodyId id);
+    void MarkStale(int layer) { layers_[layer].gridStale = true; }
+    SpatialGrid& GridOf(int layer);
+    uint32_t OccupiedLayers() const;
+
+    void FindGridPairs(int a, int b);
+    void FindOversizedPairs(int a, int b);
+    void TestPair(BodyId i, BodyId j);
+    void UpdateContacts();
+    void LinkContacts();
+
+    std::vector<Body> bodies_;
+    std::vector<Bounds2D> boxes_;  // per body, what the grids file
+    std::vector<BodyId> free_, freeAfterStep_;
+    std::array<Layer, LayerMatrix::kLayers> layers_;
+    LayerMatrix matrix_;
+    float cellSize_ = kDefaultCellSize;
+    std::size_t bodyCount_ = 0;
+
+    std::vector<Contact> contacts_, nextContacts_;  // sorted by key
+    std::vector<Pair> pairs_;
+    std::vector<ContactEvent> events_;
+    std::vector<BodyId> scratch_;
+};
+
+}  // namespace engine
