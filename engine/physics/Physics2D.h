@@ -1,7 +1,7 @@
 // Physics2D: what components ask of the running game's trigger world. Queries
-// see every collider where it stood at the last physics step, or where it was
-// enabled if that came later (SyncTransforms brings them all up to date). Shapes
-// that only touch count as touching.
+// see every collider where it stood at the last physics step, and one enabled
+// since as it stands now; SyncTransforms brings them all up to date. Shapes that
+// only touch count as touching.
 #pragma once
 
 #include <limits>

@@ -48,6 +48,7 @@ void PhysicsWorld::Register(Collider2D& c) {
     c.world_ = this;
     if (colliders_.size() <= c.body_) colliders_.resize(c.body_ + 1, nullptr);
     colliders_[c.body_] = &c;
+    fresh_.push_back(&c);
 }
 
 void PhysicsWorld::Unregister(Collider2D& c) {
@@ -56,6 +57,7 @@ void PhysicsWorld::Unregister(Collider2D& c) {
     triggers_.Remove(c.body_, &partners);
     colliders_[c.body_] = nullptr;
     c.world_ = nullptr;
+    std::erase(fresh_, &c);
     for (BodyId p : partners) Queue(ContactKind::End, *colliders_[p], c, TriggerWorld::kNoContact);
     Drain();
 }
@@ -65,6 +67,7 @@ void PhysicsWorld::Forget(Collider2D& c) {
     triggers_.Remove(c.body_);
     colliders_[c.body_] = nullptr;
     c.world_ = nullptr;
+    std::erase(fresh_, &c);
 }
 
 void PhysicsWorld::Register(Rigidbody2D& b) {
@@ -106,6 +109,14 @@ void PhysicsWorld::ApplyMoves() {
 void PhysicsWorld::SyncTransforms() {
     for (Collider2D* c : colliders_)
         if (c) Sync(*c);
+    fresh_.clear();
+}
+
+// A collider added in code is enabled before its fields are set; a query reads
+// them as they are now.
+void PhysicsWorld::SyncFresh() {
+    for (Collider2D* c : fresh_) Sync(*c);
+    fresh_.clear();
 }
 
 void PhysicsWorld::Sync(Collider2D& c) {
@@ -183,6 +194,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float maxD
                   direction.y, maxDistance);
         return {};
     }
+    SyncFresh();
     const auto hit = triggers_.Raycast(origin, direction.Normalized(), maxDistance, layerMask);
     if (!hit) return {};
     return {colliders_[hit->body], hit->point, hit->distance};
@@ -194,6 +206,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radiu
         log::Warn("circle overlap at ({}, {}) with radius {} ignored", centre.x, centre.y, radius);
         return out;
     }
+    SyncFresh();
     found_.clear();
     triggers_.Overlap(Shape2D::Circle(centre, radius), layerMask, found_);
     out.reserve(found_.size());

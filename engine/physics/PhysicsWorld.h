@@ -69,6 +69,7 @@ private:
 
     void ApplyMoves();
     void Sync(Collider2D& c);
+    void SyncFresh();
     int LayerOf(Collider2D& c);
     void Queue(ContactKind kind, Collider2D& a, Collider2D& b, uint32_t contact);
     void Drain();
@@ -81,6 +82,7 @@ private:
     LayerNames names_;
     std::vector<Collider2D*> colliders_;  // by body id
     std::vector<Rigidbody2D*> bodies_;    // in registration order
+    std::vector<Collider2D*> fresh_;      // registered since the last step: their fields may be set yet
     std::vector<Pending> queue_;
     std::vector<BodyId> found_;
     uint32_t nextOrder_ = 1;
