@@ -37,6 +37,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::Register(Collider2D& c) {
     if (c.world_) return;
+    const BodyId lastId = c.order_ == 0 ? TriggerWorld::kNoBody : c.body_;
     if (c.order_ == 0) c.order_ = nextOrder_++;
     ++c.registration_;
     BodyDef def;
@@ -44,7 +45,7 @@ void PhysicsWorld::Register(Collider2D& c) {
     def.layer = LayerOf(c);
     def.order = c.order_;
     def.group = reinterpret_cast<uintptr_t>(&c.gameObject());
-    c.body_ = triggers_.Add(def);
+    c.body_ = triggers_.Add(def, lastId);
     c.world_ = this;
     if (colliders_.size() <= c.body_) colliders_.resize(c.body_ + 1, nullptr);
     colliders_[c.body_] = &c;
@@ -122,7 +123,7 @@ void PhysicsWorld::SyncFresh() {
 void PhysicsWorld::Sync(Collider2D& c) {
     const Shape2D shape = c.worldShape();
     triggers_.SetShape(c.body_, shape);
-    if (!c.warnedShape_ && !(shape.IsFinite() && shape.extent.x >= 0 && shape.extent.y >= 0)) {
+    if (!triggers_.IsUsable(c.body_) && !c.warnedShape_) {
         c.warnedShape_ = true;
         log::Warn("collider on '{}' has no usable shape (centre {}, {}; extent {}, {}): it touches nothing",
                   c.gameObject().name(), shape.centre.x, shape.centre.y, shape.extent.x, shape.extent.y);

@@ -53,15 +53,7 @@ bool RayHitsBox(Vector2 origin, Vector2 dir, const Bounds2D& box, float& t) {
 
 }  // namespace
 
-bool Shape2D::IsFinite() const {
-    return std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(extent.x) && std::isfinite(extent.y);
-}
-
-bool Shape2D::Overlaps(const Shape2D& o) const {
-    if (kind == ShapeKind::Circle && o.kind == ShapeKind::Circle) {
-        const float r = radius() + o.radius();
-        return (centre - o.centre).SqrLength() <= r * r;
-    }
+bool Shape2D::OverlapsWithBox(const Shape2D& o) const {
     if (kind == ShapeKind::Circle) return CircleTouchesBox(centre, radius(), o.bounds());
     if (o.kind == ShapeKind::Circle) return CircleTouchesBox(o.centre, o.radius(), bounds());
     return bounds().Overlaps(o.bounds());

@@ -84,6 +84,7 @@ private:
     std::vector<uint32_t> start_;    // table slot -> first entry; one extra at the end
     std::vector<uint32_t> slotOf_;   // build scratch: the slot of each entry
     std::vector<uint32_t> scratch_;  // build scratch: the next free place per slot
+    std::vector<uint32_t> spans_;    // build scratch: how many slots each item went to
     std::vector<uint32_t> stamps_;   // per id: the query that last reported it
     uint32_t stamp_ = 0;
     uint32_t mask_ = 0;
@@ -97,6 +98,11 @@ void SpatialGrid::Query(const Bounds2D& query, Fn&& fn) {
     Range r = RangeOf(query);
     r = {std::max(r.x0, extentCells_.x0), std::max(r.y0, extentCells_.y0), std::min(r.x1, extentCells_.x1),
          std::min(r.y1, extentCells_.y1)};
+    if (r.x0 == r.x1 && r.y0 == r.y1) {  // one cell: a bucket holds each id once, no stamps needed
+        for (const Item& it : Bucket(r.x0, r.y0))
+            if (it.box.Overlaps(query)) fn(it.id);
+        return;
+    }
     NextStamp();
     if (r.cells() > static_cast<int64_t>(items_.size())) {
         for (const Item& it : items_)

@@ -20,10 +20,6 @@ void ForEachBit(uint32_t bits, Fn&& fn) {
     }
 }
 
-uint64_t PairKey(uint32_t lowOrder, uint32_t highOrder) { return uint64_t(lowOrder) << 32 | highOrder; }
-
-bool Usable(const Shape2D& s) { return s.IsFinite() && s.extent.x >= 0 && s.extent.y >= 0; }
-
 }  // namespace
 
 TriggerWorld::TriggerWorld() { SetCellSize(kDefaultCellSize); }
@@ -63,16 +59,25 @@ void TriggerWorld::Enlist(BodyId id) {
     MarkStale(bodies_[id].layer);
 }
 
-BodyId TriggerWorld::Add(const BodyDef& def) {
-    BodyId id;
-    if (!free_.empty()) {
-        id = free_.back();
-        free_.pop_back();
-    } else {
-        id = static_cast<BodyId>(bodies_.size());
-        bodies_.emplace_back();
-        boxes_.emplace_back();
+BodyId TriggerWorld::TakeFreeId(BodyId wanted) {
+    if (wanted < bodies_.size() && !bodies_[wanted].live) {
+        // Its entry in the free list goes stale; drop the stale ones now and then.
+        if (free_.size() > 2 * (bodies_.size() - bodyCount_) + 16)
+            std::erase_if(free_, [&](BodyId id) { return bodies_[id].live || id == wanted; });
+        return wanted;
     }
+    while (!free_.empty()) {
+        const BodyId id = free_.back();
+        free_.pop_back();
+        if (!bodies_[id].live) return id;
+    }
+    bodies_.emplace_back();
+    boxes_.emplace_back();
+    return static_cast<BodyId>(bodies_.size() - 1);
+}
+
+BodyId TriggerWorld::Add(const BodyDef& def, BodyId wanted) {
+    const BodyId id = TakeFreeId(wanted);
     Body& b = bodies_[id];
     b = Body{};
     b.group = def.group;
@@ -80,7 +85,7 @@ BodyId TriggerWorld::Add(const BodyDef& def) {
     b.layer = static_cast<uint8_t>(LayerMatrix::IsLayer(def.layer) ? def.layer : 0);
     b.live = true;
     b.shape = def.shape;
-    b.valid = Usable(def.shape);
+    b.valid = def.shape.IsUsable();
     b.oversized = b.valid && IsOversized(def.shape);
     boxes_[id] = def.shape.bounds();
     Enlist(id);
@@ -102,14 +107,13 @@ void TriggerWorld::Remove(BodyId id, std::vector<BodyId>* endedWith) {
     Unlist(id);
     bodies_[id].live = false;
     bodies_[id].contacts = kNoContact;
-    freeAfterStep_.push_back(id);
+    free_.push_back(id);
     --bodyCount_;
 }
 
-void TriggerWorld::SetShape(BodyId id, const Shape2D& shape) {
+void TriggerWorld::Reshape(BodyId id, const Shape2D& shape) {
     Body& b = bodies_[id];
-    if (shape.kind == b.shape.kind && shape.centre == b.shape.centre && shape.extent == b.shape.extent) return;
-    const bool valid = Usable(shape);
+    const bool valid = shape.IsUsable();
     const bool oversized = valid && IsOversized(shape);
     b.shape = shape;
     boxes_[id] = shape.bounds();
@@ -122,9 +126,9 @@ void TriggerWorld::SetShape(BodyId id, const Shape2D& shape) {
     MarkStale(b.layer);
 }
 
-void TriggerWorld::SetLayer(BodyId id, int layer) {
+void TriggerWorld::Relayer(BodyId id, int layer) {
     Body& b = bodies_[id];
-    if (!LayerMatrix::IsLayer(layer) || layer == b.layer) return;
+    if (!LayerMatrix::IsLayer(layer)) return;
     Unlist(id);
     b.layer = static_cast<uint8_t>(layer);
     Enlist(id);
@@ -161,8 +165,6 @@ void TriggerWorld::Step() {
     });
     std::sort(pairs_.begin(), pairs_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
     UpdateContacts();
-    free_.insert(free_.end(), freeAfterStep_.begin(), freeAfterStep_.end());
-    freeAfterStep_.clear();
 }
 
 // The smaller layer files its shapes in a grid; the larger one probes it.
@@ -190,17 +192,6 @@ void TriggerWorld::FindOversizedPairs(int a, int b) {
         for (BodyId id : lb.oversized)  // each pair of two wide shapes once
             if (id > big && bodies_[id].valid && box.Overlaps(boxes_[id])) TestPair(big, id);
     }
-}
-
-void TriggerWorld::TestPair(BodyId i, BodyId j) {
-    const Body& p = bodies_[i];
-    const Body& q = bodies_[j];
-    if (p.group != 0 && p.group == q.group) return;
-    if (!p.shape.Overlaps(q.shape)) return;
-    if (p.order < q.order)
-        pairs_.push_back({PairKey(p.order, q.order), i, j});
-    else
-        pairs_.push_back({PairKey(q.order, p.order), j, i});
 }
 
 // Walks the last step's contacts and this step's pairs together, both sorted.

@@ -9,8 +9,7 @@
 // probed by the larger one; shapes many cells wide are kept out of the grids and
 // tested one by one.
 //
-// Queries see the shapes as last set. Body ids are reused, but never before the
-// step after their removal.
+// Queries see the shapes as last set. Ids of removed bodies are reused.
 #pragma once
 
 #include <array>
@@ -45,6 +44,7 @@ struct ContactEvent {
 class TriggerWorld {
 public:
     static constexpr uint32_t kNoContact = ~0u;
+    static constexpr BodyId kNoBody = ~0u;
     static constexpr float kDefaultCellSize = 1.0f;
 
     TriggerWorld();
@@ -55,16 +55,29 @@ public:
     LayerMatrix& layers() { return matrix_; }
     const LayerMatrix& layers() const { return matrix_; }
 
-    BodyId Add(const BodyDef& def);
+    // The body gets id `wanted` if that one is free: a body that comes back to its
+    // old id keeps the ids in creation order, and walks over them in memory order.
+    BodyId Add(const BodyDef& def, BodyId wanted = kNoBody);
     // Ends every contact of the body at once. The partners of the contacts that
     // were announced (see Announce) are appended to `endedWith`, in event order.
     void Remove(BodyId id, std::vector<BodyId>* endedWith = nullptr);
-    // A shape that is not finite or has a negative extent takes part in nothing.
-    void SetShape(BodyId id, const Shape2D& shape);
-    void SetLayer(BodyId id, int layer);
+    // A shape that is not usable (Shape2D::IsUsable) takes part in nothing.
+    void SetShape(BodyId id, const Shape2D& shape) {
+        Body& b = bodies_[id];
+        if (shape.kind != b.shape.kind || !(shape.extent == b.shape.extent)) return Reshape(id, shape);
+        if (shape.centre == b.shape.centre) return;
+        b.shape.centre = shape.centre;  // only moved: the list it is in stays right
+        boxes_[id] = shape.bounds();
+        b.valid = shape.IsUsable();
+        MarkStale(b.layer);
+    }
+    void SetLayer(BodyId id, int layer) {
+        if (layer != bodies_[id].layer) Relayer(id, layer);
+    }
 
     bool IsLive(BodyId id) const { return id < bodies_.size() && bodies_[id].live; }
     const Shape2D& shape(BodyId id) const { return bodies_[id].shape; }
+    bool IsUsable(BodyId id) const { return bodies_[id].valid; }
     int layer(BodyId id) const { return bodies_[id].layer; }
     uint32_t order(BodyId id) const { return bodies_[id].order; }
     std::size_t bodyCount() const { return bodyCount_; }
@@ -119,6 +132,9 @@ private:
         BodyId first, second;
     };
 
+    BodyId TakeFreeId(BodyId wanted);
+    void Reshape(BodyId id, const Shape2D& shape);
+    void Relayer(BodyId id, int layer);
     bool IsOversized(const Shape2D& s) const;
     std::vector<BodyId>& ListOf(const Body& b) { return b.oversized ? layers_[b.layer].oversized : layers_[b.layer].regular; }
     void Unlist(BodyId id);
@@ -129,13 +145,21 @@ private:
 
     void FindGridPairs(int a, int b);
     void FindOversizedPairs(int a, int b);
-    void TestPair(BodyId i, BodyId j);
+    void TestPair(BodyId i, BodyId j) {
+        const Body& p = bodies_[i];
+        const Body& q = bodies_[j];
+        if ((p.group != 0 && p.group == q.group) || !p.shape.Overlaps(q.shape)) return;
+        if (p.order < q.order)
+            pairs_.push_back({uint64_t(p.order) << 32 | q.order, i, j});
+        else
+            pairs_.push_back({uint64_t(q.order) << 32 | p.order, j, i});
+    }
     void UpdateContacts();
     void LinkContacts();
 
     std::vector<Body> bodies_;
     std::vector<Bounds2D> boxes_;  // per body, what the grids file
-    std::vector<BodyId> free_, freeAfterStep_;
+    std::vector<BodyId> free_;  // may hold ids taken since through `wanted`
     std::array<Layer, LayerMatrix::kLayers> layers_;
     LayerMatrix matrix_;
     float cellSize_ = kDefaultCellSize;
