@@ -55,8 +55,6 @@ public:
     void Register(Rigidbody2D& body);
     void Unregister(Rigidbody2D& body);
 
-    std::size_t colliderCount() const { return triggers_.bodyCount(); }
-
 private:
     struct Pending {
         ContactKind kind;

@@ -5,23 +5,21 @@
 
 namespace engine {
 
-void SpatialGrid::Build(std::span<const uint32_t> ids, std::span<const Bounds2D> boxes) {
-    items_.clear();
+void SpatialGrid::Build(std::span<const Item> items) {
+    items_.assign(items.begin(), items.end());
     slotOf_.clear();
     entries_.clear();
-    if (ids.empty()) {
+    if (items.empty()) {
         extentCells_ = {0, 0, -1, -1};
         return;
     }
     uint32_t maxId = 0;
     std::size_t covered = 0;
-    extent_ = boxes[ids[0]];
-    for (uint32_t id : ids) {
-        const Bounds2D& b = boxes[id];
-        items_.push_back({b, id});
-        extent_.Encapsulate(b);
-        maxId = std::max(maxId, id);
-        covered += static_cast<std::size_t>(RangeOf(b).cells());
+    extent_ = items[0].box;
+    for (const Item& it : items) {
+        extent_.Encapsulate(it.box);
+        maxId = std::max(maxId, it.id);
+        covered += static_cast<std::size_t>(RangeOf(it.box).cells());
     }
     extentCells_ = RangeOf(extent_);
     if (stamps_.size() <= maxId) stamps_.resize(maxId + 1, stamp_);

@@ -33,11 +33,9 @@ public:
     }
     float cellSize() const { return cell_; }
 
-    // Files every id under each cell its box covers; `boxes` is indexed by id.
-    void Build(std::span<const uint32_t> ids, std::span<const Bounds2D> boxes);
-
-    bool empty() const { return items_.empty(); }
-    std::span<const Item> items() const { return items_; }
+    // Files every item under each cell its box covers. Boxes should span a few
+    // cells at most: wider ones are better tested on their own.
+    void Build(std::span<const Item> items);
 
     // Calls fn(id) once for every filed id whose box overlaps `query`.
     template <class Fn>

@@ -32,7 +32,7 @@ void TriggerWorld::SetCellSize(float size) {
     }
     for (BodyId id = 0; id < bodies_.size(); ++id) {
         Body& b = bodies_[id];
-        if (!b.live || b.oversized == IsOversized(b.shape)) continue;
+        if (!b.valid || b.oversized == IsOversized(b.shape)) continue;
         Unlist(id);
         b.oversized = !b.oversized;
         Enlist(id);
@@ -43,20 +43,24 @@ bool TriggerWorld::IsOversized(const Shape2D& s) const {
     return std::max(s.extent.x, s.extent.y) * 2 > kMaxSpanCells * cellSize_;
 }
 
+// Only valid bodies are listed.
 void TriggerWorld::Unlist(BodyId id) {
-    std::vector<BodyId>& list = ListOf(bodies_[id]);
-    const uint32_t at = bodies_[id].listIndex;
-    list[at] = list.back();
-    bodies_[list[at]].listIndex = at;
+    const Body& b = bodies_[id];
+    if (!b.valid) return;
+    List& list = ListOf(b);
+    list[b.listIndex] = list.back();
+    bodies_[list[b.listIndex].id].listIndex = b.listIndex;
     list.pop_back();
-    MarkStale(bodies_[id].layer);
+    MarkStale(b.layer);
 }
 
 void TriggerWorld::Enlist(BodyId id) {
-    std::vector<BodyId>& list = ListOf(bodies_[id]);
-    bodies_[id].listIndex = static_cast<uint32_t>(list.size());
-    list.push_back(id);
-    MarkStale(bodies_[id].layer);
+    Body& b = bodies_[id];
+    if (!b.valid) return;
+    List& list = ListOf(b);
+    b.listIndex = static_cast<uint32_t>(list.size());
+    list.push_back({b.shape.bounds(), id});
+    MarkStale(b.layer);
 }
 
 BodyId TriggerWorld::TakeFreeId(BodyId wanted) {
@@ -72,7 +76,6 @@ BodyId TriggerWorld::TakeFreeId(BodyId wanted) {
         if (!bodies_[id].live) return id;
     }
     bodies_.emplace_back();
-    boxes_.emplace_back();
     return static_cast<BodyId>(bodies_.size() - 1);
 }
 
@@ -87,7 +90,6 @@ BodyId TriggerWorld::Add(const BodyDef& def, BodyId wanted) {
     b.shape = def.shape;
     b.valid = def.shape.IsUsable();
     b.oversized = b.valid && IsOversized(def.shape);
-    boxes_[id] = def.shape.bounds();
     Enlist(id);
     ++bodyCount_;
     return id;
@@ -106,24 +108,19 @@ void TriggerWorld::Remove(BodyId id, std::vector<BodyId>* endedWith) {
     }
     Unlist(id);
     bodies_[id].live = false;
+    bodies_[id].valid = false;
     bodies_[id].contacts = kNoContact;
     free_.push_back(id);
     --bodyCount_;
 }
 
 void TriggerWorld::Reshape(BodyId id, const Shape2D& shape) {
+    Unlist(id);
     Body& b = bodies_[id];
-    const bool valid = shape.IsUsable();
-    const bool oversized = valid && IsOversized(shape);
     b.shape = shape;
-    boxes_[id] = shape.bounds();
-    b.valid = valid;
-    if (oversized != b.oversized) {
-        Unlist(id);
-        b.oversized = oversized;
-        Enlist(id);
-    }
-    MarkStale(b.layer);
+    b.valid = shape.IsUsable();
+    b.oversized = b.valid && IsOversized(shape);
+    Enlist(id);
 }
 
 void TriggerWorld::Relayer(BodyId id, int layer) {
@@ -137,10 +134,7 @@ void TriggerWorld::Relayer(BodyId id, int layer) {
 SpatialGrid& TriggerWorld::GridOf(int layer) {
     Layer& l = layers_[layer];
     if (l.gridStale) {
-        scratch_.clear();
-        for (BodyId id : l.regular)
-            if (bodies_[id].valid) scratch_.push_back(id);
-        l.grid.Build(scratch_, boxes_);
+        l.grid.Build(l.regular);
         l.gridStale = false;
     }
     return l.grid;
@@ -169,28 +163,25 @@ void TriggerWorld::Step() {
 
 // The smaller layer files its shapes in a grid; the larger one probes it.
 void TriggerWorld::FindGridPairs(int a, int b) {
-    const std::vector<BodyId>& listA = layers_[a].regular;
-    const std::vector<BodyId>& listB = layers_[b].regular;
+    const List& listA = layers_[a].regular;
+    const List& listB = layers_[b].regular;
     if (listA.empty() || listB.empty()) return;
     const bool aFiles = listA.size() <= listB.size();
     SpatialGrid& grid = GridOf(aFiles ? a : b);
-    for (BodyId id : aFiles ? listB : listA) {
-        if (!bodies_[id].valid) continue;
-        grid.Query(boxes_[id], [&](BodyId other) {
-            if (a != b || other > id) TestPair(id, other);  // within one layer, each pair once
+    for (const SpatialGrid::Item& probe : aFiles ? listB : listA) {
+        grid.Query(probe.box, [&](BodyId other) {
+            if (a != b || other > probe.id) TestPair(probe.id, other);  // within one layer, each pair once
         });
     }
 }
 
 void TriggerWorld::FindOversizedPairs(int a, int b) {
     const Layer& lb = layers_[b];
-    for (BodyId big : layers_[a].oversized) {
-        if (!bodies_[big].valid) continue;
-        const Bounds2D& box = boxes_[big];
-        for (BodyId id : lb.regular)
-            if (bodies_[id].valid && box.Overlaps(boxes_[id])) TestPair(big, id);
-        for (BodyId id : lb.oversized)  // each pair of two wide shapes once
-            if (id > big && bodies_[id].valid && box.Overlaps(boxes_[id])) TestPair(big, id);
+    for (const SpatialGrid::Item& big : layers_[a].oversized) {
+        for (const SpatialGrid::Item& it : lb.regular)
+            if (big.box.Overlaps(it.box)) TestPair(big.id, it.id);
+        for (const SpatialGrid::Item& it : lb.oversized)  // each pair of two wide shapes once
+            if (it.id > big.id && big.box.Overlaps(it.box)) TestPair(big.id, it.id);
     }
 }
 
@@ -245,7 +236,7 @@ std::optional<TriggerWorld::RayHit> TriggerWorld::Raycast(Vector2 origin, Vector
     auto consider = [&](BodyId id) {
         const Body& b = bodies_[id];
         float t;
-        if (!b.live || !b.valid || !b.shape.Raycast(origin, dir, maxDistance, t)) return;
+        if (!b.shape.Raycast(origin, dir, maxDistance, t)) return;
         if (!found || t < bestDistance || (t == bestDistance && b.order < bodies_[best].order)) {
             best = id;
             bestDistance = t;
@@ -257,7 +248,7 @@ std::optional<TriggerWorld::RayHit> TriggerWorld::Raycast(Vector2 origin, Vector
             consider(id);
             return bestDistance;
         });
-        for (BodyId id : layers_[l].oversized) consider(id);
+        for (const SpatialGrid::Item& it : layers_[l].oversized) consider(it.id);
     });
     if (!found) return std::nullopt;
     return RayHit{best, origin + dir * bestDistance, bestDistance};
@@ -267,12 +258,12 @@ void TriggerWorld::Overlap(const Shape2D& shape, uint32_t layerMask, std::vector
     const std::size_t from = out.size();
     auto consider = [&](BodyId id) {
         const Body& b = bodies_[id];
-        if (b.live && b.valid && shape.Overlaps(b.shape)) out.push_back(id);
+        if (shape.Overlaps(b.shape)) out.push_back(id);
     };
     const Bounds2D box = shape.bounds();
     ForEachBit(layerMask & OccupiedLayers(), [&](int l) {
         GridOf(l).Query(box, consider);
-        for (BodyId id : layers_[l].oversized) consider(id);
+        for (const SpatialGrid::Item& it : layers_[l].oversized) consider(it.id);
     });
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
               [&](BodyId x, BodyId y) { return bodies_[x].order < bodies_[y].order; });

@@ -66,9 +66,9 @@ public:
         Body& b = bodies_[id];
         if (shape.kind != b.shape.kind || !(shape.extent == b.shape.extent)) return Reshape(id, shape);
         if (shape.centre == b.shape.centre) return;
-        b.shape.centre = shape.centre;  // only moved: the list it is in stays right
-        boxes_[id] = shape.bounds();
-        b.valid = shape.IsUsable();
+        if (!b.valid || !shape.IsUsable()) return Reshape(id, shape);
+        b.shape.centre = shape.centre;  // only moved: it stays in its list
+        ListOf(b)[b.listIndex].box = shape.bounds();
         MarkStale(b.layer);
     }
     void SetLayer(BodyId id, int layer) {
@@ -76,17 +76,13 @@ public:
     }
 
     bool IsLive(BodyId id) const { return id < bodies_.size() && bodies_[id].live; }
-    const Shape2D& shape(BodyId id) const { return bodies_[id].shape; }
     bool IsUsable(BodyId id) const { return bodies_[id].valid; }
-    int layer(BodyId id) const { return bodies_[id].layer; }
     uint32_t order(BodyId id) const { return bodies_[id].order; }
-    std::size_t bodyCount() const { return bodyCount_; }
 
     void Step();
     // The events of the last step.
     std::span<const ContactEvent> events() const { return events_; }
-    std::size_t contactCount() const { return contacts_.size(); }
-    // False once either body was removed (or the next step has run).
+    // False once either body was removed. Contact numbers hold until the next step.
     bool ContactAlive(uint32_t contact) const { return contact < contacts_.size() && contacts_[contact].alive; }
     // Marks a begun contact as delivered: its removal will then name the partner.
     // Every contact that lives on into the next step counts as announced.
@@ -108,16 +104,17 @@ private:
         Shape2D shape;
         uintptr_t group = 0;
         uint32_t order = 0;
-        uint32_t listIndex = 0;          // place in its layer's list
+        uint32_t listIndex = 0;          // place in its layer's list, while valid
         uint32_t contacts = kNoContact;  // first of its contacts
         uint8_t layer = 0;
         bool live = false;
-        bool valid = false;
+        bool valid = false;  // usable, and so listed
         bool oversized = false;
     };
+    using List = std::vector<SpatialGrid::Item>;  // the valid bodies of a layer and their boxes
     struct Layer {
-        std::vector<BodyId> regular;    // in the grid
-        std::vector<BodyId> oversized;  // too wide for it
+        List regular;    // filed in the grid
+        List oversized;  // too wide for it
         SpatialGrid grid;
         bool gridStale = true;
     };
@@ -136,7 +133,7 @@ private:
     void Reshape(BodyId id, const Shape2D& shape);
     void Relayer(BodyId id, int layer);
     bool IsOversized(const Shape2D& s) const;
-    std::vector<BodyId>& ListOf(const Body& b) { return b.oversized ? layers_[b.layer].oversized : layers_[b.layer].regular; }
+    List& ListOf(const Body& b) { return b.oversized ? layers_[b.layer].oversized : layers_[b.layer].regular; }
     void Unlist(BodyId id);
     void Enlist(BodyId id);
     void MarkStale(int layer) { layers_[layer].gridStale = true; }
@@ -158,7 +155,6 @@ private:
     void LinkContacts();
 
     std::vector<Body> bodies_;
-    std::vector<Bounds2D> boxes_;  // per body, what the grids file
     std::vector<BodyId> free_;  // may hold ids taken since through `wanted`
     std::array<Layer, LayerMatrix::kLayers> layers_;
     LayerMatrix matrix_;
@@ -168,7 +164,6 @@ private:
     std::vector<Contact> contacts_, nextContacts_;  // sorted by key
     std::vector<Pair> pairs_;
     std::vector<ContactEvent> events_;
-    std::vector<BodyId> scratch_;
 };
 
 }  // namespace engine

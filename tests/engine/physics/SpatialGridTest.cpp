@@ -28,27 +28,27 @@ std::vector<Bounds2D> Field(Rng& rng, int count) {
     return boxes;
 }
 
-std::vector<uint32_t> AllIds(const std::vector<Bounds2D>& boxes) {
-    std::vector<uint32_t> ids(boxes.size());
-    for (uint32_t i = 0; i < ids.size(); ++i) ids[i] = i;
-    return ids;
+std::vector<SpatialGrid::Item> Items(const std::vector<Bounds2D>& boxes) {
+    std::vector<SpatialGrid::Item> items;
+    for (uint32_t i = 0; i < boxes.size(); ++i) items.push_back({boxes[i], i});
+    return items;
 }
 
 TEST(SpatialGrid, QueryFindsExactlyTheOverlappingBoxesOnce) {
     Rng rng(7);
     const auto boxes = Field(rng, 300);
-    const auto ids = AllIds(boxes);
+    const auto items = Items(boxes);
     for (float cell : {0.25f, 1.0f, 3.0f}) {
         SpatialGrid grid(cell);
-        grid.Build(ids, boxes);
+        grid.Build(items);
         for (int q = 0; q < 200; ++q) {
             const float half = q % 10 == 0 ? 1e6f : rng.Range(0.0f, 2.0f);  // now and then, a huge query
             const Bounds2D query = Bounds2D::FromCentre({rng.Range(-4.0f, 4.0f), rng.Range(-6.0f, 6.0f)}, {half, half});
             std::multiset<uint32_t> found;
             grid.Query(query, [&](uint32_t id) { found.insert(id); });
             std::multiset<uint32_t> expected;
-            for (uint32_t id : ids)
-                if (boxes[id].Overlaps(query)) expected.insert(id);
+            for (const auto& it : items)
+                if (it.box.Overlaps(query)) expected.insert(it.id);
             ASSERT_EQ(found, expected) << "cell " << cell << ", query " << q;
         }
     }
@@ -57,11 +57,11 @@ TEST(SpatialGrid, QueryFindsExactlyTheOverlappingBoxesOnce) {
 TEST(SpatialGrid, TraceOffersEveryBoxTheRayCrosses) {
     Rng rng(11);
     const auto boxes = Field(rng, 300);
-    const auto ids = AllIds(boxes);
+    const auto items = Items(boxes);
     constexpr float kInf = std::numeric_limits<float>::infinity();
     for (float cell : {0.25f, 1.0f}) {
         SpatialGrid grid(cell);
-        grid.Build(ids, boxes);
+        grid.Build(items);
         for (int r = 0; r < 200; ++r) {
             const Vector2 origin{rng.Range(-8.0f, 8.0f), rng.Range(-8.0f, 8.0f)};
             const float angle = rng.Range(0.0f, 2 * kPi);
@@ -72,11 +72,11 @@ TEST(SpatialGrid, TraceOffersEveryBoxTheRayCrosses) {
                 offered.insert(id);
                 return kInf;  // never satisfied: walk the whole ray
             });
-            for (uint32_t id : ids) {
+            for (const auto& it : items) {
                 float t;
-                const Shape2D box = Shape2D::Box(boxes[id].centre(), boxes[id].size());
+                const Shape2D box = Shape2D::Box(it.box.centre(), it.box.size());
                 if (box.Raycast(origin, dir, reach, t)) {
-                    ASSERT_TRUE(offered.count(id)) << "ray " << r << " box " << id;
+                    ASSERT_TRUE(offered.count(it.id)) << "ray " << r << " box " << it.id;
                 }
             }
         }
@@ -85,7 +85,7 @@ TEST(SpatialGrid, TraceOffersEveryBoxTheRayCrosses) {
 
 TEST(SpatialGrid, EmptyGridFindsNothing) {
     SpatialGrid grid;
-    grid.Build({}, {});
+    grid.Build({});
     int calls = 0;
     grid.Query(Bounds2D{{-1, -1}, {1, 1}}, [&](uint32_t) { ++calls; });
     grid.Trace({0, 0}, {1, 0}, 10, [&](uint32_t) { return float(++calls); });
