@@ -175,7 +175,7 @@ bool PhysicsWorld::Notify(Collider2D& receiver, Collider2D& other, ContactKind k
     const std::size_t n = go.components().size();
     for (std::size_t i = 0; i < n && i < go.components().size(); ++i) {
         Component& c = *go.components()[i];
-        if (!c.isActiveAndEnabled()) continue;
+        if (!c.enabled() || !go.activeInHierarchy()) continue;
         switch (kind) {
             case ContactKind::Begin: c.OnTriggerBegin(other); break;
             case ContactKind::Stay: c.OnTriggerStay(other); break;

@@ -150,14 +150,14 @@ uint32_t TriggerWorld::OccupiedLayers() const {
 // ---- the step ------------------------------------------------------------------
 
 void TriggerWorld::Step() {
-    pairs_.clear();
+    newPairs_.clear();
     const uint32_t occupied = OccupiedLayers();
     ForEachBit(occupied, [&](int a) {
         const uint32_t meets = matrix_.Row(a) & occupied;
         ForEachBit(meets & (~0u << a), [&](int b) { FindGridPairs(a, b); });
         if (!layers_[a].oversized.empty()) ForEachBit(meets, [&](int b) { FindOversizedPairs(a, b); });
     });
-    std::sort(pairs_.begin(), pairs_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    std::sort(newPairs_.begin(), newPairs_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
     UpdateContacts();
 }
 
@@ -185,34 +185,38 @@ void TriggerWorld::FindOversizedPairs(int a, int b) {
     }
 }
 
-// Walks the last step's contacts and this step's pairs together, both sorted.
+// Walks the last step's contacts and this step's new pairs together, both sorted:
+// a contact seen again stays, one not seen ends, a new pair begins.
 void TriggerWorld::UpdateContacts() {
     nextContacts_.clear();
     events_.clear();
     std::size_t i = 0, j = 0;
-    const std::size_t n = contacts_.size(), m = pairs_.size();
+    const std::size_t n = contacts_.size(), m = newPairs_.size();
     for (;;) {
         while (i < n && !contacts_[i].alive) ++i;
         if (i == n && j == m) break;
         const uint32_t at = static_cast<uint32_t>(nextContacts_.size());
-        if (j == m || (i < n && contacts_[i].key < pairs_[j].key)) {
-            events_.push_back({ContactKind::End, contacts_[i].first, contacts_[i].second, kNoContact});
-            ++i;
-        } else if (i == n || pairs_[j].key < contacts_[i].key) {
-            const Pair& p = pairs_[j];
-            nextContacts_.push_back({p.key, p.first, p.second, kNoContact, kNoContact, true, false});
-            events_.push_back({ContactKind::Begin, p.first, p.second, at});
-            do ++j; while (j < m && pairs_[j].key == p.key);
-        } else {
-            Contact c = contacts_[i];
+        if (j == m || (i < n && contacts_[i].key < newPairs_[j].key)) {  // a new pair is never a contact
+            Contact c = contacts_[i++];
+            if (!c.seen) {
+                events_.push_back({ContactKind::End, c.first, c.second, kNoContact});
+                continue;
+            }
+            c.seen = false;
             c.announced = true;
             nextContacts_.push_back(c);
             events_.push_back({ContactKind::Stay, c.first, c.second, at});
-            ++i;
-            do ++j; while (j < m && pairs_[j].key == c.key);
+        } else {
+            const Pair& p = newPairs_[j];
+            nextContacts_.push_back({p.key, p.first, p.second, kNoContact, kNoContact, true, false, false});
+            events_.push_back({ContactKind::Begin, p.first, p.second, at});
+            do ++j; while (j < m && newPairs_[j].key == p.key);
         }
     }
-    for (const Contact& c : contacts_) bodies_[c.first].contacts = bodies_[c.second].contacts = kNoContact;
+    for (const Contact& c : contacts_) {
+        bodies_[c.first].contacts = bodies_[c.second].contacts = kNoContact;
+        bodies_[c.first].contactCount = bodies_[c.second].contactCount = 0;
+    }
     contacts_.swap(nextContacts_);
     LinkContacts();
 }
@@ -221,9 +225,24 @@ void TriggerWorld::UpdateContacts() {
 void TriggerWorld::LinkContacts() {
     for (uint32_t k = static_cast<uint32_t>(contacts_.size()); k-- > 0;) {
         Contact& c = contacts_[k];
-        c.nextOfFirst = std::exchange(bodies_[c.first].contacts, k);
-        c.nextOfSecond = std::exchange(bodies_[c.second].contacts, k);
+        Body& first = bodies_[c.first];
+        Body& second = bodies_[c.second];
+        c.nextOfFirst = std::exchange(first.contacts, k);
+        c.nextOfSecond = std::exchange(second.contacts, k);
+        ++first.contactCount;
+        ++second.contactCount;
     }
+}
+
+// Looks along the shorter of the two bodies' lists.
+uint32_t TriggerWorld::FindContact(const Pair& pair) const {
+    const BodyId from = bodies_[pair.first].contactCount <= bodies_[pair.second].contactCount ? pair.first : pair.second;
+    for (uint32_t k = bodies_[from].contacts; k != kNoContact;) {
+        const Contact& c = contacts_[k];
+        if (c.key == pair.key && c.alive) return k;
+        k = c.first == from ? c.nextOfFirst : c.nextOfSecond;
+    }
+    return kNoContact;
 }
 
 // ---- queries --------------------------------------------------------------------

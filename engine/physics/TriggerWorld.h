@@ -106,6 +106,7 @@ private:
         uint32_t order = 0;
         uint32_t listIndex = 0;          // place in its layer's list, while valid
         uint32_t contacts = kNoContact;  // first of its contacts
+        uint32_t contactCount = 0;
         uint8_t layer = 0;
         bool live = false;
         bool valid = false;  // usable, and so listed
@@ -123,6 +124,7 @@ private:
         BodyId first, second;
         uint32_t nextOfFirst, nextOfSecond;  // the two bodies' contact lists
         bool alive, announced;
+        bool seen;  // found again by this step
     };
     struct Pair {
         uint64_t key;
@@ -142,15 +144,19 @@ private:
 
     void FindGridPairs(int a, int b);
     void FindOversizedPairs(int a, int b);
+    // An overlap that is already a contact is marked seen; a new one is kept aside.
     void TestPair(BodyId i, BodyId j) {
         const Body& p = bodies_[i];
         const Body& q = bodies_[j];
         if ((p.group != 0 && p.group == q.group) || !p.shape.Overlaps(q.shape)) return;
-        if (p.order < q.order)
-            pairs_.push_back({uint64_t(p.order) << 32 | q.order, i, j});
+        const Pair pair = p.order < q.order ? Pair{uint64_t(p.order) << 32 | q.order, i, j}
+                                            : Pair{uint64_t(q.order) << 32 | p.order, j, i};
+        if (const uint32_t k = FindContact(pair); k != kNoContact)
+            contacts_[k].seen = true;
         else
-            pairs_.push_back({uint64_t(q.order) << 32 | p.order, j, i});
+            newPairs_.push_back(pair);
     }
+    uint32_t FindContact(const Pair& pair) const;
     void UpdateContacts();
     void LinkContacts();
 
@@ -162,7 +168,7 @@ private:
     std::size_t bodyCount_ = 0;
 
     std::vector<Contact> contacts_, nextContacts_;  // sorted by key
-    std::vector<Pair> pairs_;
+    std::vector<Pair> newPairs_;
     std::vector<ContactEvent> events_;
 };
 

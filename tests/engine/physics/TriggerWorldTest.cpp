@@ -24,8 +24,9 @@ Events Collect(const TriggerWorld& w) {
     Events e;
     for (const ContactEvent& ev : w.events()) {
         auto& set = ev.kind == ContactKind::Begin ? e.begun : ev.kind == ContactKind::Stay ? e.stayed : e.ended;
-        EXPECT_TRUE(set.insert({ev.first, ev.second}).second) << "a pair reported twice";
+        set.insert({ev.first, ev.second});
     }
+    EXPECT_EQ(e.begun.size() + e.stayed.size() + e.ended.size(), w.events().size()) << "a pair reported twice";
     return e;
 }
 
@@ -109,8 +110,14 @@ TEST_F(TriggerWorldTest, RemovalEndsContactsAndNamesAnnouncedPartners) {
     EXPECT_EQ(partners, std::vector<BodyId>{b});
     for (const ContactEvent& e : world.events())
         EXPECT_EQ(world.ContactAlive(e.contact), e.first != a) << e.first << "-" << e.second;
+    // A newcomer that takes the freed id in the same place is a new contact, not the old one.
+    const BodyId newcomer = Add(Shape2D::Circle({0, 0}, 1));
+    ASSERT_EQ(newcomer, a);
     world.Step();
-    EXPECT_EQ(Collect(world).stayed, (PairSet{{b, c}})) << "no end for the removed body's contacts";
+    const Events e = Collect(world);
+    EXPECT_EQ(e.stayed, (PairSet{{b, c}}));
+    EXPECT_EQ(e.begun, (PairSet{{b, newcomer}, {c, newcomer}}));
+    EXPECT_TRUE(e.ended.empty()) << "no end for the removed body's contacts";
 }
 
 TEST_F(TriggerWorldTest, UnusableShapesTakePartInNothing) {
@@ -134,7 +141,6 @@ struct Scene {
     std::vector<BodyId> ids;
     std::vector<Shape2D> shapes;
     std::vector<int> layers;
-    std::vector<uintptr_t> groups;
 };
 
 Shape2D RandomShape(Rng& rng) {
@@ -145,50 +151,69 @@ Shape2D RandomShape(Rng& rng) {
     return Shape2D::Box(c, {rng.Range(0.05f, 1.5f), rng.Range(0.05f, 1.5f)});
 }
 
-PairSet BruteForce(const TriggerWorld& w, const Scene& s) {
-    PairSet out;
-    for (std::size_t i = 0; i < s.ids.size(); ++i)
-        for (std::size_t j = i + 1; j < s.ids.size(); ++j) {
-            if (!w.layers().Get(s.layers[i], s.layers[j])) continue;
-            if (s.groups[i] != 0 && s.groups[i] == s.groups[j]) continue;
-            if (!s.shapes[i].Overlaps(s.shapes[j])) continue;
-            BodyId a = s.ids[i], b = s.ids[j];
-            if (w.order(a) > w.order(b)) std::swap(a, b);
-            out.insert({a, b});
-        }
-    return out;
-}
-
+// Bodies that move, leave and come back (to their old id, or any), against a
+// brute-force count. Pairs are named by the bodies' orders, which ids are not.
 TEST_F(TriggerWorldTest, StepsAgreeWithBruteForce) {
+    using Orders = std::set<std::pair<uint32_t, uint32_t>>;
     Rng rng(3);
     for (int l = 0; l < 4; ++l)
         for (int m = l; m < 4; ++m) world.layers().Set(l, m, rng.Value() < 0.6f);
-    Scene s;
+    struct Body {
+        BodyDef def;
+        BodyId id;
+        bool live = true;
+    };
+    std::vector<Body> bodies;
     for (int i = 0; i < 400; ++i) {
-        s.shapes.push_back(RandomShape(rng));
-        s.layers.push_back(rng.Range(0, 4));
-        s.groups.push_back(rng.Value() < 0.2f ? uintptr_t(rng.Range(1, 20)) : 0);
-        s.ids.push_back(Add(s.shapes.back(), s.layers.back(), s.groups.back()));
+        const BodyDef def{RandomShape(rng), rng.Range(0, 4), nextOrder++,
+                          rng.Value() < 0.2f ? uintptr_t(rng.Range(1, 20)) : 0};
+        bodies.push_back({def, world.Add(def)});
     }
-    PairSet before;
+    auto overlapping = [&] {
+        Orders out;
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            for (std::size_t j = i + 1; j < bodies.size(); ++j) {
+                const BodyDef &p = bodies[i].def, &q = bodies[j].def;
+                if (!bodies[i].live || !bodies[j].live || !world.layers().Get(p.layer, q.layer)) continue;
+                if ((p.group != 0 && p.group == q.group) || !p.shape.Overlaps(q.shape)) continue;
+                out.insert(std::minmax(p.order, q.order));
+            }
+        return out;
+    };
+    auto orders = [&](const PairSet& ids) {
+        Orders out;
+        for (const auto& [a, b] : ids) out.insert({world.order(a), world.order(b)});
+        return out;
+    };
+    Orders before;
     for (int step = 0; step < 12; ++step) {
         if (step == 6) world.SetCellSize(0.3f);  // a change of grid must not change the answers
-        for (std::size_t i = 0; i < s.ids.size(); ++i) {
-            if (rng.Value() < 0.3f) {
-                s.shapes[i].centre += Vector2{rng.Range(-0.5f, 0.5f), rng.Range(-0.5f, 0.5f)};
-                world.SetShape(s.ids[i], s.shapes[i]);
+        std::set<uint32_t> left;
+        for (Body& b : bodies) {
+            const float roll = rng.Value();
+            if (b.live && roll < 0.05f) {
+                world.Remove(b.id);
+                b.live = false;
+                left.insert(b.def.order);
+            } else if (!b.live && roll < 0.5f) {
+                b.id = world.Add(b.def, roll < 0.25f ? b.id : TriggerWorld::kNoBody);
+                b.live = true;
+            } else if (b.live && roll < 0.35f) {
+                b.def.shape.centre += Vector2{rng.Range(-0.5f, 0.5f), rng.Range(-0.5f, 0.5f)};
+                world.SetShape(b.id, b.def.shape);
             }
         }
+        std::erase_if(before, [&](const auto& p) { return left.count(p.first) || left.count(p.second); });
         world.Step();
-        const PairSet now = BruteForce(world, s);
+        const Orders now = overlapping();
         const Events e = Collect(world);
-        PairSet expectBegun, expectStayed, expectEnded;
+        Orders expectBegun, expectStayed, expectEnded;
         for (const auto& p : now) (before.count(p) ? expectStayed : expectBegun).insert(p);
         for (const auto& p : before)
             if (!now.count(p)) expectEnded.insert(p);
-        ASSERT_EQ(e.begun, expectBegun) << "step " << step;
-        ASSERT_EQ(e.stayed, expectStayed) << "step " << step;
-        ASSERT_EQ(e.ended, expectEnded) << "step " << step;
+        ASSERT_EQ(orders(e.begun), expectBegun) << "step " << step;
+        ASSERT_EQ(orders(e.stayed), expectStayed) << "step " << step;
+        ASSERT_EQ(orders(e.ended), expectEnded) << "step " << step;
         before = now;
     }
 }
@@ -199,7 +224,6 @@ TEST_F(TriggerWorldTest, QueriesAgreeWithBruteForce) {
     for (int i = 0; i < 300; ++i) {
         s.shapes.push_back(RandomShape(rng));
         s.layers.push_back(rng.Range(0, 3));
-        s.groups.push_back(0);
         s.ids.push_back(Add(s.shapes.back(), s.layers.back()));
     }
     world.Step();
