@@ -49,7 +49,7 @@ void PhysicsWorld::Register(Collider2D& c) {
     c.world_ = this;
     if (colliders_.size() <= c.body_) colliders_.resize(c.body_ + 1, nullptr);
     colliders_[c.body_] = &c;
-    fresh_.push_back(&c);
+    fresh_.push_back(c.body_);
 }
 
 void PhysicsWorld::Unregister(Collider2D& c) {
@@ -58,7 +58,6 @@ void PhysicsWorld::Unregister(Collider2D& c) {
     triggers_.Remove(c.body_, &partners);
     colliders_[c.body_] = nullptr;
     c.world_ = nullptr;
-    std::erase(fresh_, &c);
     for (BodyId p : partners) Queue(ContactKind::End, *colliders_[p], c, TriggerWorld::kNoContact);
     Drain();
 }
@@ -68,7 +67,6 @@ void PhysicsWorld::Forget(Collider2D& c) {
     triggers_.Remove(c.body_);
     colliders_[c.body_] = nullptr;
     c.world_ = nullptr;
-    std::erase(fresh_, &c);
 }
 
 void PhysicsWorld::Register(Rigidbody2D& b) {
@@ -116,7 +114,8 @@ void PhysicsWorld::SyncTransforms() {
 // A collider added in code is enabled before its fields are set; a query reads
 // them as they are now.
 void PhysicsWorld::SyncFresh() {
-    for (Collider2D* c : fresh_) Sync(*c);
+    for (BodyId id : fresh_)
+        if (Collider2D* c = colliders_[id]) Sync(*c);
     fresh_.clear();
 }
 
@@ -145,7 +144,7 @@ int PhysicsWorld::LayerOf(Collider2D& c) {
 // ---- callbacks ----------------------------------------------------------------------
 
 void PhysicsWorld::Queue(ContactKind kind, Collider2D& a, Collider2D& b, uint32_t contact) {
-    queue_.push_back({kind, &a, &b, contact, a.registration_, b.registration_, true, true});
+    queue_.push_back({kind, &a, &b, contact, a.registration_, b.registration_});
 }
 
 void PhysicsWorld::Drain() {
@@ -164,9 +163,8 @@ void PhysicsWorld::Deliver(const Pending& e) {
         if (!triggers_.ContactAlive(e.contact)) return;
         if (e.kind == ContactKind::Begin) triggers_.Announce(e.contact);
     }
-    const bool aStays = e.a->registration_ == e.regA, bStays = e.b->registration_ == e.regB;
-    if (e.toA && aStays && !Notify(*e.a, *e.b, e.kind, e.contact)) return;
-    if (e.toB && bStays) Notify(*e.b, *e.a, e.kind, e.contact);
+    if (e.a->registration_ == e.regA && !Notify(*e.a, *e.b, e.kind, e.contact)) return;
+    if (e.b->registration_ == e.regB) Notify(*e.b, *e.a, e.kind, e.contact);
 }
 
 // False once the contact has ended during the calls.
@@ -189,14 +187,14 @@ bool PhysicsWorld::Notify(Collider2D& receiver, Collider2D& other, ContactKind k
 // ---- queries ------------------------------------------------------------------------
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float maxDistance, uint32_t layerMask) {
-    if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || maxDistance < 0 ||
-        direction.SqrLength() == 0) {
+    const Vector2 dir = direction.Normalized();
+    if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || maxDistance < 0 || dir == Vector2{}) {
         log::Warn("ray cast from ({}, {}) along ({}, {}) for {} ignored: not a ray", origin.x, origin.y, direction.x,
                   direction.y, maxDistance);
         return {};
     }
     SyncFresh();
-    const auto hit = triggers_.Raycast(origin, direction.Normalized(), maxDistance, layerMask);
+    const auto hit = triggers_.Raycast(origin, dir, maxDistance, layerMask);
     if (!hit) return {};
     return {colliders_[hit->body], hit->point, hit->distance};
 }

@@ -10,9 +10,9 @@
 // move them, and a contact that ended meanwhile is not reported further.
 //
 // A collider that leaves (disabled, deactivated, destroyed) ends its contacts at
-// once: the partners still active hear OnTriggerEnd right away, or, during the
-// callbacks, after those already due. An inactive object's components hear
-// nothing.
+// once: both sides hear OnTriggerEnd right away, or, during the callbacks, after
+// those already due. An inactive object's components hear nothing, so only the
+// object of a collider that was merely disabled hears of its own leaving.
 #pragma once
 
 #include <cstdint>
@@ -60,9 +60,8 @@ private:
         ContactKind kind;
         Collider2D* a;
         Collider2D* b;
-        uint32_t contact;      // begin and stay: must still be alive
-        uint32_t regA, regB;   // a side registered anew since hears nothing
-        bool toA, toB;
+        uint32_t contact;     // begin and stay: must still be alive
+        uint32_t regA, regB;  // a side registered anew since hears nothing
     };
 
     void ApplyMoves();
@@ -80,7 +79,7 @@ private:
     LayerNames names_;
     std::vector<Collider2D*> colliders_;  // by body id
     std::vector<Rigidbody2D*> bodies_;    // in registration order
-    std::vector<Collider2D*> fresh_;      // registered since the last step: their fields may be set yet
+    std::vector<BodyId> fresh_;           // registered since the last step: their fields may be set yet
     std::vector<Pending> queue_;
     std::vector<BodyId> found_;
     uint32_t nextOrder_ = 1;

@@ -56,7 +56,8 @@ public:
     const LayerMatrix& layers() const { return matrix_; }
 
     // The body gets id `wanted` if that one is free: a body that comes back to its
-    // old id keeps the ids in creation order, and walks over them in memory order.
+    // old id keeps the ids in creation order, so that walks over them go through
+    // memory in order.
     BodyId Add(const BodyDef& def, BodyId wanted = kNoBody);
     // Ends every contact of the body at once. The partners of the contacts that
     // were announced (see Announce) are appended to `endedWith`, in event order.
