@@ -1,9 +1,9 @@
 // W(N), the shooter's own physics workload, written three ways so that one run
 // compares them on one machine:
-//   Plain        flat arrays and brute-force circle tests, no engine: the floor
-//   TriggerWorld the same arrays, contacts from the trigger world alone
-//   GameObjects  every shot and enemy a game object with a mover, a collider and
-//                a trigger component, in a headless Runtime (its whole frame)
+//   Plain              flat arrays and brute-force circle tests, no engine: the floor
+//   TriggerWorldAlone  the same arrays, contacts from the trigger world alone
+//   GameObjects        every shot and enemy a game object with a mover, a collider
+//                      and a trigger component, in a headless Runtime (its whole frame)
 //
 // N shots (radius 0.08) fly up at 12 units/s and come back at the bottom when they
 // leave the top or hit; 60 targets (radius 0.4) sway on sine paths; 200 enemy
@@ -16,8 +16,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -42,7 +42,7 @@ constexpr float kBulletRadius = 0.08f, kBulletSpeed = 6;
 constexpr Vector2 kShipAt{0, -4};
 constexpr float kShipRadius = 0.3f;
 
-enum Layer { kShots = 1, kTargetsLayer = 2, kBullets = 3, kShip = 4 };
+enum Layer { kShotLayer = 1, kTargetLayer = 2, kBulletLayer = 3, kShipLayer = 4 };
 
 // Where the targets sway about, and at what phase: the same in every row.
 struct TargetPath {
@@ -174,24 +174,25 @@ void TriggerWorldAlone(benchmark::State& state) {
     TriggerWorld world;
     for (int a = 0; a < LayerMatrix::kLayers; ++a)
         for (int b = 0; b < LayerMatrix::kLayers; ++b) world.layers().Set(a, b, false);
-    world.layers().Set(kShots, kTargetsLayer, true);
-    world.layers().Set(kBullets, kShip, true);
+    world.layers().Set(kShotLayer, kTargetLayer, true);
+    world.layers().Set(kBulletLayer, kShipLayer, true);
 
     // Bodies are added in this order, so the ids tell the kinds apart.
     uint32_t order = 1;
     auto add = [&](Vector2 at, float r, int layer) { return world.Add({Shape2D::Circle(at, r), layer, order++, 0}); };
     const std::size_t shots = w.shotX.size();
-    for (std::size_t i = 0; i < shots; ++i) add({w.shotX[i], w.shotY[i]}, kShotRadius, kShots);
+    for (std::size_t i = 0; i < shots; ++i) add({w.shotX[i], w.shotY[i]}, kShotRadius, kShotLayer);
     const BodyId firstTarget = static_cast<BodyId>(shots);
-    for (int i = 0; i < kTargets; ++i) add({}, kTargetRadius, kTargetsLayer);
+    for (int i = 0; i < kTargets; ++i) add({}, kTargetRadius, kTargetLayer);
     const BodyId firstBullet = firstTarget + kTargets;
-    for (int i = 0; i < kEnemyBullets; ++i) add({w.bulletX[i], w.bulletY[i]}, kBulletRadius, kBullets);
-    add(kShipAt, kShipRadius, kShip);
+    for (int i = 0; i < kEnemyBullets; ++i) add({w.bulletX[i], w.bulletY[i]}, kBulletRadius, kBulletLayer);
+    add(kShipAt, kShipRadius, kShipLayer);
 
     auto frame = [&] {
         w.Move();
         BodyId id = 0;
-        for (std::size_t i = 0; i < shots; ++i) world.SetShape(id++, Shape2D::Circle({w.shotX[i], w.shotY[i]}, kShotRadius));
+        for (std::size_t i = 0; i < shots; ++i)
+            world.SetShape(id++, Shape2D::Circle({w.shotX[i], w.shotY[i]}, kShotRadius));
         for (Vector2 t : w.targets) world.SetShape(id++, Shape2D::Circle(t, kTargetRadius));
         for (int i = 0; i < kEnemyBullets; ++i)
             world.SetShape(id++, Shape2D::Circle({w.bulletX[i], w.bulletY[i]}, kBulletRadius));
@@ -274,8 +275,8 @@ void GameObjects(benchmark::State& state) {
     Runtime rt(std::move(options));
     for (int a = 0; a < LayerMatrix::kLayers; ++a)
         for (int b = 0; b < LayerMatrix::kLayers; ++b) Physics2D::SetLayerCollision(a, b, false);
-    Physics2D::SetLayerCollision(kShots, kTargetsLayer, true);
-    Physics2D::SetLayerCollision(kBullets, kShip, true);
+    Physics2D::SetLayerCollision(kShotLayer, kTargetLayer, true);
+    Physics2D::SetLayerCollision(kBulletLayer, kShipLayer, true);
     long hits = 0;
 
     auto projectiles = [&](int count, Layer layer, float radius, Vector2 velocity, bool fromTop) {
@@ -295,21 +296,21 @@ void GameObjects(benchmark::State& state) {
             hit.hits = &hits;
         }
     };
-    projectiles(static_cast<int>(state.range(0)), kShots, kShotRadius, {0, kShotSpeed}, false);
+    projectiles(static_cast<int>(state.range(0)), kShotLayer, kShotRadius, {0, kShotSpeed}, false);
     for (const TargetPath& path : TargetPaths()) {
         Core::BuildScope scope;
         GameObject& go = CreateObject("target");
-        go.SetLayer(kTargetsLayer);
+        go.SetLayer(kTargetLayer);
         go.transform().SetPosition(path.At(0));
         go.AddComponent<SineMover>().path = path;
         go.AddComponent<CircleCollider2D>().radius = kTargetRadius;
         go.AddComponent<Touched>();
     }
-    projectiles(kEnemyBullets, kBullets, kBulletRadius, {0, -kBulletSpeed}, true);
+    projectiles(kEnemyBullets, kBulletLayer, kBulletRadius, {0, -kBulletSpeed}, true);
     {
         Core::BuildScope scope;
         GameObject& ship = CreateObject("ship");
-        ship.SetLayer(kShip);
+        ship.SetLayer(kShipLayer);
         ship.transform().SetPosition(kShipAt);
         ship.AddComponent<CircleCollider2D>().radius = kShipRadius;
         ship.AddComponent<Touched>();
@@ -320,8 +321,11 @@ void GameObjects(benchmark::State& state) {
     }
 }
 
-BENCHMARK(Plain)->Arg(500)->Arg(2000)->Arg(8000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(TriggerWorldAlone)->Arg(500)->Arg(2000)->Arg(8000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(GameObjects)->Arg(500)->Arg(2000)->Arg(8000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(500)->Arg(2000)->Arg(8000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(Plain)->Apply(Sizes);
+BENCHMARK(TriggerWorldAlone)->Apply(Sizes);
+BENCHMARK(GameObjects)->Apply(Sizes);
 
 }  // namespace

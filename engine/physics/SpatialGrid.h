@@ -59,7 +59,9 @@ private:
         const float c = std::floor(v * inv_);
         return static_cast<int32_t>(c < -kCellLimit ? -kCellLimit : (c > kCellLimit ? kCellLimit : c));
     }
-    Range RangeOf(const Bounds2D& b) const { return {CellOf(b.min.x), CellOf(b.min.y), CellOf(b.max.x), CellOf(b.max.y)}; }
+    Range RangeOf(const Bounds2D& b) const {
+        return {CellOf(b.min.x), CellOf(b.min.y), CellOf(b.max.x), CellOf(b.max.y)};
+    }
     uint32_t Slot(int32_t cx, int32_t cy) const {
         uint32_t h = static_cast<uint32_t>(cx) * 0x9E3779B1u ^ static_cast<uint32_t>(cy) * 0x85EBCA77u;
         h ^= h >> 15;

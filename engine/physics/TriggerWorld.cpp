@@ -236,7 +236,8 @@ void TriggerWorld::LinkContacts() {
 
 // Looks along the shorter of the two bodies' lists.
 uint32_t TriggerWorld::FindContact(const Pair& pair) const {
-    const BodyId from = bodies_[pair.first].contactCount <= bodies_[pair.second].contactCount ? pair.first : pair.second;
+    const bool firstShorter = bodies_[pair.first].contactCount <= bodies_[pair.second].contactCount;
+    const BodyId from = firstShorter ? pair.first : pair.second;
     for (uint32_t k = bodies_[from].contacts; k != kNoContact;) {
         const Contact& c = contacts_[k];
         if (c.key == pair.key && c.alive) return k;
