@@ -7,10 +7,13 @@
 // stray box far away or a huge query never costs more than a linear scan.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Bounds2D.h"
