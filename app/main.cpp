@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/Options.h"
+#include "content/scenes/BuildList.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/input/SdlTouchSource.h"
@@ -64,6 +65,16 @@ int main(int argc, char** argv) {
     engine::Runtime runtime(std::move(ro));
     std::optional<engine::SdlTouchSource> fingers;
     if (view) fingers.emplace(runtime.touches(), *view);
+
+    auto scenes = content::BuildList();
+    // The first scene of the build list is the start-up scene.
+    const int first = opt.scene.empty() ? scenes.front().buildIndex : content::SceneIndexFrom(scenes, opt.scene);
+    if (first < 0) {
+        engine::log::Error("no scene '{}' to start in", opt.scene);
+        return EXIT_FAILURE;
+    }
+    runtime.SetBuildList(std::move(scenes));
+    runtime.LoadScene(first);
 
     // A screenshot run steps fixed frames, so that the same seed gives the same picture.
     const bool fixedSteps = !view || !opt.screenshot.empty();

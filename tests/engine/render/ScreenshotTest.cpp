@@ -1,10 +1,7 @@
 // A small scene drawn in a real window under a private X server, written as a
 // PNG and read back: the picture must show the scene, letterboxed.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
-
-#include <set>
 
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -21,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "support/ImageProbe.h"
 
 using namespace engine;
 
@@ -139,21 +137,6 @@ void BuildScene() {
     labelText.alignment = TextAnchor::MiddleCenter;
 }
 
-int CountDistinctColours(SDL_Surface* s, std::set<uint32_t>& colours) {
-    const auto* px = static_cast<const uint8_t*>(s->pixels);
-    for (int y = 0; y < s->h; y += 2)
-        for (int x = 0; x < s->w; x += 2) {
-            const uint8_t* p = px + y * s->pitch + x * 4;
-            colours.insert((uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2]);
-        }
-    return static_cast<int>(colours.size());
-}
-
-uint32_t PixelAt(SDL_Surface* s, int x, int y) {
-    const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-    return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
-}
-
 }  // namespace
 
 TEST(Screenshot, SmallSceneUnderXvfbIsDrawnAndLetterboxed) {
@@ -177,19 +160,15 @@ TEST(Screenshot, SmallSceneUnderXvfbIsDrawnAndLetterboxed) {
 
     const std::string path = testing::TempDir() + "nv_render_screenshot.png";
     ASSERT_TRUE(rt.graphics().SaveScreenshot(path));
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_EQ(shot->w, 720);
-    ASSERT_EQ(shot->h, 960);
-    std::set<uint32_t> colours;
-    EXPECT_GT(CountDistinctColours(shot, colours), 200) << "smooth edges, gradients and text make many shades";
+    testing_support::ImageProbe shot(path);
+    ASSERT_TRUE(shot.ok());
+    ASSERT_EQ(shot.width(), 720);
+    ASSERT_EQ(shot.height(), 960);
+    EXPECT_GT(shot.DistinctColours(), 200) << "smooth edges, gradients and text make many shades";
     // 540 x 960 view in the middle, 90-pixel bars at the sides.
-    EXPECT_EQ(PixelAt(shot, 20, 480), 0x000000u) << "the bar is black";
-    EXPECT_EQ(PixelAt(shot, 700, 100), 0x000000u);
-    EXPECT_EQ(PixelAt(shot, 100, 700), 0x080A1Cu) << "the view shows the camera's background";
-    EXPECT_NE(PixelAt(shot, 360, 960 - (480 - 3 * 96)), 0x080A1Cu) << "the ship is drawn at the bottom centre";
-    SDL_FreeSurface(shot);
+    EXPECT_EQ(shot.PixelAt(20, 480), 0x000000u) << "the bar is black";
+    EXPECT_EQ(shot.PixelAt(700, 100), 0x000000u);
+    EXPECT_EQ(shot.PixelAt(100, 700), 0x080A1Cu) << "the view shows the camera's background";
+    EXPECT_NE(shot.PixelAt(360, 960 - (480 - 3 * 96)), 0x080A1Cu) << "the ship is drawn at the bottom centre";
     std::printf("screenshot: %s\n", path.c_str());
 }
