@@ -33,10 +33,10 @@ void BossBase::StartFlash() {
 
 engine::Routine BossBase::CrearEffectImpactoNave() {
     for (auto& s : sprites)
-        if (s) s->color = {1, 1, 1, 0.5f};
+        if (s) s->SetColor({1, 1, 1, 0.5f});
     co_await engine::Wait(0.1f);
     for (auto& s : sprites)
-        if (s) s->color = engine::Color::White();
+        if (s) s->SetColor(engine::Color::White());
 }
 
 void BossBase::Explocion() {

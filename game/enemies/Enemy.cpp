@@ -45,7 +45,7 @@ void Enemy::OnActivated() {
 void Enemy::OnDeactivated() {
     spriteRenderer = FirstSprite();
     transform().SetLocalPosition({0, 0, 0});
-    if (spriteRenderer) spriteRenderer->color = engine::Color::White();
+    if (spriteRenderer) spriteRenderer->SetColor(engine::Color::White());
 }
 
 void Enemy::OnTriggerBegin(engine::Collider2D& other) {
@@ -89,10 +89,10 @@ void Enemy::GetIndestructibleDamage(float frequency, int damage) {
 engine::Routine Enemy::CrearBoteNave(engine::Ref<engine::Transform> spriteTransform) {
     if (spriteTransform) spriteTransform->SetLocalPosition({0, 0.05f, 0});
     spriteRenderer = FirstSprite();
-    if (spriteRenderer) spriteRenderer->color = {1, 0, 0, 0.5f};
+    if (spriteRenderer) spriteRenderer->SetColor({1, 0, 0, 0.5f});
     co_await engine::Wait(0.1f);
     if (spriteTransform) spriteTransform->SetLocalPosition({0, 0, 0});
-    if (spriteRenderer) spriteRenderer->color = engine::Color::White();
+    if (spriteRenderer) spriteRenderer->SetColor(engine::Color::White());
 }
 
 void Enemy::ShowFloatingScore() {

@@ -1,5 +1,6 @@
 #include "game/enemies/HealthBar.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 
 namespace game {

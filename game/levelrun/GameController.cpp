@@ -261,7 +261,7 @@ void GameController::SetStartSkin(const std::string& modeName) {
         const char* name;
         ActiveShootingMode mode;
         const engine::Ref<GameObject>& icon;
-        const engine::Sprite* colour;
+        const engine::SpriteRef& colour;
     };
     const Choice choices[] = {
         {"short_lazer", ActiveShootingMode::Short_Lazer, menuShipIcons.short_lazerMenuIcon,
@@ -286,7 +286,7 @@ void GameController::DisableMenuIcons() {
     SetSkinIcon(menuShipIcons.swirlingMenuIcon, menuShipIcons.swirlingMenuIconWhite);
 }
 
-void GameController::SetSkinIcon(const engine::Ref<GameObject>& icon, const engine::Sprite* sprite) {
+void GameController::SetSkinIcon(const engine::Ref<GameObject>& icon, const engine::SpriteRef& sprite) {
     if (!icon) return;
     if (auto* image = icon->GetComponent<engine::Image>()) image->sprite = sprite;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 
@@ -30,14 +31,14 @@ class ProgressBar;
 
 struct MenuIcons {
     engine::Ref<engine::GameObject> short_lazerMenuIcon, rocketMenuIcon, swirlingMenuIcon, rayMenuIcon;
-    const engine::Sprite* short_lazerMenuIconColor = nullptr;
-    const engine::Sprite* rocketMenuIconColor = nullptr;
-    const engine::Sprite* swirlingMenuIconColor = nullptr;
-    const engine::Sprite* rayMenuIconColor = nullptr;
-    const engine::Sprite* short_lazerMenuIconWhite = nullptr;
-    const engine::Sprite* rocketMenuIconWhite = nullptr;
-    const engine::Sprite* swirlingMenuIconWhite = nullptr;
-    const engine::Sprite* rayMenuIconWhite = nullptr;
+    engine::SpriteRef short_lazerMenuIconColor;
+    engine::SpriteRef rocketMenuIconColor;
+    engine::SpriteRef swirlingMenuIconColor;
+    engine::SpriteRef rayMenuIconColor;
+    engine::SpriteRef short_lazerMenuIconWhite;
+    engine::SpriteRef rocketMenuIconWhite;
+    engine::SpriteRef swirlingMenuIconWhite;
+    engine::SpriteRef rayMenuIconWhite;
 };
 
 class GameController : public engine::Component {
@@ -150,7 +151,7 @@ private:
     void LeaveTo(const std::string& scene);
     void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
     void Localize(const engine::Ref<engine::Text>& text, const std::string& key);
-    void SetSkinIcon(const engine::Ref<engine::GameObject>& icon, const engine::Sprite* sprite);
+    void SetSkinIcon(const engine::Ref<engine::GameObject>& icon, const engine::SpriteRef& sprite);
     int LevelIndex() const;
     int PlayerHealth() const;
 

@@ -42,7 +42,7 @@ void LevelController::InitBackGroundColor() {
     for (std::size_t i = 0; i < ImageBackground.size(); ++i) {
         engine::SpriteRenderer* tile = ImageBackground[i].get();
         if (!tile) continue;
-        tile->color = ColorsBackground;
+        tile->SetColor(ColorsBackground);
         if (i < SpritesBackground.size()) tile->sprite = SpritesBackground[i];
     }
 }

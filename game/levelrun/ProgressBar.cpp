@@ -16,7 +16,7 @@ void ProgressBar::GetCurrentFill() {
     currentOffset = static_cast<float>(current - minimun);
     maximunOffset = static_cast<float>(maximun - minimun);
     if (mask) mask->fillAmount = maximunOffset != 0 ? currentOffset / maximunOffset : 0;
-    if (fill) fill->color = color;
+    if (fill) fill->SetColor(color);
 }
 
 engine::Routine ProgressBar::TimeCountWaitAsecond() {

@@ -1,6 +1,7 @@
 #include "game/services/ReproduceAudio.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "game/services/SoundManager.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/services/Settings.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/prefs/PrefStore.h"
 #include "game/services/SoundManager.h"
 

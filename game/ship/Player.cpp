@@ -79,7 +79,7 @@ void Player::Destruction() {
 
 void Player::UpdateHealthIndicator() {
     if (health < 0) health = 0;
-    const engine::Sprite* sprites[] = {healthIndicatorsSprites.health_0, healthIndicatorsSprites.health_1,
+    const engine::SpriteRef sprites[] = {healthIndicatorsSprites.health_0, healthIndicatorsSprites.health_1,
                                        healthIndicatorsSprites.health_2, healthIndicatorsSprites.health_3};
     if (health <= 3 && healthIndicatorImage) healthIndicatorImage->sprite = sprites[health];
 }

@@ -1,8 +1,10 @@
 #include "game/ship/PlayerShooting.h"
 
 #include "engine/core/Core.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "game/enemies/Enemy.h"
 #include "game/levelrun/GameController.h"
 #include "game/scene/PoolingController.h"
 #include "game/services/SoundManager.h"
@@ -145,7 +147,7 @@ void PlayerShooting::CreateLazerShot(GameObject& lazer, engine::Vector3 pos, flo
 
 void PlayerShooting::UpdatePowerIndicator() {
     PlayerShooting* self = instance ? instance.get() : this;
-    const engine::Sprite* sprites[] = {powerIndicatorsSprites.power_1, powerIndicatorsSprites.power_2,
+    const engine::SpriteRef sprites[] = {powerIndicatorsSprites.power_1, powerIndicatorsSprites.power_2,
                                        powerIndicatorsSprites.power_3, powerIndicatorsSprites.power_4};
     const int power = self->weaponPower;
     if (power >= 1 && power <= 4 && powerIndicatorImage) powerIndicatorImage->sprite = sprites[power - 1];

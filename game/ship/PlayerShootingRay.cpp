@@ -1,10 +1,12 @@
 // The ray mode of PlayerShooting: a continuous beam cast every frame from the fire
 // point, drawn to the first thing it hits, dealing ticks of 1 damage.
 #include "engine/core/Core.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/enemies/DamageReceiver.h"
+#include "game/enemies/Enemy.h"
 #include "game/ship/PlayerShooting.h"
 
 namespace game {

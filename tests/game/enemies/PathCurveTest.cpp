@@ -35,9 +35,9 @@ TEST(PathCurve, ClosedLoopJoinsSmoothly) {
     ExpectNear(c[0], p[3]);  // wrap-around neighbours instead of mirrors
     ExpectNear(c[6], p[1]);
     // The way out of the end point is the way into the start: same tangent.
-    const Vector3 endDir = FollowThePath::Interpolate(c, 1) - FollowThePath::Interpolate(c, 0.999f);
-    const Vector3 startDir = FollowThePath::Interpolate(c, 0.001f) - FollowThePath::Interpolate(c, 0);
-    ExpectNear(endDir.Normalized(), startDir.Normalized());
+    const Vector3 endDir = FollowThePath::Interpolate(c, 1) - FollowThePath::Interpolate(c, 1 - 1e-4f);
+    const Vector3 startDir = FollowThePath::Interpolate(c, 1e-4f) - FollowThePath::Interpolate(c, 0);
+    EXPECT_NEAR(Vector3::Distance(endDir.Normalized(), startDir.Normalized()), 0, 2e-3f);
 }
 
 }  // namespace
