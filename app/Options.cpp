@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <map>
+
 namespace app {
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
@@ -14,11 +17,28 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--scene", out.scene, "Start in this scene (build index or name) instead of the start-up scene");
     cli.add_option("--log-level", out.logLevel, "Log level: trace, debug, info, warn, error, off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+    cli.add_option("--screenshot", out.screenshot,
+                   "Write the frame given by --frames (default 1) as a PNG to this file, then exit");
+    std::string windowSize;
+    cli.add_option("--window-size", windowSize, "Window size in pixels, WIDTHxHEIGHT (default 540x960)");
+    cli.add_flag("!--no-vsync", out.vsync, "Do not wait for the display between frames");
+    const std::map<std::string, engine::NetworkMode> networkModes{
+        {"auto", engine::NetworkMode::Auto}, {"on", engine::NetworkMode::On}, {"off", engine::NetworkMode::Off}};
+    std::string network = "auto";
+    cli.add_option("--network", network, "Network reachability: auto (look at the interfaces), on or off")
+        ->check(CLI::IsMember({"auto", "on", "off"}));
     try {
         cli.parse(argc, argv);
+        if (!windowSize.empty() && std::sscanf(windowSize.c_str(), "%dx%d", &out.windowWidth, &out.windowHeight) != 2)
+            throw CLI::ValidationError("--window-size", "expected WIDTHxHEIGHT, got " + windowSize);
+        if (out.windowWidth < 90 || out.windowHeight < 160 || out.windowWidth > 16384 || out.windowHeight > 16384)
+            throw CLI::ValidationError("--window-size", "between 90x160 and 16384x16384");
+        if (!out.screenshot.empty() && out.headless)
+            throw CLI::ValidationError("--screenshot", "needs a window; it cannot be used with --headless");
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
+    out.network = networkModes.at(network);
     return std::nullopt;
 }
 

@@ -5,15 +5,21 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/NetworkReachability.h"
+
 namespace app {
 
 struct Options {
-    bool headless = false;       // no window, no sound device
+    bool headless = false;       // no window, no sound device (the null audio backend)
     uint64_t seed = 0;           // 0: a seed from the clock
     std::string dataDir;         // empty: the user's data directory
     std::optional<long> frames;  // run this many frames, then exit 0
     std::string scene;           // build index or name to start in
     std::string logLevel = "info";
+    std::string screenshot;      // write the last frame here as a PNG, then exit
+    int windowWidth = 540, windowHeight = 960;
+    bool vsync = true;
+    engine::NetworkMode network = engine::NetworkMode::Auto;  // or forced on or off
 };
 
 // Parses argv. Returns the exit code to stop with (after --help, --version or a

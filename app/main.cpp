@@ -2,12 +2,17 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "app/Options.h"
+#include "content/scenes/BuildList.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/input/SdlTouchSource.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/SqlitePrefStore.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
@@ -28,6 +33,14 @@ uint64_t SeedFrom(const app::Options& opt) {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+std::unique_ptr<engine::SdlRenderBackend> OpenWindow(const app::Options& opt) {
+    engine::WindowOptions wo;
+    wo.width = opt.windowWidth;
+    wo.height = opt.windowHeight;
+    wo.vsync = opt.vsync;
+    return engine::SdlRenderBackend::Create(wo);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,10 +51,45 @@ int main(int argc, char** argv) {
     engine::RuntimeOptions ro;
     ro.seed = SeedFrom(opt);
     ro.prefs = OpenPrefs(opt);
+    if (!opt.headless) ro.audio = engine::SdlAudioBackend::OpenOrNull();  // headless: the null backend
+    ro.network = opt.network;
     engine::log::Info("seed {}", ro.seed);
+    std::unique_ptr<engine::SdlRenderBackend> window;
+    if (!opt.headless) {
+        window = OpenWindow(opt);
+        if (!window && !opt.screenshot.empty()) return EXIT_FAILURE;
+        if (!window) engine::log::Warn("no window could be opened: running headless");
+    }
+    engine::SdlRenderBackend* view = window.get();
+    ro.renderer = std::move(window);
     engine::Runtime runtime(std::move(ro));
+    std::optional<engine::SdlTouchSource> fingers;
+    if (view) fingers.emplace(runtime.touches(), *view);
 
-    const long frames = opt.frames.value_or(opt.headless ? 600 : -1);
-    for (long i = 0; frames < 0 || i < frames; ++i) runtime.Step();
+    auto scenes = content::BuildList();
+    // The first scene of the build list is the start-up scene.
+    const int first = opt.scene.empty() ? scenes.front().buildIndex : content::SceneIndexFrom(scenes, opt.scene);
+    if (first < 0) {
+        engine::log::Error("no scene '{}' to start in", opt.scene);
+        return EXIT_FAILURE;
+    }
+    runtime.SetBuildList(std::move(scenes));
+    runtime.LoadScene(first);
+
+    // A screenshot run steps fixed frames, so that the same seed gives the same picture.
+    const bool fixedSteps = !view || !opt.screenshot.empty();
+    const long frames = opt.frames.value_or(!opt.screenshot.empty() ? 1 : (view ? -1 : 600));
+    auto last = std::chrono::steady_clock::now();
+    for (long i = 0; frames < 0 || i < frames; ++i) {
+        if (fingers && !fingers->Poll()) break;
+        if (fixedSteps) {
+            runtime.Step();
+            continue;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        runtime.Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+    if (!opt.screenshot.empty() && !runtime.graphics().SaveScreenshot(opt.screenshot)) return EXIT_FAILURE;
     return EXIT_SUCCESS;
 }

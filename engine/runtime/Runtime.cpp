@@ -1,25 +1,52 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/input/Input.h"
+#include "engine/platform/MainThread.h"
 #include "engine/prefs/MemoryPrefStore.h"
+#include "engine/render/NullRenderBackend.h"
 
 namespace engine {
+
+namespace {
+std::unique_ptr<RenderBackend> BackendFor(RuntimeOptions& options) {
+    if (options.renderer) return std::move(options.renderer);
+    return std::make_unique<NullRenderBackend>(options.screenWidth, options.screenHeight);
+}
+}  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
     : frameTime_(options.frameTime),
       prefs_(options.prefs ? std::move(options.prefs) : std::make_unique<MemoryPrefStore>()),
+      graphics_(std::make_unique<Graphics>(BackendFor(options))),
+      audio_(options.audio ? std::move(options.audio) : std::make_unique<NullAudioBackend>()),
+      mainThread_(std::make_shared<MainThreadQueue>()),
       core_(std::make_unique<Core>(options.seed)),
       physics_(std::make_unique<PhysicsWorld>()) {
     Prefs::Bind(prefs_.get());
+    Input::Bind(&touches_);
+    Audio::Bind(audio_.get());
+    MainThread::Bind(mainThread_);
+    NetworkReachability::SetMode(options.network);
 }
 
 Runtime::~Runtime() {
     physics_.reset();  // first, so that tearing the scene down reports no contacts
-    core_.reset();     // the last hooks may still read the store
+    core_.reset();  // the last hooks may still read the store and stop their sounds
+    MainThread::Bind(nullptr);
+    NetworkReachability::SetMode(NetworkMode::Auto);
+    Audio::Bind(nullptr);
+    Input::Bind(nullptr);
     Prefs::Bind(nullptr);
 }
 
 void Runtime::Step(double seconds) {
     core_->BeginFrame(seconds);
+    touches_.Update();
+    pointers_.Update(touches_.touches());
+    audio_->Update(seconds);
+    // Callbacks from other threads land right after input, before any hook of the frame.
+    mainThread_->Drain();
     core_->RunFirstFrames();
     while (core_->NextPhysicsStep()) {
         core_->RunPhysicsStepHooks();
@@ -29,6 +56,10 @@ void Runtime::Step(double seconds) {
     core_->RunFrameHooks();
     core_->RunTimedCalls();
     core_->RunRoutines();
+    const Clock& clock = core_->clock();
+    animators_.Update(static_cast<float>(clock.deltaTime()), static_cast<float>(clock.unscaledDeltaTime()));
+    tweens_.Update(static_cast<float>(clock.deltaTime()));
+    graphics_->RenderFrame();
     core_->RunEndOfFrameRoutines();
     core_->RunDeferredDestruction();
     core_->RunPendingSceneLoad();

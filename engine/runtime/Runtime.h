@@ -1,6 +1,7 @@
 // Runtime: one running game. It owns the Core and the services the game reads
-// (preference store, trigger physics, ...), and runs a frame's phases in their
-// fixed order. The same Runtime serves the desktop program and every headless test.
+// (preference store, trigger physics, audio, the main-thread queue), and runs a
+// frame's phases in their fixed order. The same Runtime serves the desktop
+// program and every headless test.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +9,18 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/AnimatorRunner.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Core.h"
+#include "engine/input/TouchTracker.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/NetworkReachability.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace engine {
 
@@ -18,6 +28,10 @@ struct RuntimeOptions {
     double frameTime = 1.0 / 60.0;      // seconds per Step() when no time is given
     uint64_t seed = 0;
     std::unique_ptr<PrefStore> prefs;  // an in-memory store when empty
+    std::unique_ptr<RenderBackend> renderer;  // headless (draws nothing) when empty
+    int screenWidth = 1080, screenHeight = 1920;  // the headless screen, pixels
+    std::unique_ptr<AudioBackend> audio;  // the null backend when empty
+    NetworkMode network = NetworkMode::Auto;
 };
 
 class Runtime {
@@ -30,6 +44,12 @@ public:
     Core& core() { return *core_; }
     PhysicsWorld& physics() { return *physics_; }
     PrefStore& prefs() { return *prefs_; }
+    Graphics& graphics() { return *graphics_; }
+    TouchTracker& touches() { return touches_; }
+    AnimatorRunner& animators() { return animators_; }
+    TweenRunner& tweens() { return tweens_; }
+    AudioBackend& audio() { return *audio_; }
+    MainThreadQueue& mainThread() { return *mainThread_; }
 
     void SetBuildList(std::vector<SceneDef> scenes) { core_->scenes().SetBuildList(std::move(scenes)); }
     void LoadScene(int buildIndex) { core_->LoadSceneNow(buildIndex); }
@@ -46,6 +66,13 @@ public:
 private:
     double frameTime_;
     std::unique_ptr<PrefStore> prefs_;
+    TouchTracker touches_;
+    PointerRouter pointers_;
+    std::unique_ptr<Graphics> graphics_;
+    AnimatorRunner animators_;  // before the Core: its objects leave them as they go
+    TweenRunner tweens_;
+    std::unique_ptr<AudioBackend> audio_;
+    std::shared_ptr<MainThreadQueue> mainThread_;
     std::unique_ptr<Core> core_;
     std::unique_ptr<PhysicsWorld> physics_;
 };

@@ -1,0 +1,108 @@
+// One frame of 2,000 sprites and 1,000 particles: frames per second in the SDL
+// window backend (vsync off; run under Xvfb without a desktop:
+// xvfb-run -a build/release/bench/nv_bench_render), and the same frame's CPU
+// time with the null renderer.
+#include <benchmark/benchmark.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SpriteFactory.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Runtime.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSprites = 2000;
+constexpr int kParticles = 1000;
+
+SpriteRef BulletArt() {
+    return SpriteFactory::Get("bench.bullet", {{0.2f, 0.4f}, 128}, [](SpritePainter& p) {
+        const Shape body = Shape::Box({0, 0}, {0.08f, 0.28f}, 0.04f);
+        p.Glow(body, 0.06f, {0.3f, 0.8f, 1, 0.8f});
+        p.Fill(body, Paint::Linear({0, 0.14f}, {0, -0.14f}, Color::White(), {0.4f, 0.9f, 1, 1}));
+    });
+}
+
+// Moves its sprite down the view and wraps, so every frame draws a changed scene.
+struct Drift : Component {
+    float speed = 2;
+    void OnFrame() override {
+        Vector3 p = transform().position();
+        p.y -= speed * Time::deltaTime();
+        if (p.y < -5.2f) p.y += 10.4f;
+        transform().SetPosition(p);
+    }
+};
+
+void BuildScene() {
+    Core::BuildScope scope;
+    GameObject& cam = CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    for (int i = 0; i < kSprites; ++i) {
+        GameObject& go = CreateObject("Bullet");
+        // A fixed lattice over the whole view: nothing is culled.
+        go.transform().SetPosition({-2.7f + 5.4f * static_cast<float>(i % 40) / 39.0f,
+                                    -5 + 10 * static_cast<float>(i / 40) / 49.0f});
+        auto& r = go.AddComponent<SpriteRenderer>();
+        r.sprite = BulletArt();
+        r.sortingOrder = i % 3;
+        go.AddComponent<Drift>().speed = 1 + static_cast<float>(i % 7) * 0.3f;
+    }
+    for (int i = 0; i < 10; ++i) {
+        GameObject& go = CreateObject("Explosion");
+        go.transform().SetPosition({-2 + 0.45f * static_cast<float>(i), static_cast<float>(i % 5) - 2});
+        auto& ps = go.AddComponent<ParticleSystem>();
+        ps.main.loop = true;
+        ps.main.startLifetime = 1;
+        ps.main.startSpeed = MinMaxValue(0.5f, 2);
+        ps.main.startSize = 0.25f;
+        ps.main.maxParticles = kParticles / 10;
+        ps.emission.rateOverTime = 1000;  // far over the cap: the system stays full
+        ps.shape.type = ParticleSystem::ShapeType::Circle;
+        ps.colorOverLifetime.enabled = true;
+        ps.colorOverLifetime.color = {{1, 0.8f, 0.3f, 1}, {1, 0.2f, 0.1f, 0}};
+    }
+}
+
+int LiveParticles() {
+    int n = 0;
+    for (GameObject* go : FindAllWithTag("Untagged"))
+        if (auto* ps = go->GetComponent<ParticleSystem>()) n += ps->particleCount();
+    return n;
+}
+
+void RunFrames(benchmark::State& state, Runtime& rt) {
+    BuildScene();
+    rt.RunFor(1.5);  // particle systems fill up
+    state.counters["particles"] = LiveParticles();
+    for (auto _ : state) rt.Step();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void NullRendererFrame(benchmark::State& state) {
+    Runtime rt;
+    RunFrames(state, rt);
+}
+BENCHMARK(NullRendererFrame)->Unit(benchmark::kMicrosecond);
+
+void SdlWindowFrame(benchmark::State& state) {
+    WindowOptions wo;
+    wo.vsync = false;
+    auto window = SdlRenderBackend::Create(wo);
+    if (!window) {
+        state.SkipWithError("no window: run under a display (xvfb-run -a ...)");
+        return;
+    }
+    state.SetLabel(window->rendererName());
+    RuntimeOptions ro;
+    ro.renderer = std::move(window);
+    Runtime rt(std::move(ro));
+    RunFrames(state, rt);
+}
+BENCHMARK(SdlWindowFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace

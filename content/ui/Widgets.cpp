@@ -1,0 +1,65 @@
+#include "content/ui/Widgets.h"
+
+#include "engine/core/Core.h"
+
+namespace content::ui {
+
+using engine::GameObject;
+
+GameObject& CanvasRoot(const std::string& name, int sortingOrder) {
+    GameObject& go = engine::CreateObject(name);
+    go.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
+    go.AddComponent<engine::RectTransform>();
+    return go;
+}
+
+GameObject& Element(GameObject& parent, const std::string& name, const Place& place) {
+    GameObject& go = parent.AddChild(name);
+    auto& rect = go.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = place.anchor;
+    rect.pivot = place.pivot;
+    rect.sizeDelta = place.size;
+    rect.SetAnchoredPosition(place.position);
+    return go;
+}
+
+GameObject& Fill(GameObject& parent, const std::string& name, float inset) {
+    GameObject& go = parent.AddChild(name);
+    go.AddComponent<engine::RectTransform>().Stretch(inset);
+    return go;
+}
+
+engine::Image& AddImage(GameObject& go, engine::SpriteRef sprite, engine::Color color) {
+    auto& image = go.AddComponent<engine::Image>();
+    image.sprite = std::move(sprite);
+    image.SetColor(color);
+    return image;
+}
+
+engine::Text& AddText(GameObject& go, const std::string& text, int fontSize, engine::TextAnchor alignment,
+                      engine::Color color, bool bold) {
+    auto& t = go.AddComponent<engine::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.alignment = alignment;
+    t.bold = bold;
+    t.SetColor(color);
+    return t;
+}
+
+engine::Text& Label(GameObject& parent, const std::string& name, const Place& place, const std::string& text,
+                    int fontSize, engine::TextAnchor alignment, engine::Color color, bool bold) {
+    return AddText(Element(parent, name, place), text, fontSize, alignment, color, bold);
+}
+
+engine::Button& AddButton(GameObject& parent, const std::string& name, const Place& place, engine::SpriteRef background,
+                          const std::string& label, std::function<void()> onClick, int fontSize) {
+    GameObject& go = Element(parent, name, place);
+    AddImage(go, std::move(background));
+    auto& button = go.AddComponent<engine::Button>();
+    if (onClick) button.onClick.AddListener(std::move(onClick));
+    if (!label.empty()) AddText(Fill(go, "Label"), label, fontSize, engine::TextAnchor::MiddleCenter, engine::Color::White(), true);
+    return button;
+}
+
+}  // namespace content::ui

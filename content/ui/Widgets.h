@@ -1,0 +1,49 @@
+// Small helpers that lay out the game's screens: elements placed by anchor,
+// size and position in canvas units (1080 x 1920), with an image, a label or a
+// button on them. What an editor's UI tools would do by hand.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace content::ui {
+
+struct Place {
+    engine::Vector2 anchor{0.5f, 0.5f};  // point of the parent, 0..1
+    engine::Vector2 size{100, 100};      // canvas units
+    engine::Vector2 position{0, 0};      // of the pivot from the anchor
+    engine::Vector2 pivot{0.5f, 0.5f};
+};
+
+// Common anchors.
+inline constexpr engine::Vector2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopLeft{0, 1},
+    kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
+
+engine::GameObject& CanvasRoot(const std::string& name, int sortingOrder);
+engine::GameObject& Element(engine::GameObject& parent, const std::string& name, const Place& place);
+// An element stretched over its whole parent, `inset` in from each side.
+engine::GameObject& Fill(engine::GameObject& parent, const std::string& name, float inset = 0);
+
+engine::Image& AddImage(engine::GameObject& go, engine::SpriteRef sprite, engine::Color color = engine::Color::White());
+engine::Text& AddText(engine::GameObject& go, const std::string& text, int fontSize,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                      engine::Color color = engine::Color::White(), bool bold = false);
+
+engine::Text& Label(engine::GameObject& parent, const std::string& name, const Place& place, const std::string& text,
+                    int fontSize, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                    engine::Color color = engine::Color::White(), bool bold = false);
+
+// A button with a background picture and, if given, a label over it.
+engine::Button& AddButton(engine::GameObject& parent, const std::string& name, const Place& place,
+                          engine::SpriteRef background, const std::string& label, std::function<void()> onClick,
+                          int fontSize = 56);
+
+}  // namespace content::ui

@@ -1,0 +1,43 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/TouchTracker.h"
+
+namespace engine {
+
+namespace {
+TouchTracker* bound = nullptr;
+
+TouchTracker* ForInjection() {
+    if (!bound) log::Error("input: no game is running to take the touch");
+    return bound;
+}
+}  // namespace
+
+void Input::Bind(TouchTracker* tracker) { bound = tracker; }
+TouchTracker* Input::tracker() { return bound; }
+
+int Input::touchCount() { return bound ? static_cast<int>(bound->touches().size()) : 0; }
+
+Touch Input::GetTouch(int index) {
+    if (index < 0 || index >= touchCount()) {
+        log::Error("input: no touch at index {} ({} touches)", index, touchCount());
+        return Touch{-1, {}, {}, TouchPhase::Ended};
+    }
+    return bound->touches()[static_cast<std::size_t>(index)];
+}
+
+void Input::Press(int fingerId, Vector2 position) {
+    if (auto* t = ForInjection()) t->Press(fingerId, position);
+}
+void Input::MoveTo(int fingerId, Vector2 position) {
+    if (auto* t = ForInjection()) t->MoveTo(fingerId, position);
+}
+void Input::Release(int fingerId) {
+    if (auto* t = ForInjection()) t->Release(fingerId);
+}
+void Input::Cancel(int fingerId) {
+    if (auto* t = ForInjection()) t->Cancel(fingerId);
+}
+
+}  // namespace engine

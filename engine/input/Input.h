@@ -1,0 +1,36 @@
+// Input: the game's touch reading, as on a phone.
+//
+// Positions are screen pixels of the game view with the origin at the
+// bottom-left corner and y up (the window's letterbox bars are outside it, so
+// a finger there reads below 0 or beyond Screen::width()/height()). The mouse
+// acts as finger 0. Touches are listed in the order their fingers went down.
+//
+// Press / MoveTo / Release / Cancel inject fingers for headless runs (tests,
+// the autopilot); like real fingers they take effect at the next frame's input
+// phase, so a press injected now reads as Began during the next Step.
+#pragma once
+
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+class TouchTracker;
+
+class Input {
+public:
+    static int touchCount();
+    // The touch at `index` (0 .. touchCount() - 1); out of range: logged, and a
+    // touch that has already ended is returned.
+    static Touch GetTouch(int index);
+
+    static void Press(int fingerId, Vector2 position);
+    static void MoveTo(int fingerId, Vector2 position);
+    static void Release(int fingerId);
+    static void Cancel(int fingerId);
+
+    // The running game's tracker (the Runtime binds its own).
+    static void Bind(TouchTracker* tracker);
+    static TouchTracker* tracker();
+};
+
+}  // namespace engine

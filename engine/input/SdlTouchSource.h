@@ -1,0 +1,40 @@
+// SdlTouchSource: reads the window's events into the touch tracker. The left
+// mouse button is finger 0; real fingers get the smallest free id from 1 up.
+// Losing the window's focus cancels every finger, as a phone does when the
+// system takes the screen.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/core/Math.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class SdlRenderBackend;
+class TouchTracker;
+
+class SdlTouchSource {
+public:
+    SdlTouchSource(TouchTracker& tracker, SdlRenderBackend& window) : tracker_(tracker), window_(window) {}
+
+    // Handles every waiting event; false once the window has been closed.
+    bool Poll();
+
+private:
+    void Handle(const SDL_Event& e);
+    Vector2 FromWindow(Vector2 windowPoint) const;
+    Vector2 FromNormalized(float x, float y) const;
+    int FingerFor(int64_t sdlFinger, bool allocate);
+    void CancelAll();
+
+    TouchTracker& tracker_;
+    SdlRenderBackend& window_;
+    std::map<int64_t, int> fingers_;  // SDL finger -> our id
+    bool mouseDown_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace engine

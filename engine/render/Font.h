@@ -1,0 +1,36 @@
+// Font: DejaVu Sans (regular or bold) at one pixel size, on SDL_ttf. Opened on
+// first use and kept. Without the font files every text is still measured (by
+// an estimate) so layouts hold, but nothing is drawn; the log says so once.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Font {
+public:
+    // The shared font of this size and weight.
+    static Font& Get(int pixelSize, bool bold);
+
+    bool available() const { return font_ != nullptr; }
+    int lineHeight() const;
+    float MeasureWidth(std::string_view utf8) const;
+    // One line in white, coverage in alpha (straight RGBA, top row first).
+    // False when nothing can be drawn.
+    bool RenderLine(std::string_view utf8, std::vector<uint8_t>& rgba, int& width, int& height) const;
+
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+private:
+    Font(int pixelSize, bool bold);
+
+    void* font_ = nullptr;  // TTF_Font
+    int size_;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// SpritePainter: the surface a procedural sprite is painted on. Coordinates are
+// in world units with the origin at the sprite's pivot and y up, so art is
+// described at the size it appears in the game. Layers are painted over each
+// other in call order, with smooth (anti-aliased) edges.
+//
+//   painter.Glow(hull, 0.15f, {0.3f, 0.8f, 1, 0.8f});
+//   painter.Fill(hull, Paint::Linear({0, 0.5f}, {0, -0.5f}, light, dark));
+//   painter.Stroke(hull, 0.03f, Color::White());
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Paint.h"
+#include "engine/render/Rect.h"
+#include "engine/render/Shape.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class SpritePainter {
+public:
+    // A transparent surface of `size` world units at `pixelsPerUnit`.
+    SpritePainter(Vector2 size, float pixelsPerUnit, Vector2 pivot = {0.5f, 0.5f});
+
+    void Fill(const Shape& shape, const Paint& paint);
+    // A line of `width` centred on the shape's edge.
+    void Stroke(const Shape& shape, float width, const Paint& paint);
+    // A soft halo fading out over `radius` beyond the edge (and solid inside).
+    void Glow(const Shape& shape, float radius, Color color);
+    // The whole surface, e.g. a background gradient.
+    void Flood(const Paint& paint);
+
+    // The painted area in sprite units (lower-left corner at -pivot * size).
+    Rect area() const;
+    // The picture as a sprite; the surface can be painted on and finished again.
+    SpriteRef Finish(const std::string& name) const;
+
+    int pixelWidth() const { return w_; }
+    int pixelHeight() const { return h_; }
+
+private:
+    template <class CoverageAt>
+    void Composite(const Paint& paint, CoverageAt coverage);
+    Vector2 PixelCenter(int x, int y) const;
+
+    int w_, h_;
+    float ppu_;
+    Vector2 pivot_, size_;
+    std::vector<Color> pixels_;  // premultiplied alpha, top row first
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+
+Graphic* Button::Target() const {
+    if (Graphic* g = targetGraphic.get()) return g;
+    return gameObject().GetComponent<Image>();
+}
+
+void Button::Refresh() {
+    if (Graphic* g = Target()) g->SetStateTint(!interactable ? disabledColor : pressed_ ? pressedColor : normalColor);
+}
+
+void Button::OnDeactivated() {
+    pressed_ = false;
+    Refresh();
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// GridLayoutGroup: lays its active children out in cells, row by row from the
+// upper-left, `columns` to a row (0: as many as fit the width). The block of
+// cells is aligned inside the rectangle, after the padding.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/CanvasElement.h"
+
+namespace engine {
+
+class GridLayoutGroup : public Component, public CanvasElement {
+public:
+    Vector2 cellSize{100, 100};
+    Vector2 spacing{0, 0};
+    int columns = 0;
+    float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    // Places the children now (drawing and touches do it on their own).
+    void Refresh() override;
+    int columnCount() const;
+};
+
+}  // namespace engine

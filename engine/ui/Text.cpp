@@ -1,0 +1,38 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+const std::vector<std::string>& Text::lines() const {
+    static const std::vector<std::string> none;
+    return block_ ? block_->lines : none;
+}
+
+void Text::DrawWidget(DrawList& out, const RectFrame& frame, float scale, const std::optional<Rect>& clip) {
+    const Rect box = ToScreen(frame, scale);
+    TextStyle style;
+    style.pixelSize = std::clamp(static_cast<int>(std::lround(static_cast<float>(fontSize) * scale * std::fabs(frame.scale.y))), 1, 512);
+    style.bold = bold;
+    style.wrapWidth = wrap ? std::max(box.width, 1.0f) : 0;
+    style.align = TextLayout::Horizontal(alignment);
+    if (!block_ || blockText_ != text || blockStyle_ != style) {
+        block_ = TextRasterizer::Render(text, style);
+        blockText_ = text;
+        blockStyle_ = style;
+    }
+    const Color c = drawnColor();
+    if (!block_->texture || c.a <= 0) return;
+    Rect placed = TextLayout::Place(block_->size, box, alignment);
+    // Whole pixels keep the glyphs as sharp as they were drawn.
+    placed.x = std::round(placed.x);
+    placed.y = std::round(placed.y);
+    if (clip && !clip->Overlaps(placed)) return;
+    out.Begin(*block_->texture, BlendMode::Alpha, gameObject().name(), clip);
+    out.AddQuad(placed, c);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// Text: a UI text in the element's rectangle. fontSize is in canvas units;
+// the text is drawn into a picture at its size on screen (sharp at any window
+// size) and only again when the text, its style or that size changes. Lines
+// break at "\n" and, with wrap on, at the rectangle's width. A text lets
+// touches through to what is below it unless raycastTarget is set.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/TextRasterizer.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    int fontSize = 48;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+
+    // The lines as last laid out.
+    const std::vector<std::string>& lines() const;
+
+    void DrawWidget(DrawList& out, const RectFrame& frame, float scale, const std::optional<Rect>& clip) override;
+
+private:
+    std::shared_ptr<const TextBlock> block_;
+    std::string blockText_;
+    TextStyle blockStyle_;
+};
+
+}  // namespace engine

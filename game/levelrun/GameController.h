@@ -1,0 +1,168 @@
+// GameController: one level run in the game scene. It shows the chosen ship,
+// applies the boosters, starts the world's music, activates the level's own
+// controller and the world's object-pool group, and hands control to the player
+// when the start animation ends. During play it keeps score, coins and energy,
+// starts each wave once the previous one is cleared, runs the laser booster, the
+// pause and the camera shakes; the end of the run (game over, revival, win,
+// rating, rewards) is in GameControllerOutcome.cpp.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Animator;
+class AudioSource;
+class Image;
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class LevelController;
+class Player;
+class ProgressBar;
+
+struct MenuIcons {
+    engine::Ref<engine::GameObject> short_lazerMenuIcon, rocketMenuIcon, swirlingMenuIcon, rayMenuIcon;
+    const engine::Sprite* short_lazerMenuIconColor = nullptr;
+    const engine::Sprite* rocketMenuIconColor = nullptr;
+    const engine::Sprite* swirlingMenuIconColor = nullptr;
+    const engine::Sprite* rayMenuIconColor = nullptr;
+    const engine::Sprite* short_lazerMenuIconWhite = nullptr;
+    const engine::Sprite* rocketMenuIconWhite = nullptr;
+    const engine::Sprite* swirlingMenuIconWhite = nullptr;
+    const engine::Sprite* rayMenuIconWhite = nullptr;
+};
+
+class GameController : public engine::Component {
+public:
+    static inline engine::Ref<GameController> instance;
+
+    // Set in the scene.
+    engine::Ref<engine::GameObject> hand;
+    engine::Ref<engine::Text> instruction;
+    int timeCountLevel = 120;
+    std::vector<engine::Ref<engine::GameObject>> LevelsControllers;
+    std::vector<engine::Ref<engine::GameObject>> LevelsPooling;
+    const engine::Prefab* showScoreDestroid = nullptr;
+    engine::Ref<engine::Text> LevelText;
+    engine::Ref<engine::GameObject> gameOverScreen;
+    engine::Ref<engine::GameObject> ButtonRevivirGameOver;
+    engine::Ref<engine::Text> TextButtonRevivirGameOver;
+    engine::Ref<engine::Text> gameOverTitleText;
+    engine::Ref<engine::Text> finalScoreText;
+    engine::Ref<engine::GameObject> pausePanel;
+    engine::Ref<engine::Text> titlePanelPause, musicText, soundText;
+    engine::Ref<engine::GameObject> pauseButton;
+    MenuIcons menuShipIcons;
+    engine::Ref<engine::GameObject> levelCompletePanel;
+    engine::Ref<engine::Text> titlePanelWin, ScorePanelWin, CoinPanelWin, EnergyPanelWin;
+    engine::Ref<engine::Animator> animCamera;
+    std::vector<engine::Ref<engine::GameObject>> naveList;
+    engine::Ref<engine::GameObject> Bot;
+    engine::Ref<engine::GameObject> LaserButtom;
+    engine::Ref<engine::AudioSource> audiosourceLaser;
+    int CountDownLaser = 40;
+    engine::Ref<ProgressBar> progressBarLaser;
+    engine::Ref<engine::GameObject> buttonsWindowWin;
+    engine::Ref<engine::GameObject> creditos;
+    int rewadsCoinCompleteLevel = 20;
+    int rewadsEnergiCompleteLevel = 1;
+
+    // Run state that other components read and write.
+    bool gameIsActive = false;
+    bool _bonusShield = false;
+    int EnemiesCurrentWave = 0;
+    engine::Ref<Player> playerScript;
+
+    int TotalEnemies() const { return totalEnemies; }
+    void SetTotalEnemies(int value) { totalEnemies = value; }
+    LevelController* GetLevelController() const;
+    int score() const { return score_; }
+    int coins() const { return coins_; }
+    int energy() const { return Energy_; }
+    int timeCount() const { return timeCount_; }
+    bool enemiesKilled() const { return enemiesKilled_; }
+
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDeactivated() override;
+    bool ReceiveMessage(const std::string& name) override;
+
+    // Start and play.
+    void InitLevel();
+    void AddScore(int count);
+    void AddCoin();
+    void AddEnergy();
+    void ActualizarEstado();
+    void FinalizaAsteroides();
+    void ActiveBooster();
+    void MusicLevel();
+    void InitLevelController();
+    void ShowCharacterSelected();
+    void Tutorial();
+    void ActivateLaser(bool state);
+    void OpenPauseMenu();
+    void ClosePausePanel();
+    void ContinueLevel();
+    void StopTheGame();
+    void OpenChooseShipMenu();
+    void CloseMenuPanel();
+    void SetStartSkin(const std::string& mode);
+    void DisableMenuIcons();
+    void ShakeCameraDestruction();
+    void ShakeCameraImpact();
+
+    // End of the run.
+    void GameOver();
+    void RewardedVideoRevivir();
+    void Revivir(int vidas);
+    void LevelCompleted();
+    void GameWin();
+    void SaveLevelCompleted();
+    void UpdateTextCoinRecived();
+    void UpdateTextEnergyRecived();
+    void CloseGameWinPanel();
+    void Restart();
+    void NextLevel();
+    void OpenMenuScreen();
+    void OpenTiendaScreen();
+    void GoCreditos();
+
+    // The rating and reward rules, on their own for clarity and tests.
+    static int StarsFor(int lives, int seconds, int limitSeconds);
+    static int RewardFor(int pickedUp, int perUnit, int stars, int lives);
+    // Pool group and music of a level index; -1 / 0 when the tables hold none.
+    static int PoolGroupFor(int levelIndex);
+    static int MusicWorldFor(int levelIndex);
+
+private:
+    engine::Routine TimeCountWaitAsecond();
+    engine::Routine GameOverCor();
+    engine::Routine WaitForBullet();
+    engine::Routine GameWinCor();
+    void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
+    void Localize(const engine::Ref<engine::Text>& text, const std::string& key);
+    void SetSkinIcon(const engine::Ref<engine::GameObject>& icon, const engine::Sprite* sprite);
+    int LevelIndex() const;
+    int PlayerHealth() const;
+
+    engine::Ref<engine::Text> scoreText;
+    engine::Ref<engine::Text> coinsText;
+    int score_ = 0;
+    int coins_ = 0;
+    int Energy_ = 0;
+    engine::Ref<LevelController> levelController;
+    int timeCount_ = 0;
+    int totalEnemies = 0;
+    bool enemiesKilled_ = false;
+};
+
+}  // namespace game

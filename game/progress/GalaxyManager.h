@@ -1,0 +1,70 @@
+// GalaxyManager: the player's progress for as long as the app runs — coins and
+// energy, unlocked levels, stars and best scores, the chosen ship and the ship
+// prices, the boosters bought for the next run, the current level and the state
+// of the run. It lives in the start-up scene, survives every load, and sends the
+// player on to the intro or the main menu half a second after start.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace game {
+
+class MenuTiendaController;
+
+class GalaxyManager : public engine::Component {
+public:
+    enum class State : int32_t { isRun = 0, isWin = 1, isGameover = 2, isPause = 3 };
+
+    static inline engine::Ref<GalaxyManager> instance;
+
+    int cLevel = 0;
+    int TOTAL_LEVEL = 0;
+    int levelPassed = 0;
+    int bestScore = 0;
+    std::vector<int> lvStar;
+    std::vector<int> levelScore;
+    engine::Ref<MenuTiendaController> tiendaController;
+    int Coins = 0;
+    int Energy = 0;
+    int NaveIndex = 0;
+    bool BoosterPowerUp = false;
+    bool BoosterShield = false;
+    bool BoosterLaser = false;
+    bool BoosterBot = false;
+    std::vector<int> NaveCost;
+    State StateGame = State::isRun;
+    engine::Vector3 inicialPositionPlayer;
+
+    void OnCreated() override;
+    void OnFirstFrame() override;
+
+    void LoadData();
+    void InicializeCoin();
+    void InicializeEnergy();
+    void LoadNextScene();
+    void Init();
+    void ResetData();
+    void SaveData();
+    void SaveCoin();
+    void SaveEnergy();
+    void RewardsVideoReceiveMoney(int cantidad);
+    void RewardsVideoReceiveEnergy(int cantidad);
+    void RewardsVideoReceiveVida(int vidas);
+
+    // A level index that the level tables can be indexed with: out-of-range
+    // values (a damaged save) are clamped, with a log line.
+    int ClampLevel(int index, const char* what) const;
+    bool IsRunning() const { return StateGame == State::isRun; }
+
+    static std::string LevelScoreKey(int level) { return "levelScore_" + std::to_string(level); }
+    static std::string LevelStarKey(int level) { return "levelStar_" + std::to_string(level); }
+    static std::string NaveCostKey(int ship) { return "NaveCost" + std::to_string(ship); }
+    // Sum of the stored best scores of every level.
+    int StoredBestScoreTotal() const;
+};
+
+}  // namespace game

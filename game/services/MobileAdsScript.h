@@ -1,0 +1,21 @@
+// MobileAdsScript: where the game talks to the ad network. Until an ad client is
+// bound, no video is ever ready and nothing is shown, so the game runs as it
+// would offline.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class MobileAdsScript : public engine::Component {
+public:
+    static inline engine::Ref<MobileAdsScript> Instance;
+
+    void OnCreated() override;
+
+    bool IsReadyRewardVida() const { return false; }
+    void MostrarRewardVida() {}
+    void MostrarInterstitialCadaVariasVeces() {}
+};
+
+}  // namespace game

@@ -1,0 +1,107 @@
+// PlayerShooting: the ship's automatic fire. Every frame it checks the active
+// mode's fire timer and emits that mode's shots from the gun points; it keeps the
+// weapon power (1 to 4), shows it, and runs the timed full-power bonus. The ray
+// mode is in PlayerShootingRay.cpp.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Image;
+class LineRenderer;
+class ParticleSystem;
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+class Enemy;
+
+enum class ActiveShootingMode : int32_t { Short_Lazer = 0, Swirling = 1, Rocket = 2, Ray = 3 };
+
+struct ShootingMode {
+    std::string name;
+    float fireRate = 1;  // shots per second; for the ray, the damage tick period at power 1
+    const engine::Prefab* projectileObject = nullptr;
+    float nextFire = 0;
+};
+
+struct Guns {
+    engine::Ref<engine::GameObject> rightGun, leftGun, centralGun;
+    engine::Ref<engine::GameObject> PlayerRay, rayFirePosition, rayStartVFX, rayEndVFX;
+    engine::Ref<engine::ParticleSystem> leftGunVFX, rightGunVFX, centralGunVFX;
+};
+
+struct PowerIndicators {
+    const engine::Sprite* power_1 = nullptr;
+    const engine::Sprite* power_2 = nullptr;
+    const engine::Sprite* power_3 = nullptr;
+    const engine::Sprite* power_4 = nullptr;
+};
+
+class PlayerShooting : public engine::Component {
+public:
+    static inline engine::Ref<PlayerShooting> instance;
+    static constexpr float kRayLength = 15;
+
+    ActiveShootingMode activeShootingMode = ActiveShootingMode::Short_Lazer;
+    int weaponPower = 1;
+    PowerIndicators powerIndicatorsSprites;
+    std::vector<ShootingMode> shootingModes;  // in the order of ActiveShootingMode
+    Guns guns;
+    int layer = ~0;  // what the ray can hit
+    bool shootingIsActive = false;
+    float damageLaser = 0;
+    int maxweaponPower = 4;
+    float CurrentTimeBonus = 0;
+    float CurrentTimeWeaponPower = 0;
+
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    void MakeAShot();
+    void CreateLazerShot(engine::GameObject& lazer, engine::Vector3 pos, float rot);
+    void ShootRay();
+    void FillListParticlesRay();
+    void SetEstateParticlesRay(bool state);
+    void UpdatePowerIndicator();
+    void InicialiceWeaponPower();
+    void IncrementWeaponPower();
+    void DecrementWeaponPower();
+    void ContadorBonus(float TimeBonus);
+    void ContadorPowerUp(float TimePowerUp);
+    void ResetFire() {}
+
+    // The short-laser pattern of a power: which gun and angle each shot takes.
+    enum class Gun { Right, Left, Central };
+    struct Shot {
+        Gun gun;
+        float angle;
+    };
+    static std::vector<Shot> LaserPattern(int power);
+    static float RayWidthFor(int power);
+
+private:
+    engine::Routine TimeCountDownBonus();
+    engine::Routine TimeCountPowerUp();
+    void FireLaser();
+    void SwitchRayOff();
+    engine::GameObject* GunObject(Gun gun) const;
+    void PlayFlash(const engine::Ref<engine::ParticleSystem>& flash);
+
+    int oldWeaponPower = 1;
+    engine::Ref<engine::LineRenderer> rayLineRenderer;
+    std::vector<engine::Ref<engine::ParticleSystem>> particles;
+    int mode = 0;
+    engine::Ref<Enemy> enemy;
+    engine::Ref<engine::Image> powerIndicatorImage;
+};
+
+}  // namespace game

@@ -1,0 +1,88 @@
+// Window events into touches: the mouse as finger 0 and real fingers, both
+// mapped into the letterboxed view.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/SdlTouchSource.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/XvfbDisplay.h"
+#include "engine/runtime/Runtime.h"
+
+using namespace engine;
+
+namespace {
+
+void PushMouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+void PushFinger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+}
+
+}  // namespace
+
+TEST(WindowTouches, MouseIsFingerZeroAndFingersGetTheirOwnIdsInsideTheLetterbox) {
+    std::string why;
+    if (!testing_support::XvfbDisplay::ForThisRun(why)) GTEST_SKIP() << "no X server for the window test: " << why;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    WindowOptions wo;
+    wo.width = 720;  // a 540 x 960 view between 90-pixel bars
+    wo.height = 960;
+    wo.vsync = false;
+    wo.hidden = true;
+    auto window = SdlRenderBackend::Create(wo);
+    ASSERT_TRUE(window);
+    SdlRenderBackend& view = *window;
+    RuntimeOptions ro;
+    ro.renderer = std::move(window);
+    Runtime rt(std::move(ro));
+    SdlTouchSource source(rt.touches(), view);
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    PushMouse(SDL_MOUSEBUTTONDOWN, 90 + 100, 960 - 200);
+    PushFinger(SDL_FINGERDOWN, 77, 0.5f, 0.25f);
+    ASSERT_TRUE(source.Poll());
+    rt.Step();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(100, 200)) << "view pixels, y up";
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(1).position, Vector2(270, 720));
+
+    PushMouse(SDL_MOUSEMOTION, 90 + 150, 960 - 200);
+    PushFinger(SDL_FINGERUP, 77, 0.5f, 0.25f);
+    source.Poll();
+    rt.Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(50, 0));
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
+
+    PushMouse(SDL_MOUSEBUTTONUP, 10, 10);  // released over the left bar
+    source.Poll();
+    rt.Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_LT(Input::GetTouch(0).position.x, 0) << "outside the view";
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(source.Poll());
+}

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/SpriteFactory.h"
+
+using namespace engine;
+
+namespace {
+
+struct Pixel {
+    int r, g, b, a;
+};
+
+Pixel At(const SpriteRef& s, int x, int y) {
+    const auto& px = s->texture()->pixels();
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(s->texture()->width()) + static_cast<std::size_t>(x)) * 4;
+    return {px[i], px[i + 1], px[i + 2], px[i + 3]};
+}
+
+}  // namespace
+
+TEST(SpritePainter, EdgesAreSmoothInsideSolidOutsideClear) {
+    SpritePainter p({1, 1}, 64);
+    p.Fill(Shape::Circle({0, 0}, 0.4f), Color::Red());
+    SpriteRef s = p.Finish("disc");
+    ASSERT_EQ(s->texture()->width(), 64);
+    EXPECT_EQ(At(s, 32, 32).a, 255);
+    EXPECT_EQ(At(s, 1, 1).a, 0);
+    // Along the middle row the edge crosses x = 32 - 25.6: a partly covered pixel.
+    int partial = 0;
+    for (int x = 0; x < 32; ++x) partial += At(s, x, 32).a > 0 && At(s, x, 32).a < 255;
+    EXPECT_GE(partial, 1);
+    EXPECT_LE(partial, 2);
+    EXPECT_EQ(At(s, 5, 32).r, 255) << "clear pixels next to the shape carry its colour, for clean scaling";
+    EXPECT_FLOAT_EQ(s->worldSize().x, 1);
+}
+
+TEST(SpritePainter, ConcavePolygonsAndSubtractionFillTheRightPixels) {
+    // An L shape: the upper-right quarter is outside.
+    SpritePainter p({2, 2}, 16);
+    p.Fill(Shape::Polygon({{-1, -1}, {1, -1}, {1, 0}, {0, 0}, {0, 1}, {-1, 1}}) - Shape::Circle({-0.5f, -0.5f}, 0.2f),
+           Color::White());
+    SpriteRef s = p.Finish("ell");
+    EXPECT_EQ(At(s, 4, 4).a, 255) << "upper left";
+    EXPECT_EQ(At(s, 28, 28).a, 255) << "lower right";
+    EXPECT_EQ(At(s, 28, 4).a, 0) << "upper right is cut out";
+    EXPECT_EQ(At(s, 8, 24).a, 0) << "the hole";
+}
+
+TEST(SpritePainter, GradientsAndGlowLayerInOrder) {
+    SpritePainter p({1, 1}, 32);
+    p.Glow(Shape::Circle({0, 0}, 0.2f), 0.2f, Color::FromBytes(0, 0, 255));
+    p.Fill(Shape::Circle({0, 0}, 0.2f), Paint::Linear({-0.2f, 0}, {0.2f, 0}, Color::Black(), Color::White()));
+    SpriteRef s = p.Finish("glowing");
+    const Pixel halo = At(s, 16, 5);  // 0.33 units above the centre: in the glow
+    EXPECT_GT(halo.a, 0);
+    EXPECT_LT(halo.a, 255);
+    EXPECT_EQ(halo.b, 255);
+    EXPECT_LT(At(s, 12, 16).r, At(s, 20, 16).r) << "dark on the left, light on the right";
+}
+
+TEST(SpriteFactory, MakesEachKeyOnceAndFindsItLater) {
+    int painted = 0;
+    auto art = [&](SpritePainter& p) {
+        ++painted;
+        p.Fill(Shape::Star({0, 0}, 5, 0.5f, 0.2f), Color::White());
+    };
+    SpriteRef a = SpriteFactory::Get("test.star", {}, art);
+    SpriteRef b = SpriteFactory::Get("test.star", {}, art);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(SpriteFactory::Find("test.star"), a);
+    log::Capture capture;
+    EXPECT_EQ(SpriteFactory::Find("test.nothing"), nullptr);
+    EXPECT_TRUE(capture.Contains("sprite 'test.nothing' was never made"));
+}
+
+TEST(SpritePainter, BadSizesAndShapesAreLoggedWithSafeDefaults) {
+    log::Capture capture;
+    SpritePainter p({0, -3}, -5);
+    p.Fill(Shape::Polygon({{0, 0}, {1, 1}}), Color::White());
+    SpriteRef s = p.Finish("odd");
+    EXPECT_TRUE(capture.Contains("pixels per unit -5"));
+    EXPECT_TRUE(capture.Contains("a polygon needs 3 corners"));
+    EXPECT_EQ(s->texture()->width(), 1);
+    EXPECT_EQ(s->texture()->height(), 300);
+}
