@@ -9,9 +9,11 @@
 // the collider, or deactivating or destroying its object, ends its contacts.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Bounds2D.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/physics/TriggerWorld.h"
@@ -32,9 +34,19 @@ public:
 
 protected:
     Collider2D() = default;
-    // Where `offset` lies in the world, and the size of one local unit there.
-    Vector2 WorldCentre() const;
-    Vector2 WorldScale() const;
+    // Where `offset` lies in the world, and the size of one local unit there. Every
+    // collider is read at every step: a root object without an offset, the common
+    // case, skips the walk up the hierarchy.
+    Vector2 WorldCentre() const {
+        const Transform& t = gameObject().transform();
+        if (offset == Vector2{}) return gameObject().parent() ? t.position().xy() : t.localPosition().xy();
+        return t.TransformPoint(offset).xy();
+    }
+    Vector2 WorldScale() const {
+        const Transform& t = gameObject().transform();
+        const Vector3 s = gameObject().parent() ? t.lossyScale() : t.localScale();
+        return {std::fabs(s.x), std::fabs(s.y)};
+    }
 
 private:
     friend class PhysicsWorld;
