@@ -15,6 +15,8 @@ struct Options {
     std::string dataDir;         // empty: the user's data directory
     std::optional<long> frames;  // run this many frames, then exit 0
     std::string scene;           // build index or name to start in
+    int level = 0;               // start straight at this level (from 1); 0: the usual way
+    bool autoplay = false;       // the autopilot plays
     std::string logLevel = "info";
     std::string screenshot;      // write the last frame here as a PNG, then exit
     int windowWidth = 540, windowHeight = 960;

@@ -90,6 +90,8 @@ public:
     int energy() const { return Energy_; }
     int timeCount() const { return timeCount_; }
     bool enemiesKilled() const { return enemiesKilled_; }
+    // The rating of this run's win (0 before a win).
+    int starsWon() const { return starsWon_; }
 
     void OnCreated() override;
     void OnFirstFrame() override;
@@ -164,6 +166,7 @@ private:
     int timeCount_ = 0;
     int totalEnemies = 0;
     bool enemiesKilled_ = false;
+    int starsWon_ = 0;
 };
 
 }  // namespace game

@@ -138,6 +138,7 @@ void GameController::SaveLevelCompleted() {
     const int lives = PlayerHealth();
     const int waves = levelController ? static_cast<int>(levelController->enemyWaves.size()) : 0;
     const int stars = StarsFor(lives, timeCount_, waves * timeCountLevel);
+    starsWon_ = stars;
     engine::log::Info("level {} won: {} lives, {} s of {} s allowed, {} stars", level + 1, lives, timeCount_,
                       waves * timeCountLevel, stars);
 
