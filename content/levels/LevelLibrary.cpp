@@ -98,9 +98,21 @@ LevelLibrary LevelLibrary::Load(const std::string& directory) {
     return lib;
 }
 
+namespace {
+std::unique_ptr<LevelLibrary>& GameLevels() {
+    static std::unique_ptr<LevelLibrary> levels;
+    return levels;
+}
+}  // namespace
+
 const LevelLibrary& LevelLibrary::Game() {
-    static const LevelLibrary lib = Load(ContentDirectory() + "/levels");
-    return lib;
+    auto& levels = GameLevels();
+    if (!levels) levels = std::make_unique<LevelLibrary>(Load(ContentDirectory() + "/levels"));
+    return *levels;
+}
+
+void LevelLibrary::UseGameLevelsFrom(const std::string& directory) {
+    GameLevels() = std::make_unique<LevelLibrary>(Load(directory));
 }
 
 void LevelLibrary::Configure(game::LevelController& c, int index) const {

@@ -27,8 +27,11 @@ class LevelLibrary {
 public:
     // Loads every level-NN.json of `directory`.
     static LevelLibrary Load(const std::string& directory);
-    // The game's own levels, loaded once.
+    // The game's levels, loaded once from the content directory.
     static const LevelLibrary& Game();
+    // Makes the game play the levels of another directory from now on (tests,
+    // benchmarks).
+    static void UseGameLevelsFrom(const std::string& directory);
 
     int count() const { return static_cast<int>(slots_.size()); }
     bool playable(int index) const { return index >= 0 && index < count() && slots_[index].data.has_value(); }
