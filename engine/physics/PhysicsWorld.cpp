@@ -91,8 +91,14 @@ void PhysicsWorld::Step() {
     ApplyMoves();
     SyncTransforms();
     triggers_.Step();
-    for (const ContactEvent& e : triggers_.events())
-        Queue(e.kind, *colliders_[e.first], *colliders_[e.second], e.contact);
+    for (const ContactEvent& e : triggers_.events()) {
+        Collider2D& a = *colliders_[e.first];
+        Collider2D& b = *colliders_[e.second];
+        // Most objects never listen to a contact going on: skip those calls.
+        if (e.kind == ContactKind::Stay && !a.gameObject().hearsTriggerStay() && !b.gameObject().hearsTriggerStay())
+            continue;
+        Queue(e.kind, a, b, e.contact);
+    }
     Drain();
 }
 
