@@ -1,0 +1,11 @@
+#pragma once
+
+#include <vector>
+
+#include "content/audio/SoundRecipe.h"
+
+namespace content {
+
+std::vector<NamedSound> FrontEndMusic();
+
+}  // namespace content
