@@ -135,9 +135,27 @@ TEST_F(GameSounds, LoopsJoinWithoutAClick) {
         for (std::size_t i = 1; i < s.size(); ++i) roughness += std::fabs(s[i] - s[i - 1]);
         roughness /= double(s.size() - 1);
         EXPECT_LT(std::fabs(s.front() - s.back()), 4 * roughness) << name;
-        const std::size_t tenth = std::size_t(kRate / 10);
-        EXPECT_NEAR(Decibels(Rms(s, s.size() - tenth, s.size())), Decibels(Rms(s, 0, tenth)), 12)
-            << name << ": the loudness jumps where the loop starts again";
+    }
+    // A hum held for as long as the laser fires: round the join it swells or
+    // dips no more than it does in its middle.
+    for (const std::string& name : kLoopingEffects) {
+        const auto& s = Samples(name);
+        const std::size_t n = s.size(), window = std::size_t(kRate / 10), hop = window / 8;
+        const auto loudness = [&](std::size_t from) {  // of the window at `from`, wrapping round the end
+            double sum = 0;
+            for (std::size_t i = 0; i < window; ++i) sum += double(s[(from + i) % n]) * s[(from + i) % n];
+            return Decibels(std::sqrt(sum / double(window)));
+        };
+        double quietest = 0, loudest = -200;
+        for (std::size_t from = n / 4; from + window <= n * 3 / 4; from += hop) {
+            quietest = std::min(quietest, loudness(from));
+            loudest = std::max(loudest, loudness(from));
+        }
+        for (std::size_t from = n * 3 / 4; from < n + n / 4; from += hop) {
+            const double db = loudness(from % n);
+            EXPECT_GT(db, quietest - 1) << name << " at " << double(from % n) / kRate << " s";
+            EXPECT_LT(db, loudest + 1) << name << " at " << double(from % n) / kRate << " s";
+        }
     }
 }
 
