@@ -25,15 +25,12 @@ MusicScore Intro() {
     const std::string whole = "C - - - - - - -";
     engine::EffectParams bell = in::Bell();
     bell.envelope.decay = 0.5f;
-    MusicScore score{.tempo = 84, .stepsPerBeat = 2, .bars = 8, .voices = {
+    return in::Piece(84, 8, {
         {.name = "strings", .instrument = in::Strings(), .pattern = Follow(chords, whole), .volume = 0.3f},
         {.name = "bells", .instrument = bell, .pattern = Follow(high, whole), .volume = 0.35f, .arpeggio = 1},
         {.name = "melody", .instrument = in::Lead(), .pattern = melody, .volume = 0.55f},
         {.name = "bass", .instrument = in::SawBass(), .pattern = Follow(chords, "R - - - - - - -"), .volume = 0.45f},
-    }, .volume = 0.55f};
-    for (engine::MusicVoice& drum : in::Drums({.kick = "x . . . . . . .", .crash = OnceEvery("x . . . . . . .", 8)}))
-        score.voices.push_back(std::move(drum));
-    return score;
+    }, {.kick = "x . . . . . . .", .crash = OnceEvery("x . . . . . . .", 8)}, 0.47f, 2);
 }
 
 // The main menu: heroic and catchy, G major.
@@ -60,7 +57,7 @@ MusicScore Star() {
     }, {.kick = "x . . . . . . . x . x . . . . .",
         .snare = EndingWith(". . . . x . . . . . . . x . . .", 4, ". . . . x . . . . . x . x . x x"),
         .hat = ". . x . . . x . . . x . . . x .",
-        .crash = OnceEvery("x . . . . . . . . . . . . . . .", 4)}, 0.42f);
+        .crash = OnceEvery("x . . . . . . . . . . . . . . .", 4)}, 0.445f);
 }
 
 // Level select and hangar: relaxed, F major, soft keys and a bell tune.
@@ -83,7 +80,7 @@ MusicScore Menu() {
          .volume = 0.4f},
     }, {.kick = "x . . . . . . x . . x . . . . .",
         .snare = ". . . . x . . . . . . . x . . .",
-        .hat = "x . x . x . x . x . x . x . x ."}, 0.45f);
+        .hat = "x . x . x . x . x . x . x . x ."}, 0.5f);
 }
 
 // Credits: warm and looking back, D major.
@@ -108,7 +105,7 @@ MusicScore Credits() {
     }, {.kick = "x . . . . . . . x . . . . . . .",
         .snare = ". . . . x . . . . . . . x . . .",
         .hat = ". . x . . . x . . . x . . . x .",
-        .crash = OnceEvery("x . . . . . . . . . . . . . . .", 4)}, 0.55f);
+        .crash = OnceEvery("x . . . . . . . . . . . . . . .", 4)}, 0.52f);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ EffectParams SnareBody() {
 
 EffectParams Hat() {
     return {.wave = Wave::Noise, .envelope = {.attack = 0.001f, .sustain = 0, .decay = 0.03f}, .frequency = 8000,
-            .lowPass = {.cutoff = 12000}, .highPass = {.cutoff = 7000}, .volume = 1, .seed = 102};
+            .lowPass = {.cutoff = 10000}, .highPass = {.cutoff = 7000}, .volume = 1, .seed = 102};
 }
 
 EffectParams OpenHat() {
@@ -99,7 +99,7 @@ std::vector<engine::MusicVoice> Drums(const Beat& beat, float level) {
         float volume;
     } drums[] = {
         {"kick", Kick(), beat.kick, 0.34f},       {"snare", Snare(), beat.snare, 0.6f},
-        {"snareBody", SnareBody(), beat.snare, 0.75f}, {"hat", Hat(), beat.hat, 0.77f},
+        {"snareBody", SnareBody(), beat.snare, 0.75f}, {"hat", Hat(), beat.hat, 0.6f},
         {"openHat", OpenHat(), beat.openHat, 0.5f}, {"crash", Crash(), beat.crash, 0.45f},
         {"tom", Tom(), beat.tom, 0.3f},
     };
@@ -110,9 +110,12 @@ std::vector<engine::MusicVoice> Drums(const Beat& beat, float level) {
     return voices;
 }
 
-engine::MusicScore Piece(float tempo, int bars, std::vector<engine::MusicVoice> voices, const Beat& beat, float volume) {
+engine::MusicScore Piece(float tempo, int bars, std::vector<engine::MusicVoice> voices, const Beat& beat, float volume,
+                         int stepsPerBeat) {
+    constexpr float kUnderEffects = 0.63f;  // 4 dB
     for (engine::MusicVoice& drum : Drums(beat)) voices.push_back(std::move(drum));
-    return {.tempo = tempo, .bars = bars, .voices = std::move(voices), .volume = volume};
+    return {.tempo = tempo, .stepsPerBeat = stepsPerBeat, .bars = bars, .voices = std::move(voices),
+            .volume = volume * kUnderEffects};
 }
 
 }  // namespace content::instruments

@@ -36,7 +36,11 @@ struct Beat {
 // the other instruments at their usual levels; `level` scales them all.
 std::vector<engine::MusicVoice> Drums(const Beat& beat, float level = 1);
 
-// A piece in four-four, in sixteenths: `voices` with the drums playing `beat`.
-engine::MusicScore Piece(float tempo, int bars, std::vector<engine::MusicVoice> voices, const Beat& beat, float volume);
+// A piece in four-four: `voices` with the drums playing `beat`, in sixteenths
+// unless `stepsPerBeat` says otherwise. `volume` evens the pieces out; all of
+// them sit a few decibels under the effects, so that at equal channel volumes
+// the game is heard over its music.
+engine::MusicScore Piece(float tempo, int bars, std::vector<engine::MusicVoice> voices, const Beat& beat, float volume,
+                         int stepsPerBeat = 4);
 
 }  // namespace content::instruments

@@ -38,7 +38,7 @@ MusicScore World1() {
     }, {.kick = "x . . . x . . . x . . . x . . .",
         .snare = EndingWith(kBackbeat, 8, ". . . . x . . . . . x . x x x x"),
         .hat = ". . x . . . x . . . x . . . x .",
-        .crash = OnceEvery(kCrash, 8)}, 0.5f);
+        .crash = OnceEvery(kCrash, 8)}, 0.475f);
 }
 
 // World 2: on an adventure. A minor, a pushing kick, eighths of bass.
@@ -67,7 +67,7 @@ MusicScore World2() {
         .snare = EndingWith(kBackbeat, 8, ". . . . x . . . x . x . x x x x"),
         .hat = "x . x . x . x . x . x . x . x .",
         .openHat = ". . . . . . . . . . . . . . x .",
-        .crash = OnceEvery(kCrash, 8)}, 0.42f);
+        .crash = OnceEvery(kCrash, 8)}, 0.47f);
 }
 
 // World 3: darker and quicker. E minor, a galloping bass, sixteenth hats.
@@ -94,9 +94,9 @@ MusicScore World3() {
          .volume = 0.3f},
     }, {.kick = "x . . . x . . . x . x . x . . .",
         .snare = EndingWith(kBackbeat, 8, ". . . . x . . . . . . . . . . ."),
-        .hat = "x x x x x x x x x x x x x x x x",
+        .hat = "x . x x x . x x x . x x x . x x",
         .crash = OnceEvery(kCrash, 8),
-        .tom = EndingWith(kRestBar, 8, ". . . . . . . . x . x . x x x x")}, 0.36f);
+        .tom = EndingWith(kRestBar, 8, ". . . . . . . . x . x . x x x x")}, 0.42f);
 }
 
 // World 4: dark and urgent. C minor, sixteenths of bass, a flat second near the end.
@@ -123,7 +123,7 @@ MusicScore World4() {
          .volume = 0.26f},
     }, {.kick = "x . . x . . x . x . . x . . x .",
         .snare = EndingWith(kBackbeat, 8, ". . . . x . . . x x . x x x x x"),
-        .hat = "x x x x x x x x x x x x x x x x",
+        .hat = "x . x x x . x x x . x x x . x x",
         .crash = OnceEvery(kCrash, 8)}, 0.41f);
 }
 
@@ -153,7 +153,7 @@ MusicScore World5() {
         .snare = EndingWith(kBackbeat, 4, ". . . . x . . . . . x . x . x x"),
         .hat = "x . x . x . x . x . x . x . x .",
         .crash = OnceEvery(kCrash, 4),
-        .tom = EndingWith(kRestBar, 4, ". . . . . . . . x . x x . x x x")}, 0.39f);
+        .tom = EndingWith(kRestBar, 4, ". . . . . . . . x . x x . x x x")}, 0.43f);
 }
 
 }  // namespace

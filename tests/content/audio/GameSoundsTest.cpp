@@ -159,8 +159,27 @@ TEST_F(GameSounds, LoopsJoinWithoutAClick) {
     }
 }
 
-// Effects heard side by side sit in one band of loudness; loops under the game
-// stay well below the effects, and the music of every screen is alike loud.
+// Sounds the game fires in quick succession (rockets at the highest power, a
+// stream of coins, a wave blown up at once) stay a run of distinct sounds: played
+// over one another at that rate they neither clip nor swell into a roar.
+TEST_F(GameSounds, RapidFireStaysCleanWhenSoundsOverlap) {
+    const struct {
+        const char* name;
+        double every;  // seconds
+    } flurries[] = {{"shortLazer", 0.1}, {"enemyShot", 0.1}, {"rocket", 0.125}, {"swirling", 0.25},
+                    {"coin", 0.08}, {"explosion", 0.15}, {"impact", 0.2}};
+    for (const auto& f : flurries) {
+        const auto& one = Samples(f.name);
+        std::vector<float> mix(std::size_t(1.5 * kRate) + one.size(), 0.0f);
+        for (double at = 0; at < 1.5; at += f.every)
+            for (std::size_t i = 0; i < one.size(); ++i) mix[std::size_t(at * kRate) + i] += one[i];
+        EXPECT_LT(Peak(mix), 1.0f) << f.name;
+        EXPECT_LT(LoudestDecibels(mix) - LoudestDecibels(one), 6) << f.name;
+    }
+}
+
+// Effects heard side by side sit in one band of loudness, the music of every
+// screen is alike loud, and it stays under the effects.
 TEST_F(GameSounds, LevelsAreBalanced) {
     for (const std::string& name : GameEffectNames()) {
         const double loud = LoudestDecibels(Samples(name));
@@ -174,12 +193,12 @@ TEST_F(GameSounds, LevelsAreBalanced) {
     for (const std::string& name : GameMusicNames()) {
         const auto& s = Samples(name);
         music.push_back(Decibels(Rms(s, 0, s.size())));
+        EXPECT_LT(LoudestDecibels(s), LoudestDecibels(Samples("explosion")) - 3) << name << " covers the fight";
     }
-    if (music.empty()) return;
     const auto [quietest, loudest] = std::minmax_element(music.begin(), music.end());
-    EXPECT_LT(*loudest - *quietest, 4) << "one loop is much louder than another";
-    EXPECT_LT(*loudest, -15);
-    EXPECT_GT(*quietest, -24);
+    EXPECT_LT(*loudest - *quietest, 2) << "one loop is louder than another";
+    EXPECT_LT(*loudest, -20);
+    EXPECT_GT(*quietest, -27);
 }
 
 }  // namespace
