@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -33,18 +35,23 @@ BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
 
 double Decibels(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9)); }
 
-// 16-bit mono PCM.
+// 16-bit PCM.
 void WriteWav(const std::string& path, const engine::AudioClip& clip) {
     std::ofstream out(path, std::ios::binary);
+    if (!out) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return;
+    }
     const auto put = [&](uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
     };
     const auto data = static_cast<uint32_t>(clip.samples().size() * 2);
     const auto rate = static_cast<uint32_t>(clip.sampleRate());
+    const auto channels = static_cast<uint32_t>(clip.channels());
     out << "RIFF";
     put(36 + data, 4);
     out << "WAVEfmt ";
-    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
+    put(16, 4), put(1, 2), put(channels, 2), put(rate, 4), put(rate * channels * 2, 4), put(channels * 2, 2), put(16, 2);
     out << "data";
     put(data, 4);
     for (float s : clip.samples()) put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))), 2);
@@ -71,7 +78,10 @@ void Clip(benchmark::State& state, const std::string& name) {
     state.counters["peak_dB"] = Decibels(peak);
     state.counters["rms_dB"] = Decibels(std::sqrt(power / static_cast<double>(samples.size())));
     state.counters["loud_dB"] = Decibels(std::sqrt(loudest / static_cast<double>(std::min(window, samples.size()))));
-    if (const char* dir = std::getenv("NV_SOUND_WAVS")) WriteWav(std::string(dir) + "/" + name + ".wav", *clip);
+    if (const char* dir = std::getenv("NV_SOUND_WAVS")) {
+        std::filesystem::create_directories(dir);
+        WriteWav(std::string(dir) + "/" + name + ".wav", *clip);
+    }
 }
 
 const bool kRegistered = [] {

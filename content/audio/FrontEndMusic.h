@@ -1,3 +1,5 @@
+// Music loops of the screens around the game: intro, main menu, level select
+// and hangar, credits.
 #pragma once
 
 #include <vector>

@@ -17,7 +17,8 @@ const std::vector<std::string>& GameEffectNames();
 const std::vector<std::string>& GameMusicNames();
 
 // Makes every effect and music loop in `bank` now (start-up), so that no scene
-// pays for synthesis later.
+// pays for synthesis later. The music takes nearly all of the time; bench/
+// sounds_bench.cpp measures it.
 void AddGameSounds(engine::ClipBank& bank);
 
 // The sound `name` from `bank`, made there on its first request; nullptr, with

@@ -1,3 +1,5 @@
+// The music loop of each of the five worlds, brighter in the first, darker and
+// faster after it, epic in the last.
 #pragma once
 
 #include <vector>
