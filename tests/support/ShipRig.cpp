@@ -69,10 +69,9 @@ std::shared_ptr<engine::AnimatorController> ShieldLook(int& impacts) {
     return c;
 }
 
-void ShotBody(GameObject& go) {
+void ShotBody(GameObject& go, bool pooled) {
     go.SetTag("Projectile");
-    auto& p = go.AddComponent<game::Projectile>();
-    p.isPooled = true;
+    go.AddComponent<game::Projectile>().isPooled = pooled;
     go.AddComponent<engine::CircleCollider2D>().radius = 0.05f;
 }
 
@@ -88,11 +87,11 @@ engine::RuntimeOptions ShipRig::Options(double frameTime, engine::NullAudioBacke
 }
 
 ShipRig::ShipRig(double frameTime)
-    : laserShot("LaserShot", ShotBody),
+    : laserShot("LaserShot", [](GameObject& go) { ShotBody(go, true); }),
       swirlingPair("SwirlingPair",
                    [](GameObject& go) {
                        go.AddComponent<game::SwirlingProjectileCenter>();
-                       for (const char* half : {"HalfA", "HalfB"}) ShotBody(go.AddChild(half));
+                       for (const char* half : {"HalfA", "HalfB"}) ShotBody(go.AddChild(half), false);
                    }),
       rocket("Rocket",
              [this](GameObject& go) {

@@ -178,6 +178,24 @@ TEST_F(ShipHealth, FiveDamageOnTwoLivesDestroysTheShipAtZero) {
     EXPECT_NEAR(fx->transform().position().y, -2, 1e-4f);
 }
 
+// The countdowns belong to the ship and stop when it is destroyed; a bonus
+// shield must not go on protecting the revived ship for the rest of the run.
+TEST_F(ShipHealth, ShieldsDoNotOutliveTheDestroyedShip) {
+    Playing();
+    ship().ActiveBonusShield(3);
+    ship().GetDestroyForColisionOtherNavy();
+    ASSERT_FALSE(rig.ship->activeSelf());
+    EXPECT_FALSE(bonusShield());
+    EXPECT_FALSE(rig.ShieldShown());
+    rig.RunFor(1);
+    rig.run->Revivir(1);
+    EXPECT_EQ(health(), 1);
+    rig.RunFor(1.5);  // past the revival's start protection
+    EXPECT_FALSE(rig.ShieldShown());
+    ship().AddUnoLife();
+    EXPECT_TRUE(HitCounts());
+}
+
 TEST_F(ShipHealth, EachSurvivedHitCostsOnePowerDownToOne) {
     Playing();
     ship().damageFrequency = 0.25f;
