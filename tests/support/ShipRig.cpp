@@ -118,7 +118,7 @@ void ShipRig::BuildServices() {
     progress->TOTAL_LEVEL = 1;
 
     GameObject& audioGo = engine::CreateObject("SoundManager");
-    sound = &audioGo.AddComponent<game::SoundManager>();
+    auto* sound = &audioGo.AddComponent<game::SoundManager>();
     sound->audioSourceFX = audioGo.AddChild("FX").AddComponent<engine::AudioSource>();
     sound->audioSourceUI = audioGo.AddChild("UI").AddComponent<engine::AudioSource>();
     const std::pair<game::Clip game::SoundManager::*, const char*> clips[] = {
@@ -134,10 +134,10 @@ void ShipRig::BuildServices() {
 
     GameObject& livesGo = engine::CreateObject("Lives");
     livesGo.SetTag("Health");
-    lives = &livesGo.AddComponent<engine::Image>();
+    livesImage_ = &livesGo.AddComponent<engine::Image>();
     GameObject& powerGo = engine::CreateObject("Power");
     powerGo.SetTag("PowerIndicatorUI");
-    power = &powerGo.AddComponent<engine::Image>();
+    powerImage_ = &powerGo.AddComponent<engine::Image>();
 
     pool = &engine::CreateObject("Pool").AddComponent<game::PoolingController>();
 }
@@ -223,8 +223,8 @@ std::vector<GameObject*> ShipRig::Out(const engine::Prefab& prefab) const {
     return out;
 }
 
-std::string ShipRig::LivesShown() const { return NameOf(lives->sprite); }
-std::string ShipRig::PowerShown() const { return NameOf(power->sprite); }
+std::string ShipRig::LivesShown() const { return NameOf(livesImage_->sprite); }
+std::string ShipRig::PowerShown() const { return NameOf(powerImage_->sprite); }
 
 bool ShipRig::ShieldShown() const { return player->shield->GetComponent<engine::Animator>()->GetBool("BoosterShield"); }
 

@@ -22,14 +22,12 @@ class LineRenderer;
 }  // namespace engine
 
 namespace game {
-class Enemy;
 class GalaxyManager;
 class GameController;
 class Player;
 class PlayerMoving;
 class PlayerShooting;
 class PoolingController;
-class SoundManager;
 enum class ActiveShootingMode : int32_t;
 }  // namespace game
 
@@ -81,9 +79,6 @@ public:
     game::GalaxyManager* progress = nullptr;
     game::GameController* run = nullptr;
     game::PoolingController* pool = nullptr;
-    game::SoundManager* sound = nullptr;
-    engine::Image* lives = nullptr;
-    engine::Image* power = nullptr;
     engine::GameObject* ship = nullptr;
     game::Player* player = nullptr;
     game::PlayerMoving* moving = nullptr;
@@ -97,6 +92,8 @@ private:
     void Guns();
     void Ray();
 
+    engine::Image* livesImage_ = nullptr;
+    engine::Image* powerImage_ = nullptr;
     int impacts_ = 0;
 };
 
