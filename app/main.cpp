@@ -69,7 +69,10 @@ void ArmShip(const app::Options& opt) {
                                                                       {"ray", game::ActiveShootingMode::Ray}};
     for (const auto& [name, mode] : modes)
         if (opt.weapon == name) guns->activeShootingMode = mode;
-    if (opt.power > 0) guns->weaponPower = opt.power;
+    if (opt.power > 0) {
+        guns->weaponPower = opt.power;
+        guns->UpdatePowerIndicator();
+    }
 }
 
 // A headless autopilot run: plays until the level is decided and says how it went.
