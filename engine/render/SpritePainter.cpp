@@ -35,11 +35,22 @@ Vector2 SpritePainter::PixelCenter(int x, int y) const {
             (static_cast<float>(h_ - y) - 0.5f) / ppu_ - pivot_.y * size_.y};
 }
 
-// Lays `paint` over the picture, weighted per pixel by coverage(p) in 0..1.
+SpritePainter::PixelSpan SpritePainter::SpanOf(const std::optional<Rect>& area) const {
+    if (!area) return {0, 0, w_, h_};
+    // Pixel x covers sprite x from (x / ppu - pivot x * width); rows count down from the top.
+    const float left = (area->x + pivot_.x * size_.x) * ppu_;
+    const float right = (area->xMax() + pivot_.x * size_.x) * ppu_;
+    const float top = static_cast<float>(h_) - (area->yMax() + pivot_.y * size_.y) * ppu_;
+    const float bottom = static_cast<float>(h_) - (area->y + pivot_.y * size_.y) * ppu_;
+    auto column = [](float v, int limit) { return std::clamp(static_cast<int>(std::floor(v)), 0, limit); };
+    return {column(left, w_), column(top, h_), column(right + 1, w_), column(bottom + 1, h_)};
+}
+
+// Lays `paint` over the pixels of `span`, weighted per pixel by coverage(p) in 0..1.
 template <class CoverageAt>
-void SpritePainter::Composite(const Paint& paint, CoverageAt coverage) {
-    for (int y = 0; y < h_; ++y) {
-        for (int x = 0; x < w_; ++x) {
+void SpritePainter::Composite(const Paint& paint, PixelSpan span, CoverageAt coverage) {
+    for (int y = span.y0; y < span.y1; ++y) {
+        for (int x = span.x0; x < span.x1; ++x) {
             const Vector2 p = PixelCenter(x, y);
             const float cov = coverage(p);
             if (cov <= 0) continue;
@@ -51,9 +62,16 @@ void SpritePainter::Composite(const Paint& paint, CoverageAt coverage) {
     }
 }
 
+std::optional<Rect> SpritePainter::Reach(const Shape& shape, float beyond) const {
+    const auto& b = shape.bounds();
+    if (!b) return std::nullopt;
+    const float by = beyond + 1 / ppu_;
+    return Rect{b->x - by, b->y - by, b->width + 2 * by, b->height + 2 * by};
+}
+
 void SpritePainter::Fill(const Shape& shape, const Paint& paint) {
     // One pixel of ramp across the edge: the distance field gives the coverage.
-    Composite(paint, [&](Vector2 p) { return mathf::Clamp01(0.5f - shape.Distance(p) * ppu_); });
+    Composite(paint, SpanOf(Reach(shape, 0)), [&](Vector2 p) { return mathf::Clamp01(0.5f - shape.Distance(p) * ppu_); });
 }
 
 void SpritePainter::Stroke(const Shape& shape, float width, const Paint& paint) {
@@ -62,7 +80,7 @@ void SpritePainter::Stroke(const Shape& shape, float width, const Paint& paint) 
 
 void SpritePainter::Glow(const Shape& shape, float radius, Color color) {
     const float r = std::max(radius, 1e-4f);
-    Composite(color, [&](Vector2 p) {
+    Composite(color, SpanOf(Reach(shape, r)), [&](Vector2 p) {
         const float d = shape.Distance(p);
         if (d <= 0) return 1.0f;
         const float t = 1 - mathf::Clamp01(d / r);
@@ -71,7 +89,7 @@ void SpritePainter::Glow(const Shape& shape, float radius, Color color) {
 }
 
 void SpritePainter::Flood(const Paint& paint) {
-    Composite(paint, [](Vector2) { return 1.0f; });
+    Composite(paint, SpanOf(std::nullopt), [](Vector2) { return 1.0f; });
 }
 
 SpriteRef SpritePainter::Finish(const std::string& name) const {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,15 @@ public:
     int pixelHeight() const { return h_; }
 
 private:
+    struct PixelSpan {
+        int x0, y0, x1, y1;  // inclusive start, exclusive end; y0 is the top row
+    };
+    // The pixels that `area` (sprite units) touches; every pixel without one.
+    PixelSpan SpanOf(const std::optional<Rect>& area) const;
+    // Where painting `shape` can reach, `beyond` its edge and a pixel more.
+    std::optional<Rect> Reach(const Shape& shape, float beyond) const;
     template <class CoverageAt>
-    void Composite(const Paint& paint, CoverageAt coverage);
+    void Composite(const Paint& paint, PixelSpan span, CoverageAt coverage);
     Vector2 PixelCenter(int x, int y) const;
 
     int w_, h_;

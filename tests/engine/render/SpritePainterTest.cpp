@@ -85,3 +85,17 @@ TEST(SpritePainter, BadSizesAndShapesAreLoggedWithSafeDefaults) {
     EXPECT_EQ(s->texture()->width(), 1);
     EXPECT_EQ(s->texture()->height(), 300);
 }
+
+TEST(SpritePainter, CustomPaintColoursEachPixelAndAnEmptyOneIsWhite) {
+    SpritePainter p({1, 1}, 8);
+    p.Flood(Paint::Custom([](Vector2 q) { return q.x < 0 ? Color::Red() : Color::FromBytes(0, 0, 255); }));
+    SpriteRef s = p.Finish("halves");
+    EXPECT_EQ(At(s, 1, 4).r, 255);
+    EXPECT_EQ(At(s, 6, 4).b, 255);
+    EXPECT_EQ(At(s, 6, 4).r, 0);
+    log::Capture capture;
+    SpritePainter q({1, 1}, 4);
+    q.Flood(Paint::Custom(nullptr));
+    EXPECT_TRUE(capture.Contains("no colour function"));
+    EXPECT_EQ(At(q.Finish("plain"), 2, 2).g, 255);
+}
