@@ -60,8 +60,11 @@ float Noise::Layer(Vector2 p, int periodX, int periodY, uint32_t salt) const {
     const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
     const float tx = p.x - fx, ty = p.y - fy;
     const auto& g = Gradients();
+    const int xs[2] = {Wrap(x0, periodX), Wrap(x0 + 1, periodX)};
+    const int ys[2] = {Wrap(y0, periodY), Wrap(y0 + 1, periodY)};
+    const uint32_t seed = seed_ + salt * 0x9e3779b9u;
     auto corner = [&](int dx, int dy) {
-        const uint32_t h = Hash(Wrap(x0 + dx, periodX), Wrap(y0 + dy, periodY), seed_ + salt * 0x9e3779b9u);
+        const uint32_t h = Hash(xs[dx], ys[dy], seed);
         const Vector2 grad = g[h % kGradients];
         return grad.x * (tx - static_cast<float>(dx)) + grad.y * (ty - static_cast<float>(dy));
     };

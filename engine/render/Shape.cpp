@@ -108,17 +108,28 @@ Shape Shape::Polygon(std::vector<Vector2> corners) {
         return Shape([](Vector2) { return 1e9f; }, Rect{});
     }
     const MaybeRect box = Around(corners);
-    return Shape([c = std::move(corners)](Vector2 p) {
-        float d = (p - c[0]).SqrLength();
+    // Each edge from its corner, with 1 / its squared length, worked out once.
+    struct Edge {
+        Vector2 from, along;
+        float inverseLength2;
+    };
+    std::vector<Edge> edges;
+    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Vector2 along = corners[j] - corners[i];
+        const float len2 = along.SqrLength();
+        edges.push_back({corners[i], along, len2 > 0 ? 1 / len2 : 0.0f});
+    }
+    return Shape([edges = std::move(edges)](Vector2 p) {
+        float d = (p - edges[0].from).SqrLength();
         bool inside = false;
-        for (std::size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) {
-            const Vector2 e = c[j] - c[i], w = p - c[i];
-            const float len2 = e.SqrLength();
-            const Vector2 b = w - e * (len2 > 0 ? mathf::Clamp01(Vector2::Dot(w, e) / len2) : 0.0f);
+        for (const Edge& e : edges) {
+            const Vector2 w = p - e.from;
+            const Vector2 b = w - e.along * mathf::Clamp01(Vector2::Dot(w, e.along) * e.inverseLength2);
             d = std::min(d, b.SqrLength());
-            // Even-odd crossing test along +x.
-            if ((c[i].y > p.y) != (c[j].y > p.y) && p.x < (c[j].x - c[i].x) * (p.y - c[i].y) / (c[j].y - c[i].y) + c[i].x)
-                inside = !inside;
+            // Even-odd crossing test along +x, without a division.
+            const bool up = p.y >= e.from.y, below = p.y < e.from.y + e.along.y;
+            const bool left = e.along.x * w.y > e.along.y * w.x;
+            if ((up && below && left) || (!up && !below && !left)) inside = !inside;
         }
         return inside ? -std::sqrt(d) : std::sqrt(d);
     }, box);

@@ -2,6 +2,8 @@
 // only the pixels there: the pictures must not change for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/SpritePainter.h"
 
 using namespace engine;
@@ -71,4 +73,36 @@ TEST(Shape, BoundsFollowTheShape) {
     EXPECT_FALSE(Unbounded(dot).bounds());
     EXPECT_FALSE((dot | Unbounded(dot)).bounds()) << "a union with an unknown extent is unknown";
     EXPECT_TRUE((Unbounded(dot) & dot).bounds()) << "an intersection lies within its bounded side";
+}
+
+// What Fill and Glow promise at every pixel, worked out from the distance alone.
+TEST(SpritePainter, TilesSkipNothingThatShows) {
+    const Shape shapes[] = {
+        Shape::Circle({0.3f, -0.2f}, 0.7f),
+        Shape::Ellipse({0, 0}, {1.1f, 0.3f}),
+        Shape::Box({0, 0}, {1.6f, 1.2f}, 0.3f).Outline(0.05f),
+        Shape::Circle({-0.4f, 0}, 0.4f).SmoothUnion(Shape::Circle({0.4f, 0.1f}, 0.35f), 0.3f),
+    };
+    constexpr float kPpu = 50, kGlow = 0.3f;
+    for (const Shape& shape : shapes) {
+        SpritePainter fill({3, 2.5f}, kPpu), glow({3, 2.5f}, kPpu);
+        fill.Fill(shape, Color::White());
+        glow.Glow(shape, kGlow, Color::White());
+        const auto filled = fill.Finish("fill")->texture()->pixels(), glowed = glow.Finish("glow")->texture()->pixels();
+        int checked = 0;
+        for (int y = 0; y < fill.pixelHeight(); ++y)
+            for (int x = 0; x < fill.pixelWidth(); ++x) {
+                const Vector2 p{(x + 0.5f) / kPpu - 1.5f, 1.25f - (y + 0.5f) / kPpu};
+                const float d = shape.Distance(p);
+                const float t = 1 - std::clamp(d / kGlow, 0.0f, 1.0f);
+                const float fillAlpha = std::clamp(0.5f - d * kPpu, 0.0f, 1.0f), glowAlpha = d <= 0 ? 1 : t * t;
+                const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(fill.pixelWidth()) + static_cast<std::size_t>(x)) * 4 + 3;
+                ASSERT_NEAR(filled[i], fillAlpha * 255, 1) << "fill at " << x << ", " << y;
+                // The ellipse's field is only close to a distance away from its edge: its
+                // faintest halo may reach a shade past its box.
+                ASSERT_NEAR(glowed[i], glowAlpha * 255, 2) << "glow at " << x << ", " << y;
+                ++checked;
+            }
+        EXPECT_EQ(checked, 150 * 125);
+    }
 }

@@ -1,0 +1,55 @@
+#include "content/art/ArtSprite.h"
+
+#include "content/art/ArtFamilies.h"
+#include "engine/core/Log.h"
+
+namespace content {
+
+namespace art {
+
+const ArtBook& GameArtBook() {
+    static const ArtBook book = [] {
+        ArtBook b;
+        AddBackdropArt(b);
+        AddShipArt(b);
+        AddEnemyArt(b);
+        AddShotArt(b);
+        AddPickupArt(b);  // before the interface, which borrows the coin and the cell
+        AddEffectArt(b);
+        AddHudArt(b);
+        return b;
+    }();
+    return book;
+}
+
+}  // namespace art
+
+namespace {
+
+const art::ArtBook& Book() { return art::GameArtBook(); }
+
+engine::SpriteRef Placeholder() {
+    return engine::SpriteFactory::Get("art.placeholder", {{0.3f, 0.3f}, 64}, [](engine::SpritePainter& p) {
+        p.Flood(engine::Color{1, 0, 1, 1});
+    });
+}
+
+}  // namespace
+
+engine::SpriteRef ArtSprite(const std::string& name) {
+    if (const art::ArtBook::Entry* e = Book().Find(name)) return engine::SpriteFactory::Get(e->name, e->spec, e->paint);
+    engine::log::Error("art: no picture named '{}'; showing a placeholder", name);
+    return Placeholder();
+}
+
+void PaintAllArt() {
+    for (const art::ArtBook::Entry& e : Book().entries()) engine::SpriteFactory::Get(e.name, e.spec, e.paint);
+}
+
+std::vector<std::string> ArtNames() {
+    std::vector<std::string> names;
+    for (const art::ArtBook::Entry& e : Book().entries()) names.push_back(e.name);
+    return names;
+}
+
+}  // namespace content
