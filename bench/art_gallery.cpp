@@ -63,7 +63,8 @@ engine::SpriteRenderer& Put(const std::string& name, Vector3 at, float scale = 1
 }
 
 engine::SpriteRef Blank() {
-    return engine::SpriteFactory::Get("gallery.cell", {{1, 1}, 1}, [](engine::SpritePainter& p) { p.Flood(Color::White()); });
+    return engine::SpriteFactory::Get("gallery.cell", {{1, 1}, 1},
+                                      [](engine::SpritePainter& p) { p.Flood(Color::White()); });
 }
 
 void Caption(const std::string& text, Vector3 at, float pixelHeight, Color color) {
@@ -103,7 +104,8 @@ struct Cell {
 };
 
 // Rows of pictures at `zoom` screen pixels per texture pixel, left to right.
-std::vector<std::pair<Cell, Vector2>> Shelves(const std::vector<std::string>& names, float zoom, int width, int& height) {
+std::vector<std::pair<Cell, Vector2>> Shelves(const std::vector<std::string>& names, float zoom, int width,
+                                              int& height) {
     constexpr float kPad = 14, kLabel = 22;
     std::vector<std::pair<Cell, Vector2>> placed;
     float x = kPad, y = kPad, row = 0;
@@ -136,7 +138,8 @@ void GalleryPage(const std::vector<std::pair<Cell, Vector2>>& placed, float zoom
 }
 
 void Backdrop(float scroll) {
-    for (auto [name, y] : {std::pair{"NebulaBlueA", 5.0f}, {"NebulaBlueB", -5.0f}}) Put(name, {0, y + scroll, 0}, 1, -30).SetColor(kLevelTint);
+    for (auto [name, y] : {std::pair{"NebulaBlueA", 5.0f}, {"NebulaBlueB", -5.0f}})
+        Put(name, {0, y + scroll, 0}, 1, -30).SetColor(kLevelTint);
     for (auto [name, y] : {std::pair{"StarsFarA", 7.0f}, {"StarsFarB", -3.0f}}) Put(name, {0, y, 0}, 1, -25);
 }
 
@@ -149,7 +152,8 @@ void Hud() {
     Label(canvas, "Coins", {kTopRight, {200, 84}, {-236, -46}, {0, 1}}, "1250", 56, engine::TextAnchor::MiddleLeft,
           Color::White(), true);
     AddImage(Element(canvas, "Pause", {kTopRight, {120, 120}, {-40, -30}, {1, 1}}), ArtSprite("PauseIcon"));
-    Label(canvas, "Score", {kTop, {400, 80}, {0, -40}}, "12 450", 64, engine::TextAnchor::MiddleCenter, Color::White(), true);
+    Label(canvas, "Score", {kTop, {400, 80}, {0, -40}}, "12 450", 64, engine::TextAnchor::MiddleCenter, Color::White(),
+          true);
 }
 
 void FightPage() {
@@ -213,8 +217,13 @@ void BossPage() {
     Put("Spark", {-1.0f, 1.0f, 0}, 0.8f, 11).SetColor({1, 0.8f, 0.4f, 1});
     Put("HandPointer", {-1.5f, -1.8f, 0}, 1, 20);
     for (int i = 0; i < 4; ++i) Put("EnemyBullet", {-0.9f + i * 0.6f, 1.5f - (i % 2) * 0.3f, 0}, 1, 7);
-    for (auto [name, x] : {std::pair{"LaserBonus", -2.2f}, {"RocketBonus", -1.5f}, {"SwirlingBonus", -0.8f},
-                           {"RayBonus", -0.1f}, {"LifeBonus", 0.6f}, {"FullPowerBonus", 1.3f}, {"ShieldBonus", 2.0f}})
+    for (auto [name, x] : {std::pair{"LaserBonus", -2.2f},
+                           {"RocketBonus", -1.5f},
+                           {"SwirlingBonus", -0.8f},
+                           {"RayBonus", -0.1f},
+                           {"LifeBonus", 0.6f},
+                           {"FullPowerBonus", 1.3f},
+                           {"ShieldBonus", 2.0f}})
         Put(name, {x, -0.9f, 0}, 1, 6);
     using namespace content::ui;
     GameObject& canvas = CanvasRoot("Hud", 0);
@@ -226,7 +235,8 @@ void BossPage() {
     AddImage(Element(canvas, "Laser", {kBottomRight, {200, 200}, {-40, 40}, {1, 0}}), ArtSprite("LaserButton"));
     GameObject& panel = Element(canvas, "PausePanel", {kCentre, {860, 980}, {0, 40}});
     AddImage(panel, ArtSprite("Panel"));
-    Label(panel, "Title", {kTop, {700, 120}, {0, -90}}, "PAUSE", 84, engine::TextAnchor::MiddleCenter, Color::White(), true);
+    Label(panel, "Title", {kTop, {700, 120}, {0, -90}}, "PAUSE", 84, engine::TextAnchor::MiddleCenter, Color::White(),
+          true);
     for (auto [name, x] : {std::pair{"StarFull", -190.0f}, {"StarFull", 0.0f}, {"StarEmpty", 190.0f}})
         AddImage(Element(panel, name, {kTop, {160, 160}, {x, -250}}), ArtSprite(name));
     for (auto [name, x] : {std::pair{"MusicOn", -110.0f}, {"SoundOff", 110.0f}})

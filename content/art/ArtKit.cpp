@@ -44,7 +44,8 @@ Paint Lit(const Shape& shape, Paint base, float bevel) {
         const float d = shape.Distance(p);
         const float tilt = engine::mathf::Clamp01(1 + d / b);
         if (tilt <= 0) return Shade(c, 0, 0, 1);
-        const Vector2 g = Vector2{shape.Distance(p + Vector2{e, 0}) - d, shape.Distance(p + Vector2{0, e}) - d}.Normalized();
+        const Vector2 g =
+            Vector2{shape.Distance(p + Vector2{e, 0}) - d, shape.Distance(p + Vector2{0, e}) - d}.Normalized();
         return Shade(c, g.x * tilt, g.y * tilt, std::sqrt(std::max(0.0f, 1 - tilt * tilt)));
     });
 }
@@ -70,16 +71,20 @@ void PaintGlass(SpritePainter& p, const Shape& glass, Color tint) {
     const auto box = glass.bounds().value_or(engine::Rect{-0.1f, -0.1f, 0.2f, 0.2f});
     const Vector2 c = box.center();
     const float r = std::max(box.width, box.height) * 0.6f;
-    PaintLit(p, glass, Paint::Radial(c + Vector2{-0.2f * r, 0.3f * r}, r, {{0, Scaled(tint, 1.2f)}, {0.55f, tint}, {1, Scaled(tint, 0.25f)}}),
+    PaintLit(p, glass,
+             Paint::Radial(c + Vector2{-0.2f * r, 0.3f * r}, r,
+                           {{0, Scaled(tint, 1.2f)}, {0.55f, tint}, {1, Scaled(tint, 0.25f)}}),
              r * 0.5f);
-    const Shape glint = Shape::Ellipse(c + Vector2{-0.18f * box.width, 0.22f * box.height}, {box.width * 0.16f, box.height * 0.2f});
+    const Shape glint =
+        Shape::Ellipse(c + Vector2{-0.18f * box.width, 0.22f * box.height}, {box.width * 0.16f, box.height * 0.2f});
     p.Fill(glint & glass, Color{1, 1, 1, 0.55f});
 }
 
 void PaintLight(SpritePainter& p, Vector2 at, float radius, Color color) {
     p.Glow(Shape::Circle(at, radius * 0.3f), radius * 0.7f, color.WithAlpha(color.a * 0.55f));
     p.Fill(Shape::Circle(at, radius * 0.38f),
-           Paint::Radial(at, radius * 0.38f, {{0, Color::White()}, {0.45f, Color::Lerp(color, Color::White(), 0.6f)}, {1, color}}));
+           Paint::Radial(at, radius * 0.38f,
+                         {{0, Color::White()}, {0.45f, Color::Lerp(color, Color::White(), 0.6f)}, {1, color}}));
 }
 
 }  // namespace content::art

@@ -5,6 +5,7 @@
 // bottom meets B's top, and B's bottom meets the top of the A below it. The
 // nebula is painted in neutral tones: each level tints it.
 #include <cmath>
+#include <vector>
 
 #include "content/art/ArtFamilies.h"
 #include "content/art/ArtKit.h"
@@ -36,14 +37,14 @@ class Nebula {
 public:
     Color At(Vector2 f) const {
         const float body = clouds_.Fractal(f * 0.25f, 5);
-        const float density = std::pow(SmoothStep(-0.35f, 0.75f, body), 1.6f);
+        const float density = std::pow(SmoothStep(-0.55f, 0.7f, body), 1.5f);
         const float texture = 0.65f + 0.35f * detail_.Fractal(f * 1.1f, 3);
         const float ridge = 1 - std::fabs(wisps_.Fractal(f * 0.6f, 4));
         const float filaments = std::pow(ridge, 10.0f) * SmoothStep(-0.3f, 0.4f, body);
         const float dust = SmoothStep(0.0f, 0.5f, dust_.Fractal(f * 0.5f, 3));
         const float hue = 0.5f + 0.5f * hue_.At(f * 0.15f);
         const Color tint = Color::Lerp(Hex(0xd2c4ec), Hex(0xa4d4e0), hue);
-        const float glow = (density * texture * 0.62f + filaments * 0.2f) * (1 - 0.7f * dust);
+        const float glow = (density * texture * 0.7f + filaments * 0.22f) * (1 - 0.7f * dust);
         const Color deep = Hex(0x090a12);
         return {deep.r + tint.r * glow, deep.g + tint.g * glow, deep.b + tint.b * glow, 1};
     }
@@ -67,7 +68,9 @@ std::vector<Star> Stars(uint64_t seed, int count, float smallest, float largest)
     for (int i = 0; i < count; ++i) {
         const float size = std::pow(rng.Value(), 3.0f);  // most stars are small
         stars.push_back({{rng.Range(-kTileWidth / 2, kTileWidth / 2), rng.Range(0.0f, kLoop)},
-                         smallest + (largest - smallest) * size, rng.Range(0.45f, 1.0f), tints[rng.Range(0, 4)]});
+                         smallest + (largest - smallest) * size,
+                         rng.Range(0.45f, 1.0f),
+                         tints[rng.Range(0, 4)]});
     }
     return stars;
 }
@@ -76,7 +79,8 @@ void PaintStar(SpritePainter& p, const Star& s, Vector2 at) {
     const Color c = s.tint.WithAlpha(s.brightness);
     if (s.radius > 0.03f) {
         p.Glow(Shape::Circle(at, s.radius * 0.4f), s.radius * 2.2f, c.WithAlpha(0.25f * s.brightness));
-        p.Fill(Shape::Star(at, 4, s.radius * 2.6f, s.radius * 0.22f), Paint::Radial(at, s.radius * 2.6f, c, c.WithAlpha(0)));
+        p.Fill(Shape::Star(at, 4, s.radius * 2.6f, s.radius * 0.22f),
+               Paint::Radial(at, s.radius * 2.6f, c, c.WithAlpha(0)));
     }
     p.Fill(Shape::Circle(at, s.radius * 0.5f), c);
 }
@@ -111,25 +115,29 @@ void Planet(SpritePainter& p, Vector2 center, float radius, Surface surface, Col
     const Shape disc = Shape::Circle(center, radius);
     p.Glow(disc, radius * 0.14f, air.WithAlpha(0.3f));
     p.Fill(disc, Paint::Custom([=](Vector2 pt) {
-        const Vector2 q = (pt - center) / radius;
-        const float z = std::sqrt(std::max(0.0f, 1 - q.SqrLength()));
-        const float light = std::max(0.0f, -0.55f * q.x + 0.45f * q.y + 0.7f * z);
-        const float rim = std::pow(1 - z, 3.0f) * (0.25f + light);
-        const Color c = surface(q, z);
-        const float k = 0.05f + 1.05f * light;
-        return Color{Clamp01(c.r * k + air.r * rim), Clamp01(c.g * k + air.g * rim), Clamp01(c.b * k + air.b * rim), 1};
-    }));
+               const Vector2 q = (pt - center) / radius;
+               const float z = std::sqrt(std::max(0.0f, 1 - q.SqrLength()));
+               const float light = std::max(0.0f, -0.55f * q.x + 0.45f * q.y + 0.7f * z);
+               const float rim = std::pow(1 - z, 3.0f) * (0.25f + light);
+               const Color c = surface(q, z);
+               const float k = 0.05f + 1.05f * light;
+               return Color{Clamp01(c.r * k + air.r * rim), Clamp01(c.g * k + air.g * rim),
+                            Clamp01(c.b * k + air.b * rim), 1};
+           }));
 }
 
 void PlanetAmber(SpritePainter& p) {
     static const engine::Noise storms(17);
-    Planet(p, {0, 0}, 1.0f, [](Vector2 q, float) {
-        const float warp = storms.Fractal(q * 3.0f, 4);
-        const float band = 0.5f + 0.5f * std::sin(q.y * 13 + warp * 2.2f);
-        const float fine = 0.5f + 0.5f * std::sin(q.y * 41 + warp * 4);
-        const Color c = Color::Lerp(Hex(0xb8541c), Hex(0xffd290), band);
-        return Color::Lerp(c, Hex(0xf29a3a), 0.25f * fine);
-    }, Hex(0xffb060));
+    Planet(
+        p, {0, 0}, 1.0f,
+        [](Vector2 q, float) {
+            const float warp = storms.Fractal(q * 3.0f, 4);
+            const float band = 0.5f + 0.5f * std::sin(q.y * 13 + warp * 2.2f);
+            const float fine = 0.5f + 0.5f * std::sin(q.y * 41 + warp * 4);
+            const Color c = Color::Lerp(Hex(0xb8541c), Hex(0xffd290), band);
+            return Color::Lerp(c, Hex(0xf29a3a), 0.25f * fine);
+        },
+        Hex(0xffb060));
     const Vector2 spot{0.32f, -0.3f};
     p.Fill(Shape::Ellipse(spot, {0.17f, 0.08f}), Paint::Radial(spot, 0.17f, Hex(0xc04a1a, 0.8f), Hex(0xd0602a, 0)));
 }
@@ -149,23 +157,29 @@ void PlanetRinged(SpritePainter& p) {
     const Shape front = (ring & Shape::Box({0, -0.5f}, {3, 1})).Rotated(kTilt);
     p.Fill(back, bands);
     static const engine::Noise haze(29);
-    Planet(p, {0, 0}, 0.56f, [](Vector2 q, float) {
-        const float band = 0.5f + 0.5f * std::sin(q.y * 9 + haze.Fractal(q * 2.5f, 3) * 1.5f);
-        return Color::Lerp(Hex(0x3a8a9a), Hex(0xbfeee8), band);
-    }, Hex(0x90f0ff));
+    Planet(
+        p, {0, 0}, 0.56f,
+        [](Vector2 q, float) {
+            const float band = 0.5f + 0.5f * std::sin(q.y * 9 + haze.Fractal(q * 2.5f, 3) * 1.5f);
+            return Color::Lerp(Hex(0x3a8a9a), Hex(0xbfeee8), band);
+        },
+        Hex(0x90f0ff));
     p.Fill(front, bands);
 }
 
 void PlanetIce(SpritePainter& p) {
     static const engine::Noise cracks(43), frost(44);
-    Planet(p, {0, 0}, 0.72f, [](Vector2 q, float z) {
-        const float ridge = std::pow(1 - std::fabs(cracks.Fractal(q * 2.2f / std::max(z, 0.3f), 4)), 12.0f);
-        const float f = 0.5f + 0.5f * frost.Fractal(q * 4, 3);
-        const float cap = SmoothStep(0.62f, 0.8f, q.y + 0.1f * f);
-        Color c = Color::Lerp(Hex(0x6a9ed8), Hex(0xdff2ff), f);
-        c = Color::Lerp(c, Hex(0x2a5ab0), ridge * 0.8f);
-        return Color::Lerp(c, Color::White(), cap);
-    }, Hex(0xa0e8ff));
+    Planet(
+        p, {0, 0}, 0.72f,
+        [](Vector2 q, float z) {
+            const float ridge = std::pow(1 - std::fabs(cracks.Fractal(q * 2.2f / std::max(z, 0.3f), 4)), 12.0f);
+            const float f = 0.5f + 0.5f * frost.Fractal(q * 4, 3);
+            const float cap = SmoothStep(0.62f, 0.8f, q.y + 0.1f * f);
+            Color c = Color::Lerp(Hex(0x6a9ed8), Hex(0xdff2ff), f);
+            c = Color::Lerp(c, Hex(0x2a5ab0), ridge * 0.8f);
+            return Color::Lerp(c, Color::White(), cap);
+        },
+        Hex(0xa0e8ff));
 }
 
 }  // namespace

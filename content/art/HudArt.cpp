@@ -2,6 +2,9 @@
 // panel behind pause, game-over and win, pill buttons, stars and bars.
 // Painted at one unit per hundred canvas units (1080 x 1920), so each
 // picture has about as many pixels as it covers on a full-size phone screen.
+#include <string>
+#include <utility>
+
 #include "content/art/ArtFamilies.h"
 #include "content/art/ArtKit.h"
 
@@ -17,7 +20,9 @@ engine::SpriteSpec Ui(float width, float height, float ppu = kUi) { return {{wid
 
 Shape Heart(Vector2 at, float size) {
     const Shape lobes = Shape::Circle({-0.5f, 0.3f}, 0.55f) | Shape::Circle({0.5f, 0.3f}, 0.55f);
-    return lobes.SmoothUnion(Shape::Polygon({{-0.98f, 0.1f}, {0.98f, 0.1f}, {0, -1.0f}}), 0.2f).Scaled(size / 2).Moved(at);
+    return lobes.SmoothUnion(Shape::Polygon({{-0.98f, 0.1f}, {0.98f, 0.1f}, {0, -1.0f}}), 0.2f)
+        .Scaled(size / 2)
+        .Moved(at);
 }
 
 void Lives(SpritePainter& p, int lit) {
@@ -26,7 +31,8 @@ void Lives(SpritePainter& p, int lit) {
         if (i < lit) {
             p.Glow(heart, 0.1f, Hex(0xff3a5a, 0.55f));
             PaintLit(p, heart, Vertical(0.35f, -0.35f, Hex(0xff9aa8), Hex(0xff2a4a), Hex(0x9a0a22)), 0.12f);
-            p.Fill(Shape::Ellipse({-1.1f + static_cast<float>(i), 0.16f}, {0.1f, 0.06f}).Rotated(35, {-1.1f + static_cast<float>(i), 0.16f}),
+            p.Fill(Shape::Ellipse({-1.1f + static_cast<float>(i), 0.16f}, {0.1f, 0.06f})
+                       .Rotated(35, {-1.1f + static_cast<float>(i), 0.16f}),
                    Color{1, 1, 1, 0.7f});
         } else {
             p.Fill(heart, Hex(0x0a0c18, 0.55f));
@@ -43,10 +49,13 @@ void Power(SpritePainter& p, int lit) {
     const Color heat[] = {Hex(0xffe04a), Hex(0xffb030), Hex(0xff7a20), Hex(0xff3a3a)};
     for (int i = 0; i < 4; ++i) {
         const float x = -1.08f + 0.72f * static_cast<float>(i);
-        const Shape cell = Shape::Polygon({{x - 0.26f, -0.2f}, {x + 0.2f, -0.2f}, {x + 0.3f, 0.2f}, {x - 0.16f, 0.2f}}).Rounded(0.03f);
+        const Shape cell =
+            Shape::Polygon({{x - 0.26f, -0.2f}, {x + 0.2f, -0.2f}, {x + 0.3f, 0.2f}, {x - 0.16f, 0.2f}}).Rounded(0.03f);
         if (i < lit) {
             p.Glow(cell, 0.1f, heat[i].WithAlpha(0.6f));
-            PaintLit(p, cell, Vertical(0.2f, -0.2f, Color::Lerp(heat[i], Color::White(), 0.55f), heat[i], Scaled(heat[i], 0.6f)), 0.06f);
+            PaintLit(p, cell,
+                     Vertical(0.2f, -0.2f, Color::Lerp(heat[i], Color::White(), 0.55f), heat[i], Scaled(heat[i], 0.6f)),
+                     0.06f);
         } else {
             p.Fill(cell, Hex(0x1a2036, 0.85f));
         }
@@ -57,7 +66,8 @@ void Power(SpritePainter& p, int lit) {
 void RoundButton(SpritePainter& p, float radius, Color ring) {
     const Shape disc = Shape::Circle({0, 0}, radius);
     p.Glow(disc, radius * 0.12f, ring.WithAlpha(0.35f));
-    p.Fill(disc, Paint::Radial({-0.2f * radius, 0.3f * radius}, radius * 1.3f, Hex(0x1c2a52, 0.92f), Hex(0x050814, 0.92f)));
+    p.Fill(disc,
+           Paint::Radial({-0.2f * radius, 0.3f * radius}, radius * 1.3f, Hex(0x1c2a52, 0.92f), Hex(0x050814, 0.92f)));
     const Shape band = Shape::Ring({0, 0}, radius * 0.93f, radius * 0.08f);
     PaintLit(p, band, Color::Lerp(ring, Color::White(), 0.2f), radius * 0.05f);
     p.Fill(Shape::Ellipse({0, radius * 0.45f}, {radius * 0.6f, radius * 0.28f}) & disc, Color{1, 1, 1, 0.1f});
@@ -133,7 +143,10 @@ Shape BigStar() { return Shape::Star({0, -0.04f}, 5, 0.74f, 0.33f).Rounded(0.06f
 void StarFull(SpritePainter& p) {
     const Shape star = BigStar();
     p.Glow(star, 0.1f, Hex(0xffc830, 0.5f));
-    PaintLit(p, star, Paint::Linear({-0.3f, 0.6f}, {0.3f, -0.6f}, {{0, Hex(0xfff6b0)}, {0.5f, Hex(0xffc21e)}, {1, Hex(0xd07a06)}}), 0.2f);
+    PaintLit(
+        p, star,
+        Paint::Linear({-0.3f, 0.6f}, {0.3f, -0.6f}, {{0, Hex(0xfff6b0)}, {0.5f, Hex(0xffc21e)}, {1, Hex(0xd07a06)}}),
+        0.2f);
     p.Stroke(star, 0.03f, Hex(0x7a3a00, 0.8f));
     p.Fill(Shape::Star({-0.22f, 0.26f}, 4, 0.14f, 0.03f), Color{1, 1, 1, 0.85f});
 }
@@ -180,7 +193,8 @@ void BarFrame(SpritePainter& p) {
 // White, so that each bar takes the colour the game gives it.
 void BarFill(SpritePainter& p) {
     const Shape bar = Shape::Box({0, 0}, {7.0f, 0.44f}, 0.22f);
-    p.Fill(bar, Paint::Linear({0, 0.22f}, {0, -0.22f}, {{0, Color::White()}, {0.3f, Hex(0xf4f4f4)}, {1, Hex(0x9a9a9a)}}));
+    p.Fill(bar,
+           Paint::Linear({0, 0.22f}, {0, -0.22f}, {{0, Color::White()}, {0.3f, Hex(0xf4f4f4)}, {1, Hex(0x9a9a9a)}}));
     p.Fill(Shape::Box({0, 0.1f}, {6.7f, 0.1f}, 0.05f), Color{1, 1, 1, 0.6f});
 }
 
@@ -191,10 +205,9 @@ void AddHudArt(ArtBook& book) {
         book.Add("LivesIcon" + std::to_string(n), Ui(300, 96), [n](SpritePainter& p) { Lives(p, n); });
     for (int n = 1; n <= 4; ++n)
         book.Add("Power" + std::to_string(n), Ui(320, 80), [n](SpritePainter& p) { Power(p, n); });
-    const ArtBook::Entry* coin = book.Find("Coin");
-    const ArtBook::Entry* cell = book.Find("EnergyCell");
-    if (coin) book.Add("CoinIcon", {coin->spec.size, 200}, coin->paint);
-    if (cell) book.Add("EnergyIcon", {cell->spec.size, 175}, cell->paint);
+    // The counters show the pickups themselves, at 96 canvas units across.
+    for (auto [icon, pickup] : {std::pair{"CoinIcon", "Coin"}, {"EnergyIcon", "EnergyCell"}})
+        if (const ArtBook::Entry* e = book.Find(pickup)) book.Add(icon, {e->spec.size, 96 / e->spec.size.x}, e->paint);
     book.Add("PauseIcon", Ui(128, 128), [](SpritePainter& p) {
         RoundButton(p, 0.6f, kAccent);
         Glyph(p, Shape::Box({-0.12f, 0}, {0.12f, 0.46f}, 0.04f) | Shape::Box({0.12f, 0}, {0.12f, 0.46f}, 0.04f));

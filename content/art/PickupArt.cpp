@@ -1,6 +1,7 @@
 // Pickups: round glowing badges with one icon each, colour-coded by what they
 // give (laser cyan, rocket orange, swirling violet, ray green), the coin and
 // the energy cell.
+
 #include "content/art/ArtFamilies.h"
 #include "content/art/ArtKit.h"
 
@@ -24,7 +25,8 @@ void Badge(SpritePainter& p, Color color, const Shape& icon) {
 }
 
 Shape UpArrow() {
-    return (Shape::Polygon({{0, 0.16f}, {0.13f, 0.02f}, {-0.13f, 0.02f}}) | Shape::Box({0, -0.06f}, {0.09f, 0.2f})).Rounded(0.012f);
+    return (Shape::Polygon({{0, 0.16f}, {0.13f, 0.02f}, {-0.13f, 0.02f}}) | Shape::Box({0, -0.06f}, {0.09f, 0.2f}))
+        .Rounded(0.012f);
 }
 
 Shape Bolts() {
@@ -40,7 +42,8 @@ Shape RocketIcon() {
 
 Shape Swirl() {
     const Shape ring = Shape::Ring({0, 0}, 0.1f, 0.028f);
-    const Shape arcs = (ring & Shape::Box({0.06f, 0.06f}, {0.12f, 0.12f})) | (ring & Shape::Box({-0.06f, -0.06f}, {0.12f, 0.12f}));
+    const Shape arcs =
+        (ring & Shape::Box({0.06f, 0.06f}, {0.12f, 0.12f})) | (ring & Shape::Box({-0.06f, -0.06f}, {0.12f, 0.12f}));
     return arcs | Shape::Circle({0.1f, -0.01f}, 0.045f) | Shape::Circle({-0.1f, 0.01f}, 0.045f);
 }
 
@@ -61,13 +64,18 @@ Shape ShieldIcon() {
 }
 
 Shape Lightning() {
-    return Shape::Polygon({{0.04f, 0.17f}, {-0.09f, -0.01f}, {-0.01f, -0.01f}, {-0.05f, -0.17f}, {0.09f, 0.03f}, {0.01f, 0.03f}}).Rounded(0.006f);
+    return Shape::Polygon(
+               {{0.04f, 0.17f}, {-0.09f, -0.01f}, {-0.01f, -0.01f}, {-0.05f, -0.17f}, {0.09f, 0.03f}, {0.01f, 0.03f}})
+        .Rounded(0.006f);
 }
 
 void Coin(SpritePainter& p) {
     const Shape disc = Shape::Circle({0, 0}, 0.18f);
     p.Glow(disc, 0.05f, Hex(0xffc830, 0.45f));
-    PaintLit(p, disc, Paint::Linear({-0.12f, 0.14f}, {0.12f, -0.14f}, {{0, Hex(0xfff2a0)}, {0.5f, Hex(0xf7b81e)}, {1, Hex(0xa86a08)}}), 0.04f);
+    PaintLit(p, disc,
+             Paint::Linear({-0.12f, 0.14f}, {0.12f, -0.14f},
+                           {{0, Hex(0xfff2a0)}, {0.5f, Hex(0xf7b81e)}, {1, Hex(0xa86a08)}}),
+             0.04f);
     const Shape face = Shape::Circle({0, 0}, 0.13f);
     p.Fill(face, Paint::Linear({0.1f, -0.1f}, {-0.1f, 0.1f}, Hex(0xffd04a), Hex(0xd8900e)));
     const Shape star = Shape::Star({0, 0}, 5, 0.085f, 0.038f).Rounded(0.006f);
@@ -77,16 +85,18 @@ void Coin(SpritePainter& p) {
 }
 
 void EnergyCell(SpritePainter& p) {
-    const Shape shell = Shape::Box({0, -0.015f}, {0.2f, 0.34f}, 0.05f) | Shape::Box({0, 0.165f}, {0.08f, 0.05f}, 0.015f);
+    const Shape shell = Shape::Box({0, -0.02f}, {0.23f, 0.39f}, 0.06f) | Shape::Box({0, 0.19f}, {0.09f, 0.06f}, 0.018f);
     p.Glow(shell, 0.06f, Hex(0x40ff70, 0.45f));
-    PaintHull(p, shell, {.body = Vertical(0.19f, -0.19f, Hex(0xe8f0f8), Hex(0x8a98ac), Hex(0x404a5a)), .bevel = 0.03f, .rimWidth = 0.01f});
-    const Shape window = Shape::Box({0, -0.02f}, {0.14f, 0.27f}, 0.03f);
-    p.Fill(window, Hex(0x06200e));
+    PaintHull(p, shell,
+              {.body = Vertical(0.22f, -0.22f, Hex(0xe8f0f8), Hex(0x8a98ac), Hex(0x404a5a)),
+               .bevel = 0.035f,
+               .rimWidth = 0.011f});
+    p.Fill(Shape::Box({0, -0.025f}, {0.16f, 0.31f}, 0.035f), Hex(0x06200e));
     for (int i = 0; i < 3; ++i) {
-        const Shape bar = Shape::Box({0, -0.11f + 0.085f * static_cast<float>(i)}, {0.11f, 0.065f}, 0.015f);
-        p.Fill(bar, Paint::Linear({0, 0.04f}, {0, -0.13f}, Hex(0xb8ffb0), Hex(0x20d050)));
+        const Shape bar = Shape::Box({0, -0.13f + 0.1f * static_cast<float>(i)}, {0.125f, 0.075f}, 0.017f);
+        p.Fill(bar, Paint::Linear({0, 0.05f}, {0, -0.15f}, Hex(0xb8ffb0), Hex(0x20d050)));
     }
-    p.Fill(Lightning().Scaled(0.55f, {0, 0}).Moved({0, -0.02f}), Color::White());
+    p.Fill(Lightning().Scaled(0.62f, {0, 0}).Moved({0, -0.025f}), Color::White());
 }
 
 }  // namespace
@@ -104,7 +114,7 @@ void AddPickupArt(ArtBook& book) {
     badge("ShieldBonus", Hex(0x3a7aff), ShieldIcon());
     badge("FullPowerBonus", Hex(0xffe030), Lightning());
     book.Add("Coin", {{0.5f, 0.5f}, 160}, Coin);
-    book.Add("EnergyCell", {{0.56f, 0.56f}, 160}, EnergyCell);
+    book.Add("EnergyCell", {{0.62f, 0.62f}, 160}, EnergyCell);
 }
 
 }  // namespace content::art

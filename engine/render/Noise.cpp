@@ -82,7 +82,8 @@ float Noise::Fractal(Vector2 p, int octaves, float gain) const {
     float sum = 0, weight = 0, amplitude = 1;
     for (int i = 0; i < n; ++i) {
         const int scale = 1 << i;
-        sum += amplitude * Layer(p * static_cast<float>(scale), periodX_ * scale, periodY_ * scale, static_cast<uint32_t>(i));
+        sum += amplitude *
+               Layer(p * static_cast<float>(scale), periodX_ * scale, periodY_ * scale, static_cast<uint32_t>(i));
         weight += amplitude;
         amplitude *= gain;
     }

@@ -171,11 +171,13 @@ Shape Shape::Path(std::vector<Vector2> points, float width, bool closed) {
 }
 
 Shape Shape::operator|(const Shape& o) const {
-    return Shape([a = field_, b = o.field_](Vector2 p) { return std::min((*a)(p), (*b)(p)); }, Joined(bounds_, o.bounds_));
+    return Shape([a = field_, b = o.field_](Vector2 p) { return std::min((*a)(p), (*b)(p)); },
+                 Joined(bounds_, o.bounds_));
 }
 
 Shape Shape::operator&(const Shape& o) const {
-    return Shape([a = field_, b = o.field_](Vector2 p) { return std::max((*a)(p), (*b)(p)); }, Common(bounds_, o.bounds_));
+    return Shape([a = field_, b = o.field_](Vector2 p) { return std::max((*a)(p), (*b)(p)); },
+                 Common(bounds_, o.bounds_));
 }
 
 Shape Shape::operator-(const Shape& o) const {

@@ -15,6 +15,18 @@ int PixelsFor(float units, float ppu) {
     return std::clamp(static_cast<int>(std::lround(units * ppu)), 1, kMaxSide);
 }
 
+// Where pixel (x, y) of a picture `width` pixels wide sits, rows top first.
+std::size_t IndexOf(int x, int y, int width) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+
+// The four grid values around (x + tx, y + ty), blended.
+template <class T, class Mix>
+T Bilinear(const std::vector<T>& grid, int cols, int x, int y, float tx, float ty, Mix mix) {
+    const T* row = grid.data() + IndexOf(x, y, cols);
+    return mix(mix(row[0], row[1], tx), mix(row[cols], row[cols + 1], tx), ty);
+}
+
 uint8_t ToByte(float v) { return static_cast<uint8_t>(mathf::Clamp01(v) * 255.0f + 0.5f); }
 
 }  // namespace
@@ -49,7 +61,7 @@ SpritePainter::PixelSpan SpritePainter::SpanOf(const std::optional<Rect>& area) 
 void SpritePainter::Blend(int x, int y, const Paint& paint, float coverage) {
     const Color c = paint.At(PixelCenter(x, y));
     const float a = mathf::Clamp01(c.a * coverage);
-    Color& dst = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)];
+    Color& dst = pixels_[IndexOf(x, y, w_)];
     dst = {c.r * a + dst.r * (1 - a), c.g * a + dst.g * (1 - a), c.b * a + dst.b * (1 - a), a + dst.a * (1 - a)};
 }
 
@@ -58,7 +70,8 @@ void SpritePainter::Blend(int x, int y, const Paint& paint, float coverage) {
 // or deep inside (covered, no distance asked per pixel). The margin allows a
 // field half as steep again as a true distance (blended and approximate ones).
 template <class CoverageOf>
-void SpritePainter::Composite(const Paint& paint, PixelSpan span, const Shape* shape, float reach, CoverageOf coverage) {
+void SpritePainter::Composite(const Paint& paint, PixelSpan span, const Shape* shape, float reach,
+                              CoverageOf coverage) {
     constexpr int kTile = 8;
     constexpr float kSteepness = 1.5f;
     const float pixel = 1 / ppu_;
@@ -92,7 +105,8 @@ std::optional<Rect> SpritePainter::Reach(const Shape& shape, float beyond) const
 
 void SpritePainter::Fill(const Shape& shape, const Paint& paint) {
     // One pixel of ramp across the edge: the distance field gives the coverage.
-    Composite(paint, SpanOf(Reach(shape, 0)), &shape, 0.5f / ppu_, [this](float d) { return mathf::Clamp01(0.5f - d * ppu_); });
+    Composite(paint, SpanOf(Reach(shape, 0)), &shape, 0.5f / ppu_,
+              [this](float d) { return mathf::Clamp01(0.5f - d * ppu_); });
 }
 
 void SpritePainter::Stroke(const Shape& shape, float width, const Paint& paint) {
@@ -119,8 +133,7 @@ Shape SpritePainter::Baked(const Shape& shape, float reach) const {
     auto grid = std::make_shared<std::vector<float>>(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows));
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < cols; ++x)
-            (*grid)[static_cast<std::size_t>(y) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(x)] =
-                shape.Distance(PixelCenter(span.x0 + x, span.y0 + y));
+            (*grid)[IndexOf(x, y, cols)] = shape.Distance(PixelCenter(span.x0 + x, span.y0 + y));
     // Sprite units to grid cells: the inverse of PixelCenter, relative to the span.
     const Vector2 origin = PixelCenter(span.x0, span.y0);
     const float ppu = ppu_;
@@ -129,11 +142,7 @@ Shape SpritePainter::Baked(const Shape& shape, float reach) const {
         const float fx = std::floor(gx), fy = std::floor(gy);
         const int x = static_cast<int>(fx), y = static_cast<int>(fy);
         if (x < 0 || y < 0 || x >= cols - 1 || y >= rows - 1) return shape.Distance(p);
-        const float tx = gx - fx, ty = gy - fy;
-        const float* row = grid->data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(x);
-        const float top = mathf::Lerp(row[0], row[1], tx);
-        const float bottom = mathf::Lerp(row[cols], row[cols + 1], tx);
-        return mathf::Lerp(top, bottom, ty);
+        return Bilinear(*grid, cols, x, y, gx - fx, gy - fy, [](float a, float b, float t) { return mathf::Lerp(a, b, t); });
     }, shape.bounds());
 }
 
@@ -147,15 +156,13 @@ Paint SpritePainter::Sampled(const Paint& paint, int every) const {
     const float spacing = static_cast<float>(step) / ppu_;
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < cols; ++x)
-            (*grid)[static_cast<std::size_t>(y) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(x)] =
+            (*grid)[IndexOf(x, y, cols)] =
                 paint.At({origin.x + static_cast<float>(x) * spacing, origin.y - static_cast<float>(y) * spacing});
     return Paint::Custom([grid, origin, spacing, cols, rows](Vector2 p) {
         const float gx = mathf::Clamp((p.x - origin.x) / spacing, 0.0f, static_cast<float>(cols - 1));
         const float gy = mathf::Clamp((origin.y - p.y) / spacing, 0.0f, static_cast<float>(rows - 1));
         const int x = std::min(static_cast<int>(gx), cols - 2), y = std::min(static_cast<int>(gy), rows - 2);
-        const float tx = gx - static_cast<float>(x), ty = gy - static_cast<float>(y);
-        const Color* row = grid->data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(x);
-        return Color::Lerp(Color::Lerp(row[0], row[1], tx), Color::Lerp(row[cols], row[cols + 1], tx), ty);
+        return Bilinear(*grid, cols, x, y, gx - static_cast<float>(x), gy - static_cast<float>(y), Color::Lerp);
     });
 }
 
@@ -167,7 +174,7 @@ SpriteRef SpritePainter::Finish(const std::string& name) const {
     // painted neighbour, so that smooth scaling does not pull dark fringes in.
     for (int y = 0; y < h_; ++y) {
         for (int x = 0; x < w_; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x);
+            const std::size_t i = IndexOf(x, y, w_);
             Color c = Color::Clear();
             if (pixels_[i].a > kClear) {
                 c = straight(pixels_[i]);
@@ -175,7 +182,7 @@ SpriteRef SpritePainter::Finish(const std::string& name) const {
                 float count = 0;
                 for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, h_ - 1); ++ny)
                     for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, w_ - 1); ++nx) {
-                        const Color& n = pixels_[static_cast<std::size_t>(ny) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(nx)];
+                        const Color& n = pixels_[IndexOf(nx, ny, w_)];
                         if (n.a <= kClear) continue;
                         const Color s = straight(n);
                         c = {c.r + s.r, c.g + s.g, c.b + s.b, 0};

@@ -43,7 +43,9 @@ TEST(Noise, RepeatsWithItsPeriodInEveryLayer) {
         EXPECT_NEAR(n.Fractal(p, 5), n.Fractal(p + Vector2{0, -8}, 5), 1e-4f);
     }
     const Noise free(5);
-    EXPECT_GT(std::fabs(free.At({0.4f, 0.4f}) - free.At({0.4f, 8.4f})) + std::fabs(free.At({1.7f, 0.2f}) - free.At({1.7f, 8.2f})), 1e-3f)
+    EXPECT_GT(std::fabs(free.At({0.4f, 0.4f}) - free.At({0.4f, 8.4f})) +
+                  std::fabs(free.At({1.7f, 0.2f}) - free.At({1.7f, 8.2f})),
+              1e-3f)
         << "without a period the field does not repeat";
 }
 

@@ -96,7 +96,10 @@ TEST(SpritePainter, TilesSkipNothingThatShows) {
                 const float d = shape.Distance(p);
                 const float t = 1 - std::clamp(d / kGlow, 0.0f, 1.0f);
                 const float fillAlpha = std::clamp(0.5f - d * kPpu, 0.0f, 1.0f), glowAlpha = d <= 0 ? 1 : t * t;
-                const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(fill.pixelWidth()) + static_cast<std::size_t>(x)) * 4 + 3;
+                const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(fill.pixelWidth()) +
+                                       static_cast<std::size_t>(x)) *
+                                          4 +
+                                      3;
                 ASSERT_NEAR(filled[i], fillAlpha * 255, 1) << "fill at " << x << ", " << y;
                 // The ellipse's field is only close to a distance away from its edge: its
                 // faintest halo may reach a shade past its box.
