@@ -148,8 +148,8 @@ void Hud() {
     GameObject& canvas = CanvasRoot("Hud", 0);
     AddImage(Element(canvas, "Lives", {kTopLeft, {300, 96}, {40, -40}, {0, 1}}), ArtSprite("LivesIcon2"));
     AddImage(Element(canvas, "Power", {kTopLeft, {320, 80}, {40, -150}, {0, 1}}), ArtSprite("Power3"));
-    AddImage(Element(canvas, "Coin", {kTopRight, {84, 84}, {-330, -46}, {0, 1}}), ArtSprite("CoinIcon"));
-    Label(canvas, "Coins", {kTopRight, {200, 84}, {-236, -46}, {0, 1}}, "1250", 56, engine::TextAnchor::MiddleLeft,
+    AddImage(Element(canvas, "Coin", {kTopRight, {84, 84}, {-420, -46}, {0, 1}}), ArtSprite("CoinIcon"));
+    Label(canvas, "Coins", {kTopRight, {200, 84}, {-326, -46}, {0, 1}}, "1250", 56, engine::TextAnchor::MiddleLeft,
           Color::White(), true);
     AddImage(Element(canvas, "Pause", {kTopRight, {120, 120}, {-40, -30}, {1, 1}}), ArtSprite("PauseIcon"));
     Label(canvas, "Score", {kTop, {400, 80}, {0, -40}}, "12 450", 64, engine::TextAnchor::MiddleCenter, Color::White(),

@@ -18,7 +18,8 @@ Color Clamped(Color c) {
 Color Shade(Color base, float nx, float ny, float nz) {
     const float diffuse = std::max(0.0f, nx * kLx + ny * kLy + nz * kLz);
     const float k = 0.45f + 0.55f * diffuse / kLz;
-    const float glint = 0.55f * std::pow(diffuse, 28.0f);
+    const float d4 = diffuse * diffuse * diffuse * diffuse, d8 = d4 * d4;
+    const float glint = 0.55f * d8 * d8 * d8 * d4;  // a tight highlight: diffuse to the 28th
     return Clamped({base.r * k + glint, base.g * k + glint, base.b * k + glint, base.a});
 }
 

@@ -26,8 +26,6 @@ const ArtBook& GameArtBook() {
 
 namespace {
 
-const art::ArtBook& Book() { return art::GameArtBook(); }
-
 engine::SpriteRef Placeholder() {
     return engine::SpriteFactory::Get("art.placeholder", {{0.3f, 0.3f}, 64}, [](engine::SpritePainter& p) {
         p.Flood(engine::Color{1, 0, 1, 1});
@@ -37,18 +35,20 @@ engine::SpriteRef Placeholder() {
 }  // namespace
 
 engine::SpriteRef ArtSprite(const std::string& name) {
-    if (const art::ArtBook::Entry* e = Book().Find(name)) return engine::SpriteFactory::Get(e->name, e->spec, e->paint);
+    if (const art::ArtBook::Entry* e = art::GameArtBook().Find(name))
+        return engine::SpriteFactory::Get(e->name, e->spec, e->paint);
     engine::log::Error("art: no picture named '{}'; showing a placeholder", name);
     return Placeholder();
 }
 
 void PaintAllArt() {
-    for (const art::ArtBook::Entry& e : Book().entries()) engine::SpriteFactory::Get(e.name, e.spec, e.paint);
+    for (const art::ArtBook::Entry& e : art::GameArtBook().entries())
+        engine::SpriteFactory::Get(e.name, e.spec, e.paint);
 }
 
 std::vector<std::string> ArtNames() {
     std::vector<std::string> names;
-    for (const art::ArtBook::Entry& e : Book().entries()) names.push_back(e.name);
+    for (const art::ArtBook::Entry& e : art::GameArtBook().entries()) names.push_back(e.name);
     return names;
 }
 

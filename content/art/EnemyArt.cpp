@@ -173,7 +173,7 @@ void Boss(SpritePainter& p) {
                                   {0.2f, 0.95f},
                                   {0, 0.9f}});
     const Shape prongs = Mirrored({{0.4f, -0.5f}, {0.55f, -1.1f}, {0.62f, -1.08f}, {0.66f, -0.45f}});
-    const Shape body = (hull | prongs).Rounded(0.015f);
+    const Shape body = hull.SmoothUnion(prongs, 0.05f).Rounded(0.015f);
     PaintHull(p, body,
               {.body = Vertical(0.95f, -1.1f, Hex(0x8a94a8), Hex(0x3c4352), Hex(0x14171e)),
                .bevel = 0.12f,

@@ -158,18 +158,26 @@ void StarEmpty(SpritePainter& p) {
     p.Stroke(star, 0.04f, Hex(0x8a94b8, 0.75f));
 }
 
+// A white glove pointing up, its folded fingers each drawn over the palm.
 void HandPointer(SpritePainter& p) {
-    const Shape finger = Shape::Segment({-0.04f, -0.02f}, {-0.04f, 0.3f}, 0.13f);
-    const Shape palm = Shape::Box({0.02f, -0.14f}, {0.3f, 0.28f}, 0.1f);
-    const Shape knuckles = Shape::Circle({0.05f, -0.02f}, 0.065f) | Shape::Circle({0.15f, -0.04f}, 0.06f) |
-                           Shape::Circle({0.21f, -0.09f}, 0.055f);
-    const Shape thumb = Shape::Segment({-0.12f, -0.14f}, {-0.2f, -0.02f}, 0.1f);
-    const Shape cuff = Shape::Box({0.02f, -0.33f}, {0.28f, 0.1f}, 0.03f);
-    const Shape hand = (finger | palm | knuckles | thumb).SmoothUnion(cuff, 0.01f);
+    const Shape finger = Shape::Segment({-0.05f, -0.02f}, {-0.05f, 0.3f}, 0.13f);
+    const Shape palm = Shape::Box({0.02f, -0.15f}, {0.32f, 0.28f}, 0.1f)
+                           .SmoothUnion(Shape::Segment({-0.12f, -0.15f}, {-0.21f, -0.03f}, 0.1f), 0.04f);
+    const Shape folded[] = {Shape::Circle({0.05f, -0.03f}, 0.066f), Shape::Circle({0.15f, -0.05f}, 0.062f),
+                            Shape::Circle({0.22f, -0.1f}, 0.056f)};
+    const Shape cuff = Shape::Box({0.02f, -0.34f}, {0.3f, 0.1f}, 0.03f);
+    const Shape hand = finger | palm | folded[0] | folded[1] | folded[2] | cuff;
+    const Paint glove = Vertical(0.36f, -0.38f, Color::White(), Hex(0xf2f4fa), Hex(0xb8c0d4));
+    const Color crease = Hex(0x6a7490, 0.7f);
     p.Glow(hand, 0.06f, Color{1, 1, 1, 0.35f});
     p.Fill(hand.Rounded(0.018f), Hex(0x1a1f30));
-    PaintLit(p, hand, Vertical(0.36f, -0.38f, Color::White(), Hex(0xf2f4fa), Hex(0xb8c0d4)), 0.08f);
-    p.Stroke(knuckles - palm, 0.012f, Hex(0x7a84a0, 0.6f));
+    PaintLit(p, palm, glove, 0.045f);  // no deeper than the thumb is thick, or its middle shows a crease
+    for (const Shape& knuckle : folded) {
+        PaintLit(p, knuckle, glove, 0.05f);
+        p.Stroke(knuckle, 0.012f, crease);
+    }
+    PaintLit(p, finger, glove, 0.06f);
+    p.Stroke(finger, 0.012f, crease);
     PaintLit(p, cuff, Hex(0x3a8ae8), 0.04f);
 }
 

@@ -1,7 +1,6 @@
 // Pickups: round glowing badges with one icon each, colour-coded by what they
 // give (laser cyan, rocket orange, swirling violet, ray green), the coin and
 // the energy cell.
-
 #include "content/art/ArtFamilies.h"
 #include "content/art/ArtKit.h"
 
