@@ -8,6 +8,8 @@
 //
 // Shapes built from the primitives know a box they lie within, so that the
 // painter only visits the pixels near them; a shape from a bare field has none.
+// A field of one's own must be a distance too (or change no faster than one):
+// the painter skips whole tiles of pixels by the distance at their middle.
 #pragma once
 
 #include <functional>
