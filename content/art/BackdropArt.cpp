@@ -97,8 +97,8 @@ void PaintStars(SpritePainter& p, const std::vector<Star>& stars, float middle) 
 
 void NebulaTile(SpritePainter& p, float middle) {
     static const Nebula nebula;
-    // The clouds change slowly: worked out every third pixel, they look the same.
-    p.Flood(p.Sampled(Paint::Custom([middle](Vector2 q) { return nebula.At({q.x, q.y + middle}); }), 3));
+    // The clouds change slowly: worked out every fourth pixel, they look the same.
+    p.Flood(p.Sampled(Paint::Custom([middle](Vector2 q) { return nebula.At({q.x, q.y + middle}); }), 4));
     static const std::vector<Star> dim = Stars(505, 260, 0.012f, 0.03f);
     PaintStars(p, dim, middle);
 }
@@ -188,7 +188,7 @@ void AddBackdropArt(ArtBook& book) {
     const engine::SpriteSpec nebula{{kTileWidth, kTileHeight}, 48};
     book.Add("NebulaBlueA", nebula, [](SpritePainter& p) { NebulaTile(p, kUpperMiddle); });
     book.Add("NebulaBlueB", nebula, [](SpritePainter& p) { NebulaTile(p, kLowerMiddle); });
-    const engine::SpriteSpec stars{{kTileWidth, kTileHeight}, 96};
+    const engine::SpriteSpec stars{{kTileWidth, kTileHeight}, 72};
     book.Add("StarsFarA", stars, [](SpritePainter& p) { StarTile(p, kUpperMiddle); });
     book.Add("StarsFarB", stars, [](SpritePainter& p) { StarTile(p, kLowerMiddle); });
     book.Add("PlanetAmber", {{2.3f, 2.3f}, 96}, PlanetAmber);
