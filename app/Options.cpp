@@ -15,6 +15,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--data-dir", out.dataDir, "Directory of the saved data (default: the user's data directory)");
     cli.add_option("--frames", out.frames, "Run this many frames, then exit with status 0")->check(CLI::NonNegativeNumber);
     cli.add_option("--scene", out.scene, "Start in this scene (build index or name) instead of the start-up scene");
+    cli.add_option("--level", out.level, "Start straight at this level (from 1), skipping the menus")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--weapon", out.weapon, "Start with this weapon mode (a gallery of the weapons)")
+        ->check(CLI::IsMember({"laser", "swirling", "rocket", "ray"}));
+    cli.add_option("--power", out.power, "Start with this weapon power")->check(CLI::Range(1, 4));
+    cli.add_flag("--autoplay", out.autoplay,
+                 "The autopilot plays; with --headless, print how the level ended and exit 0 on a win");
     cli.add_option("--log-level", out.logLevel, "Log level: trace, debug, info, warn, error, off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     cli.add_option("--screenshot", out.screenshot,

@@ -1,11 +1,16 @@
 // nebula-vanguard: picks the window or headless backends and runs the game loop.
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include "app/Options.h"
 #include "content/scenes/BuildList.h"
+#include "content/scenes/DirectStart.h"
+#include "engine/core/Core.h"
+#include "game/autopilot/Autopilot.h"
+#include "game/ship/PlayerShooting.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/input/SdlTouchSource.h"
@@ -41,6 +46,43 @@ std::unique_ptr<engine::SdlRenderBackend> OpenWindow(const app::Options& opt) {
     return engine::SdlRenderBackend::Create(wo);
 }
 
+bool StartScene(engine::Runtime& runtime, const app::Options& opt) {
+    auto scenes = content::BuildList();
+    // The first scene of the build list is the start-up scene.
+    const int first = opt.scene.empty() ? scenes.front().buildIndex : content::SceneIndexFrom(scenes, opt.scene);
+    if (first < 0) {
+        engine::log::Error("no scene '{}' to start in", opt.scene);
+        return false;
+    }
+    runtime.SetBuildList(std::move(scenes));
+    if (opt.level > 0) return content::StartAtLevel(runtime, opt.level);
+    return content::StartInScene(runtime, first);
+}
+
+// The weapon gallery: the ship of the game scene starts in the mode and power asked for.
+void ArmShip(const app::Options& opt) {
+    game::PlayerShooting* guns = game::PlayerShooting::instance.get();
+    if (!guns) return;
+    const std::pair<const char*, game::ActiveShootingMode> modes[] = {{"laser", game::ActiveShootingMode::Short_Lazer},
+                                                                      {"swirling", game::ActiveShootingMode::Swirling},
+                                                                      {"rocket", game::ActiveShootingMode::Rocket},
+                                                                      {"ray", game::ActiveShootingMode::Ray}};
+    for (const auto& [name, mode] : modes)
+        if (opt.weapon == name) guns->activeShootingMode = mode;
+    if (opt.power > 0) {
+        guns->weaponPower = opt.power;
+        guns->UpdatePowerIndicator();
+    }
+}
+
+// A headless autopilot run: plays until the level is decided and says how it went.
+int ReportAutoplay(engine::Runtime& runtime) {
+    constexpr double kLongestLevel = 30 * 60;
+    const content::RunOutcome outcome = content::PlayUntilDecided(runtime, kLongestLevel);
+    std::printf("%s\n", outcome.Describe().c_str());
+    return outcome.end == content::RunOutcome::End::Won ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,15 +108,14 @@ int main(int argc, char** argv) {
     std::optional<engine::SdlTouchSource> fingers;
     if (view) fingers.emplace(runtime.touches(), *view);
 
-    auto scenes = content::BuildList();
-    // The first scene of the build list is the start-up scene.
-    const int first = opt.scene.empty() ? scenes.front().buildIndex : content::SceneIndexFrom(scenes, opt.scene);
-    if (first < 0) {
-        engine::log::Error("no scene '{}' to start in", opt.scene);
-        return EXIT_FAILURE;
+    if (!StartScene(runtime, opt)) return EXIT_FAILURE;
+    ArmShip(opt);
+    if (opt.autoplay) {
+        engine::GameObject& pilot = engine::CreateObject("Autopilot");
+        pilot.MarkSurviveSceneLoad();
+        pilot.AddComponent<game::Autopilot>();
+        if (!view) return ReportAutoplay(runtime);
     }
-    runtime.SetBuildList(std::move(scenes));
-    runtime.LoadScene(first);
 
     // A screenshot run steps fixed frames, so that the same seed gives the same picture.
     const bool fixedSteps = !view || !opt.screenshot.empty();

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/art/ArtFamilies.h"
-#include "content/art/ArtSprite.h"
+#include "content/art/Art.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "content/art/ArtSprite.h"
+#include "content/art/Art.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"

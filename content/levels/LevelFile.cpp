@@ -174,6 +174,12 @@ WaveData ReadWave(Reader& r, const json& w, const std::string& at, const NameCat
         r.Fail(at + "/enemyGroup", "only group waves have 'enemyGroup'");
     }
 
+    // Enemies count down their wave only by dying: one that reaches the end of a
+    // path that does not loop leaves the level waiting for it forever.
+    if (!wave.loop && !wave.testMode && !names.asteroids.count(wave.enemy) && !wave.enemy.empty())
+        r.Fail(at + "/loop", "a wave of enemies must loop (\"loop\": true): an enemy that flies off uncounted "
+                             "would hold the level forever");
+
     if (w.contains("shooting")) {
         const std::string sp = at + "/shooting";
         const json& s = w["shooting"];

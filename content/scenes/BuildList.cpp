@@ -3,11 +3,15 @@
 #include <charconv>
 
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/GameScene.h"
+#include "content/scenes/StartupScene.h"
 
 namespace content {
 
 std::vector<engine::SceneDef> BuildList() {
     return {
+        {0, "Startup", BuildStartupScene},
+        {5, "Game", BuildGameScene},
         {100, "demo", BuildDemoScene},
     };
 }

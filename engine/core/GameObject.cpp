@@ -63,8 +63,9 @@ GameObject& GameObject::AddChild(std::string name) {
     return ref;
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> c, bool wantsFrame, bool wantsStep) {
+Component& GameObject::Attach(std::unique_ptr<Component> c, bool wantsFrame, bool wantsStep, bool wantsTriggerStay) {
     Component& ref = *c;
+    if (wantsTriggerStay) ++stayListeners_;
     ref.owner_ = this;
     ref.wantsFrame_ = wantsFrame;
     ref.wantsStep_ = wantsStep;

@@ -71,6 +71,9 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether a component here wants every step of a continuing trigger contact;
+    // most do not, and the physics then skips those calls.
+    bool hearsTriggerStay() const { return stayListeners_ > 0; }
 
     // Delivers a message to every component of this object that answers to it.
     bool SendMessage(const std::string& name);
@@ -91,7 +94,7 @@ private:
     friend class Prefab;
 
     GameObject(std::string name, Core* core);
-    Component& Attach(std::unique_ptr<Component> c, bool wantsFrame, bool wantsStep);
+    Component& Attach(std::unique_ptr<Component> c, bool wantsFrame, bool wantsStep, bool wantsTriggerStay);
     void RefreshActiveInHierarchy();
     bool ParentActiveInHierarchy() const { return parent_ ? parent_->activeInHierarchy_ : true; }
     void InvalidateTree();
@@ -111,6 +114,7 @@ private:
     bool dying_ = false;      // being destroyed: activation is frozen
     bool survives_ = false;   // roots only
     int rootSlot_ = -1;       // index in the Core's root list
+    int stayListeners_ = 0;
 };
 
 // Whether T (or a base between it and Component) overrides a hook, so that the
@@ -120,6 +124,9 @@ template <class T>
 constexpr bool OverridesFrame = !std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>;
 template <class T>
 constexpr bool OverridesStep = !std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>;
+template <class T>
+constexpr bool OverridesTriggerStay =
+    !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider2D&)>;
 }  // namespace detail
 
 template <class T, class... Args>
@@ -127,7 +134,7 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
-    Attach(std::move(c), detail::OverridesFrame<T>, detail::OverridesStep<T>);
+    Attach(std::move(c), detail::OverridesFrame<T>, detail::OverridesStep<T>, detail::OverridesTriggerStay<T>);
     return ref;
 }
 

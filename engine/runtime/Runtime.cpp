@@ -21,7 +21,8 @@ Runtime::Runtime(RuntimeOptions options)
       graphics_(std::make_unique<Graphics>(BackendFor(options))),
       audio_(options.audio ? std::move(options.audio) : std::make_unique<NullAudioBackend>()),
       mainThread_(std::make_shared<MainThreadQueue>()),
-      core_(std::make_unique<Core>(options.seed)) {
+      core_(std::make_unique<Core>(options.seed)),
+      physics_(std::make_unique<PhysicsWorld>()) {
     Prefs::Bind(prefs_.get());
     Input::Bind(&touches_);
     Audio::Bind(audio_.get());
@@ -30,6 +31,7 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
+    physics_.reset();  // first, so that tearing the scene down reports no contacts
     core_.reset();  // the last hooks may still read the store and stop their sounds
     MainThread::Bind(nullptr);
     NetworkReachability::SetMode(NetworkMode::Auto);
@@ -46,7 +48,10 @@ void Runtime::Step(double seconds) {
     // Callbacks from other threads land right after input, before any hook of the frame.
     mainThread_->Drain();
     core_->RunFirstFrames();
-    while (core_->NextPhysicsStep()) core_->RunPhysicsStepHooks();
+    while (core_->NextPhysicsStep()) {
+        core_->RunPhysicsStepHooks();
+        physics_->Step();
+    }
     core_->clock().EndPhysicsSteps();
     core_->RunFrameHooks();
     core_->RunTimedCalls();

@@ -1,7 +1,7 @@
 // Runtime: one running game. It owns the Core and the services the game reads
-// (preference store, audio, the main-thread queue), and runs a frame's phases in
-// their fixed order. The same Runtime serves the desktop program and every
-// headless test.
+// (preference store, trigger physics, audio, the main-thread queue), and runs a
+// frame's phases in their fixed order. The same Runtime serves the desktop
+// program and every headless test.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Core.h"
 #include "engine/input/TouchTracker.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/prefs/PrefStore.h"
@@ -41,6 +42,7 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     Core& core() { return *core_; }
+    PhysicsWorld& physics() { return *physics_; }
     PrefStore& prefs() { return *prefs_; }
     Graphics& graphics() { return *graphics_; }
     TouchTracker& touches() { return touches_; }
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<AudioBackend> audio_;
     std::shared_ptr<MainThreadQueue> mainThread_;
     std::unique_ptr<Core> core_;
+    std::unique_ptr<PhysicsWorld> physics_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 
@@ -30,14 +31,14 @@ class ProgressBar;
 
 struct MenuIcons {
     engine::Ref<engine::GameObject> short_lazerMenuIcon, rocketMenuIcon, swirlingMenuIcon, rayMenuIcon;
-    const engine::Sprite* short_lazerMenuIconColor = nullptr;
-    const engine::Sprite* rocketMenuIconColor = nullptr;
-    const engine::Sprite* swirlingMenuIconColor = nullptr;
-    const engine::Sprite* rayMenuIconColor = nullptr;
-    const engine::Sprite* short_lazerMenuIconWhite = nullptr;
-    const engine::Sprite* rocketMenuIconWhite = nullptr;
-    const engine::Sprite* swirlingMenuIconWhite = nullptr;
-    const engine::Sprite* rayMenuIconWhite = nullptr;
+    engine::SpriteRef short_lazerMenuIconColor;
+    engine::SpriteRef rocketMenuIconColor;
+    engine::SpriteRef swirlingMenuIconColor;
+    engine::SpriteRef rayMenuIconColor;
+    engine::SpriteRef short_lazerMenuIconWhite;
+    engine::SpriteRef rocketMenuIconWhite;
+    engine::SpriteRef swirlingMenuIconWhite;
+    engine::SpriteRef rayMenuIconWhite;
 };
 
 class GameController : public engine::Component {
@@ -89,12 +90,13 @@ public:
     int energy() const { return Energy_; }
     int timeCount() const { return timeCount_; }
     bool enemiesKilled() const { return enemiesKilled_; }
+    // The rating of this run's win (0 before a win).
+    int starsWon() const { return starsWon_; }
 
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDeactivated() override;
-    bool ReceiveMessage(const std::string& name) override;
 
     // Start and play.
     void InitLevel();
@@ -148,9 +150,10 @@ private:
     engine::Routine GameOverCor();
     engine::Routine WaitForBullet();
     engine::Routine GameWinCor();
+    void LeaveTo(const std::string& scene);
     void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
     void Localize(const engine::Ref<engine::Text>& text, const std::string& key);
-    void SetSkinIcon(const engine::Ref<engine::GameObject>& icon, const engine::Sprite* sprite);
+    void SetSkinIcon(const engine::Ref<engine::GameObject>& icon, const engine::SpriteRef& sprite);
     int LevelIndex() const;
     int PlayerHealth() const;
 
@@ -163,6 +166,7 @@ private:
     int timeCount_ = 0;
     int totalEnemies = 0;
     bool enemiesKilled_ = false;
+    int starsWon_ = 0;
 };
 
 }  // namespace game

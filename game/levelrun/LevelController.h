@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
@@ -43,7 +44,7 @@ public:
     // Set in the scene.
     BackgroundPlanets backgroundPlanets;
     engine::Color ColorsBackground;
-    std::vector<const engine::Sprite*> SpritesBackground;
+    std::vector<engine::SpriteRef> SpritesBackground;
     std::vector<engine::Ref<engine::SpriteRenderer>> ImageBackground;
     std::vector<EnemyWaves> enemyWaves;
     std::vector<const engine::Prefab*> DeadBonusPrefab;

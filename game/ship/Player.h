@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 
@@ -19,17 +20,17 @@ class SpriteRenderer;
 namespace game {
 
 struct HealthIndicators {
-    const engine::Sprite* health_0 = nullptr;
-    const engine::Sprite* health_1 = nullptr;
-    const engine::Sprite* health_2 = nullptr;
-    const engine::Sprite* health_3 = nullptr;
+    engine::SpriteRef health_0;
+    engine::SpriteRef health_1;
+    engine::SpriteRef health_2;
+    engine::SpriteRef health_3;
 };
 
 struct ShipSkins {
-    const engine::Sprite* short_LazerShip = nullptr;
-    const engine::Sprite* rocketShip = nullptr;
-    const engine::Sprite* swirlingShip = nullptr;
-    const engine::Sprite* rayShip = nullptr;
+    engine::SpriteRef short_LazerShip;
+    engine::SpriteRef rocketShip;
+    engine::SpriteRef swirlingShip;
+    engine::SpriteRef rayShip;
 };
 
 class Player : public engine::Component {

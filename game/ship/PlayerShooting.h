@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
@@ -39,10 +40,10 @@ struct Guns {
 };
 
 struct PowerIndicators {
-    const engine::Sprite* power_1 = nullptr;
-    const engine::Sprite* power_2 = nullptr;
-    const engine::Sprite* power_3 = nullptr;
-    const engine::Sprite* power_4 = nullptr;
+    engine::SpriteRef power_1;
+    engine::SpriteRef power_2;
+    engine::SpriteRef power_3;
+    engine::SpriteRef power_4;
 };
 
 class PlayerShooting : public engine::Component {

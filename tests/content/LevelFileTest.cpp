@@ -19,10 +19,10 @@ NameCatalogue Names() {
 
 const char* kGood = R"({
   "waves": [
-    { "timeToStart": 2, "enemy": "Scout", "count": 5, "speed": 20, "timeBetween": 0.5,
+    { "timeToStart": 2, "enemy": "Scout", "count": 5, "speed": 20, "timeBetween": 0.5, "loop": true,
       "path": [[-3, 6], [0, 1], [3, 6]], "rotationByPath": true,
       "shooting": { "shotChance": 30, "shotTimeMin": 1, "shotTimeMax": 2 } },
-    { "enemy": "Arrow", "count": 1, "enemyGroup": 5, "speed": 10, "path": [[0, 7], [0, -7]] },
+    { "enemy": "Arrow", "count": 1, "enemyGroup": 5, "speed": 10, "loop": true, "path": [[0, 7], [0, -7]] },
     { "enemy": "Asteroid", "count": 12, "speed": 15, "path": [[0, 7], [0, -7]], "shower": { "duration": 9 } }
   ],
   "bonuses": { "levelUp": "PowerUp", "weaponBonus": ["Rocket"], "timeForFirstPowerup": 15,
@@ -63,6 +63,7 @@ TEST(LevelFile, RefusesBrokenFilesSayingWhereAndWhat) {
         {R"("enemyGroup": 5)", R"("enemyGroup": 4)", "/waves/1/enemyGroup (line 6)", "holds 5 enemies"},
         {R"("#203040")", R"("blue")", "/background/tint (line 12)", "#RRGGBB"},
         {R"("timeBetween": 0.5,)", R"("timeBetween": 0.5, "colour": 1,)", "/waves/0/colour (line 3)", "unknown member"},
+        {R"("loop": true, "path": [[0, 7])", R"("path": [[0, 7])", "/waves/1/loop (line 6)", "must loop"},
         {R"("planets": ["RedPlanet"],)", R"("planets": [],)", "/planets/planets (line 11)", "at least one"},
         {R"("shower": { "duration": 9 })", R"("shower": { "duration": 0 })", "/waves/2/shower/duration (line 7)", "at least 0.1"},
         {R"(] },)", R"(] ,)", "line", "not valid JSON"},

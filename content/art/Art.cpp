@@ -1,4 +1,4 @@
-#include "content/art/ArtSprite.h"
+#include "content/art/Art.h"
 
 #include "content/art/ArtFamilies.h"
 #include "engine/core/Log.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/art/ArtSprite.h"
+#include "content/art/Art.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteFactory.h"
 

@@ -1,0 +1,13 @@
+// The music loop of each of the five worlds, brighter in the first, darker and
+// faster after it, epic in the last.
+#pragma once
+
+#include <vector>
+
+#include "content/audio/SoundRecipe.h"
+
+namespace content {
+
+std::vector<NamedSound> WorldMusic();
+
+}  // namespace content

@@ -1,0 +1,140 @@
+#include "content/levels/LevelLibrary.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <regex>
+
+#include "content/art/Art.h"
+#include "content/prefabs/PrefabSet.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "game/enemies/Asteroides.h"
+#include "game/enemies/ShowerLanes.h"
+#include "game/enemies/Wave.h"
+#include "game/levelrun/LevelController.h"
+
+namespace content {
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+
+namespace {
+
+std::shared_ptr<engine::AnimatorController> ShowerEnd(float duration) {
+    auto clip = std::make_shared<engine::AnimationClip>("Shower", duration, false);
+    clip->AddEvent(duration, "FinLluviaAsteroides");
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddState("Shower", clip);
+    return c;
+}
+
+std::unique_ptr<engine::Prefab> WavePrefab(const WaveData& w, const std::string& name) {
+    return std::make_unique<engine::Prefab>(name, [w](GameObject& go) {
+        auto& wave = go.AddComponent<game::Wave>();
+        wave.enemy = GamePrefabs().Find(w.enemy);
+        wave.count = w.count;
+        wave.enemyGroup = w.enemyGroup;
+        wave.speed = w.speed;
+        wave.timeBetween = w.timeBetween;
+        wave.rotationByPath = w.rotationByPath;
+        wave.Loop = w.loop;
+        wave.testMode = w.testMode;
+        wave.shooting = {w.shooting.shotChance, w.shooting.shotTimeMin, w.shooting.shotTimeMax};
+        for (std::size_t i = 0; i < w.path.size(); ++i) {
+            GameObject& point = go.AddChild("Point" + std::to_string(i));
+            point.transform().SetLocalPosition(w.path[i]);
+            wave.pathPoints.emplace_back(point);
+        }
+        if (w.showerDuration) {
+            // The wave stays (it loops) so that its end-of-shower animation can play out.
+            wave.Loop = true;
+            go.AddComponent<game::ShowerLanes>();
+            go.AddComponent<game::Asteroides>();
+            go.AddComponent<engine::Animator>().controller = ShowerEnd(*w.showerDuration);
+        }
+    });
+}
+
+int LevelNumberOf(const fs::path& file) {
+    static const std::regex pattern(R"(level-(\d+)\.json)");
+    std::smatch m;
+    const std::string name = file.filename().string();
+    return std::regex_match(name, m, pattern) ? std::stoi(m[1]) : 0;
+}
+
+}  // namespace
+
+std::string ContentDirectory() {
+    if (const char* dir = std::getenv("NV_CONTENT_DIR"); dir && *dir) return dir;
+    return NV_CONTENT_DIR;
+}
+
+LevelLibrary LevelLibrary::Load(const std::string& directory) {
+    LevelLibrary lib;
+    std::map<int, fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(directory, ec))
+        if (int n = LevelNumberOf(entry.path()); n > 0) files[n] = entry.path();
+    if (ec) engine::log::Error("levels: cannot read '{}': {}", directory, ec.message());
+    const NameCatalogue names = GamePrefabs().Catalogue();
+    const int last = files.empty() ? 0 : files.rbegin()->first;
+    lib.slots_.resize(last);
+    for (int n = 1; n <= last; ++n) {
+        auto it = files.find(n);
+        if (it == files.end()) {
+            lib.errors_.push_back({directory + "/level-" + std::to_string(n) + ".json", "/", "is missing"});
+            continue;
+        }
+        LevelLoad load = LoadLevelFile(it->second.string(), names);
+        lib.errors_.insert(lib.errors_.end(), load.errors.begin(), load.errors.end());
+        LevelSlot& slot = lib.slots_[n - 1];
+        if (!load.level) continue;
+        for (std::size_t w = 0; w < load.level->waves.size(); ++w)
+            slot.waves.push_back(WavePrefab(load.level->waves[w], "Level" + std::to_string(n) + "Wave" + std::to_string(w + 1)));
+        slot.data = std::move(load.level);
+    }
+    for (const ContentError& e : lib.errors_) engine::log::Error("level refused: {}", e.Describe());
+    return lib;
+}
+
+namespace {
+std::unique_ptr<LevelLibrary>& GameLevels() {
+    static std::unique_ptr<LevelLibrary> levels;
+    return levels;
+}
+}  // namespace
+
+const LevelLibrary& LevelLibrary::Game() {
+    auto& levels = GameLevels();
+    if (!levels) levels = std::make_unique<LevelLibrary>(Load(ContentDirectory() + "/levels"));
+    return *levels;
+}
+
+void LevelLibrary::UseGameLevelsFrom(const std::string& directory) {
+    GameLevels() = std::make_unique<LevelLibrary>(Load(directory));
+}
+
+void LevelLibrary::Configure(game::LevelController& c, int index) const {
+    if (!playable(index)) return;
+    const LevelSlot& slot = slots_[index];
+    const LevelData& d = *slot.data;
+    const PrefabSet& prefabs = GamePrefabs();
+    for (std::size_t w = 0; w < slot.waves.size(); ++w) c.enemyWaves.push_back({d.waves[w].timeToStart, slot.waves[w].get()});
+    c.bonuses.levelUp = d.bonuses.levelUp.empty() ? nullptr : prefabs.Find(d.bonuses.levelUp);
+    for (const auto& name : d.bonuses.weaponBonus) c.bonuses.weaponBonus.push_back(prefabs.Find(name));
+    c.bonuses.timeForFirstPowerup = d.bonuses.timeForFirstPowerup;
+    c.bonuses.timeForNewPowerup = d.bonuses.timeForNewPowerup;
+    c.bonuses.timeForNewWeapon = d.bonuses.timeForNewWeapon;
+    for (const auto& name : d.planets.planets) c.backgroundPlanets.planets.push_back(prefabs.Find(name));
+    c.backgroundPlanets.speed = d.planets.speed;
+    c.backgroundPlanets.timeBetween = d.planets.timeBetween;
+    c.ColorsBackground = d.backgroundTint;
+    for (const auto& name : d.backgroundSprites) c.SpritesBackground.push_back(ArtSprite(name));
+    for (const DeadBonusData& b : d.deadBonus) {
+        c.DeadBonusPrefab.push_back(prefabs.Find(b.prefab));
+        c.ProbabilidadPorCadaDeadBonus.push_back(b.threshold);
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,51 @@
+// The game's levels: every file of content/data/levels, checked at start-up and
+// turned into what the level controllers are set up with. A level is numbered
+// by its file name (level-07.json is level 7); a file with errors is reported
+// and its level refused, and the others still play.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/levels/LevelFile.h"
+#include "engine/core/Prefab.h"
+
+namespace game {
+class LevelController;
+}
+
+namespace content {
+
+struct LevelSlot {
+    std::optional<LevelData> data;  // empty: the file was refused
+    std::vector<std::unique_ptr<engine::Prefab>> waves;
+};
+
+class LevelLibrary {
+public:
+    // Loads every level-NN.json of `directory`.
+    static LevelLibrary Load(const std::string& directory);
+    // The game's levels, loaded once from the content directory.
+    static const LevelLibrary& Game();
+    // Makes the game play the levels of another directory from now on (tests,
+    // benchmarks).
+    static void UseGameLevelsFrom(const std::string& directory);
+
+    int count() const { return static_cast<int>(slots_.size()); }
+    bool playable(int index) const { return index >= 0 && index < count() && slots_[index].data.has_value(); }
+    const std::vector<ContentError>& errors() const { return errors_; }
+
+    // Fills a level controller with level `index` (an empty level if refused).
+    void Configure(game::LevelController& controller, int index) const;
+
+private:
+    std::vector<LevelSlot> slots_;
+    std::vector<ContentError> errors_;
+};
+
+// Where the game's data files are.
+std::string ContentDirectory();
+
+}  // namespace content

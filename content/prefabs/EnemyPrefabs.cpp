@@ -1,0 +1,103 @@
+// The enemies of the first world: four ships, an asteroid and a formation.
+#include <vector>
+
+#include "content/prefabs/Layers.h"
+#include "content/prefabs/Parts.h"
+#include "content/prefabs/PrefabSet.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/FollowThePath.h"
+#include "game/scene/Spinner.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+struct Archetype {
+    const char* art;
+    float radius;
+    int health;
+    int score;
+    std::vector<Vector2> muzzles;  // nose down: muzzles sit below the centre
+    const char* bullet;
+    engine::Color flash;
+};
+
+struct Shared {
+    const engine::Prefab* explosion;
+    const engine::Prefab* burn;
+};
+
+void BuildEnemy(GameObject& go, const Archetype& a, const Shared& fx, const PrefabSet& set, bool pooled) {
+    go.SetTag("Enemy");
+    go.SetLayer(layers::kEnemy);
+    AddSpriteChild(go, a.art, order::kEnemy);
+    AddCircle(go, a.radius);
+    auto& e = go.AddComponent<game::Enemy>();
+    e.health = a.health;
+    e.scoreReward = a.score;
+    e.isPooled = pooled;
+    e.destructionVFX = fx.explosion;
+    e.hitRayEffect = fx.burn;
+    e.Projectile = set.Find(a.bullet);
+    for (std::size_t i = 0; i < a.muzzles.size(); ++i) {
+        GameObject& m = go.AddChild("Muzzle" + std::to_string(i));
+        m.transform().SetLocalPosition(a.muzzles[i]);
+        m.transform().SetLocalRotation(180);
+        AddMuzzleFlash(m, a.flash, order::kEnemy + 1);
+        e.firePosMuzzle.emplace_back(m);
+    }
+    go.AddComponent<game::FollowThePath>();
+}
+
+const Archetype kScout{"Scout", 0.28f, 2, 100, {{0, -0.25f}}, "EnemyBullet", {0.5f, 1, 0.8f, 1}};
+const Archetype kFighter{"Fighter", 0.36f, 4, 200, {{0, -0.35f}}, "EnemyBullet", {1, 0.7f, 0.3f, 1}};
+const Archetype kGunship{"Gunship", 0.45f, 9, 350, {{-0.3f, -0.4f}, {0.3f, -0.4f}}, "EnemyBullet", {1, 0.4f, 0.7f, 1}};
+const Archetype kBomber{"Bomber", 0.55f, 15, 600, {{-0.35f, -0.45f}, {0.35f, -0.45f}}, "EnemyBolt", {1, 0.9f, 0.4f, 1}};
+
+// The formation's five scouts: an arrow pointing down the screen.
+const Vector2 kArrow[] = {{0, -0.5f}, {-0.7f, 0}, {0.7f, 0}, {-1.4f, 0.5f}, {1.4f, 0.5f}};
+
+}  // namespace
+
+void AddEnemyPrefabs(PrefabSet& set) {
+    const Shared fx{&set.Get("Explosion"), &set.Get("RayBurn")};
+    const PrefabSet* all = &set;
+    for (const Archetype* a : {&kScout, &kFighter, &kGunship, &kBomber})
+        set.Add(a->art, PrefabKind::Enemy, [a, fx, all](GameObject& go) { BuildEnemy(go, *a, fx, *all, true); });
+
+    set.Add("ArrowFormation", PrefabKind::Group, [fx, all](GameObject& go) {
+        go.AddComponent<game::FollowThePath>();
+        for (std::size_t i = 0; i < std::size(kArrow); ++i) {
+            GameObject& member = go.AddChild("Scout" + std::to_string(i));
+            member.transform().SetLocalPosition(kArrow[i]);
+            BuildEnemy(member, kScout, fx, *all, false);  // groups are made anew, never pooled
+        }
+    });
+
+    set.Add("Asteroid", PrefabKind::Asteroid, [fx](GameObject& go) {
+        // Three looks in turn, so that a shower is varied yet the same every run.
+        static int next = 0;
+        const int look = next++ % 3;
+        const float size[] = {0.3f, 0.4f, 0.26f};
+        go.SetTag("Asteroides");
+        go.SetLayer(layers::kEnemy);
+        AddSpriteChild(go, "Asteroid" + std::to_string(look + 1), order::kEnemy - 1)
+            .gameObject()
+            .AddComponent<game::Spinner>()
+            .degreesPerSecond = look == 1 ? -40.0f : 55.0f;
+        AddCircle(go, size[look]);
+        auto& e = go.AddComponent<game::Enemy>();
+        e.health = 3 + look;
+        e.scoreReward = 50;
+        e.isAsteroids = true;
+        e.isPooled = false;
+        e.destructionVFX = fx.explosion;
+        e.hitRayEffect = fx.burn;
+        go.AddComponent<game::FollowThePath>();
+    });
+}
+
+}  // namespace content

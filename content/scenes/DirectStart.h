@@ -1,0 +1,33 @@
+// Starting the game straight at a level, as the hangar would, without the menus;
+// and reading how the run ended. The gallery start of the program (--level N) and
+// the end-to-end tests use it.
+#pragma once
+
+#include <string>
+
+#include "engine/runtime/Runtime.h"
+
+namespace content {
+
+// Loads the start-up scene's services, then the game scene at level `number`
+// (counted from 1). False, with a log line, if that level cannot be played.
+bool StartAtLevel(engine::Runtime& runtime, int number);
+// Loads the start-up scene's services, then scene `buildIndex`; the game scene
+// plays the furthest level unlocked.
+bool StartInScene(engine::Runtime& runtime, int buildIndex);
+
+struct RunOutcome {
+    enum class End { Running, Won, Lost } end = End::Running;
+    int stars = 0;
+    int score = 0;
+    int seconds = 0;
+    std::string Describe() const;
+};
+
+// The state of the run in the game scene now.
+RunOutcome CurrentOutcome();
+// Steps until the run is won (its win panel open) or lost (its game-over panel
+// open), at most `timeout` seconds of game.
+RunOutcome PlayUntilDecided(engine::Runtime& runtime, double timeout);
+
+}  // namespace content

@@ -1,0 +1,209 @@
+// The game scene's interface: the HUD, the start overlay, and the pause, game-over
+// and win panels, with their buttons bound to the level run.
+#include "content/scenes/GameHud.h"
+
+#include "content/art/Art.h"
+#include "content/scenes/GameAnimations.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Core.h"
+#include "game/levelrun/GameController.h"
+#include "game/levelrun/MostrarEstrellasPanel.h"
+#include "game/levelrun/PanelEventAnimator.h"
+#include "game/levelrun/ProgressBar.h"
+#include "game/services/Settings.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::Vector2;
+using game::GameController;
+using namespace ui;
+
+namespace {
+
+// A button press that reaches the run, if there is one.
+std::function<void()> Run(void (GameController::*action)()) {
+    return [action] {
+        if (GameController* run = GameController::instance.get()) (run->*action)();
+    };
+}
+
+const Color kGold = Color::FromBytes(255, 214, 90);
+const Color kSky = Color::FromBytes(150, 210, 255);
+
+GameObject& PanelBase(GameObject& canvas, const std::string& name, Vector2 size) {
+    GameObject& shade = Fill(canvas, name);
+    AddImage(shade, nullptr, {0, 0, 0.06f, 0.55f});  // dims the field; catches touches below
+    GameObject& panel = Element(shade, "Panel", {kCentre, size, {0, 40}});
+    AddImage(panel, ArtSprite("Panel"));
+    shade.SetActive(false);
+    return shade;
+}
+
+engine::Button& PanelButton(GameObject& parent, const std::string& name, float y, const std::string& label,
+                            std::function<void()> onClick, float width = 560) {
+    return AddButton(parent, name, {kCentre, {width, 150}, {0, y}}, ArtSprite("Button"), label, std::move(onClick));
+}
+
+void Hud(GameObject& canvas, GameHud& out) {
+    GameObject& score = Element(canvas, "ScoreText", {kTopLeft, {520, 90}, {40, -40}, {0, 1}});
+    score.SetTag("Score");
+    AddText(score, "0", 64, TextAnchor::MiddleLeft, Color::White(), true);
+
+    GameObject& lives = Element(canvas, "Health", {kTopLeft, {260, 80}, {40, -140}, {0, 1}});
+    lives.SetTag("Health");
+    AddImage(lives, ArtSprite("LivesIcon3")).preserveAspect = true;
+
+    GameObject& coins = Element(canvas, "Coins", {kTopRight, {330, 90}, {-40, -40}, {1, 1}});
+    AddImage(Element(coins, "Icon", {{0, 0.5f}, {70, 70}, {35, 0}}), ArtSprite("CoinIcon"));
+    GameObject& coinText = Element(coins, "CoinsText", {{1, 0.5f}, {240, 90}, {0, 0}, {1, 0.5f}});
+    coinText.SetTag("CoinsText");
+    AddText(coinText, "0", 60, TextAnchor::MiddleRight, kGold, true);
+
+    GameObject& power = Element(canvas, "PowerIndicatorUI", {kTopRight, {260, 70}, {-40, -145}, {1, 1}});
+    power.SetTag("PowerIndicatorUI");
+    AddImage(power, ArtSprite("Power1")).preserveAspect = true;
+
+    engine::Button& pause = AddButton(canvas, "PauseButton", {kTop, {120, 120}, {0, -95}}, ArtSprite("PauseIcon"), "",
+                                      Run(&GameController::OpenPauseMenu));
+    pause.gameObject().SetActive(false);
+    out.pauseButton = pause.gameObject();
+
+    out.instruction = Label(canvas, "Instruction", {kBottom, {1000, 120}, {0, 330}},
+                            "Drag anywhere to fly. Your guns fire by themselves.", 44, TextAnchor::MiddleCenter, kSky);
+
+    engine::Button& laser = AddButton(canvas, "LaserButton", {kBottomRight, {190, 190}, {-140, 200}},
+                                      ArtSprite("LaserButton"), "", [] {
+                                          if (GameController* run = GameController::instance.get()) run->ActivateLaser(true);
+                                      });
+    GameObject& bar = Element(laser.gameObject(), "Countdown", {kBottom, {190, 26}, {0, -30}});
+    AddImage(bar, ArtSprite("BarFrame"));
+    engine::Image& mask = AddImage(Fill(bar, "Fill", 4), ArtSprite("BarFill"));
+    mask.type = engine::Image::Type::Filled;
+    auto& countdown = bar.AddComponent<game::ProgressBar>();
+    countdown.mask = mask;
+    countdown.fill = mask;
+    countdown.color = Color::FromBytes(120, 255, 170);
+    laser.gameObject().SetActive(false);
+    out.laserButton = laser.gameObject();
+    out.laserBar = countdown;
+}
+
+void StartOverlay(GameObject& canvas, GameHud& out) {
+    GameObject& overlay = Element(canvas, "StartOverlay", {kCentre, {900, 420}, {0, 160}});
+    AddImage(overlay, ArtSprite("Panel"));
+    out.levelText = Label(overlay, "LevelText", {kTop, {860, 150}, {0, -120}}, "Level", 96, TextAnchor::MiddleCenter,
+                          Color::White(), true);
+    Label(overlay, "Ready", {kBottom, {860, 120}, {0, 110}}, "Get ready!", 60, TextAnchor::MiddleCenter, kSky);
+    overlay.AddComponent<game::PanelEventAnimator>();
+    overlay.AddComponent<engine::Animator>().controller = animations::StartOverlay(2.2f);
+}
+
+GameObject& SwitchIcon(GameObject& parent, const std::string& name, float x, const char* on, const char* off) {
+    GameObject& icon = Element(parent, name, {kCentre, {150, 150}, {x, -60}});
+    AddImage(Fill(icon, "On"), ArtSprite(on));
+    AddImage(Fill(icon, "Off"), ArtSprite(off));
+    auto& animator = icon.AddComponent<engine::Animator>();
+    animator.controller = animations::SwitchIcon();
+    animator.updateMode = engine::AnimatorUpdateMode::UnscaledTime;  // the pause freezes game time
+    return icon;
+}
+
+void PausePanel(GameObject& canvas, GameHud& out) {
+    GameObject& shade = PanelBase(canvas, "PausePanel", {860, 1040});
+    GameObject& panel = shade.transform().GetChild(0).gameObject();
+    out.pauseTitle = Label(panel, "Title", {kTop, {800, 140}, {0, -110}}, "Paused", 88, TextAnchor::MiddleCenter,
+                           Color::White(), true);
+    out.musicText = Label(panel, "MusicText", {kCentre, {300, 70}, {-170, 200}}, "Music", 48);
+    out.soundText = Label(panel, "SoundText", {kCentre, {300, 70}, {170, 200}}, "Sound", 48);
+    GameObject& music = SwitchIcon(panel, "MusicIcon", -170, "MusicOn", "MusicOff");
+    GameObject& sound = SwitchIcon(panel, "SoundIcon", 170, "SoundOn", "SoundOff");
+    auto& settings = panel.AddComponent<game::Settings>();
+    settings.musicIcon = music;
+    settings.soundIcon = sound;
+    engine::Ref<game::Settings> s(settings);
+    music.AddComponent<engine::Button>().onClick.AddListener([s] {
+        if (s) s->MusicButtonPush();
+    });
+    sound.AddComponent<engine::Button>().onClick.AddListener([s] {
+        if (s) s->SoundButtonPush();
+    });
+    PanelButton(panel, "Continue", -230, "Continue", Run(&GameController::ContinueLevel));
+    PanelButton(panel, "Restart", -410, "Restart", Run(&GameController::Restart));
+    panel.AddComponent<game::PanelEventAnimator>();
+    panel.AddComponent<engine::Animator>().controller = animations::PanelOpen("FinAnimacionPausePanel");
+    out.pausePanel = shade;
+}
+
+void GameOverPanel(GameObject& canvas, GameHud& out) {
+    GameObject& shade = PanelBase(canvas, "GameOverPanel", {860, 960});
+    GameObject& panel = shade.transform().GetChild(0).gameObject();
+    out.gameOverTitle = Label(panel, "Title", {kTop, {800, 150}, {0, -120}}, "Game over", 92, TextAnchor::MiddleCenter,
+                              Color::FromBytes(255, 120, 120), true);
+    out.finalScore = Label(panel, "FinalScore", {kCentre, {800, 100}, {0, 150}}, "Score", 60);
+    engine::Button& revive = PanelButton(panel, "Revive", -20, "Revive", Run(&GameController::RewardedVideoRevivir));
+    out.reviveButton = revive.gameObject();
+    out.reviveLabel = revive.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
+    PanelButton(panel, "Restart", -200, "Try again", Run(&GameController::Restart));
+    panel.AddComponent<engine::Animator>().controller = animations::PanelOpen("FinAnimacionGamOverPanel");
+    panel.AddComponent<game::PanelEventAnimator>();
+    out.gameOverScreen = shade;
+}
+
+void WinPanel(GameObject& canvas, GameHud& out) {
+    GameObject& shade = PanelBase(canvas, "WinPanel", {880, 1180});
+    GameObject& panel = shade.transform().GetChild(0).gameObject();
+    out.winTitle = Label(panel, "Title", {kTop, {820, 150}, {0, -110}}, "Level complete", 84, TextAnchor::MiddleCenter,
+                         kGold, true);
+    GameObject& stars = Element(panel, "Stars", {kTop, {700, 200}, {0, -330}});
+    auto& shower = panel.AddComponent<game::MostrarEstrellasPanel>();
+    for (int i = 0; i < 3; ++i) {
+        const float x = (static_cast<float>(i) - 1) * 220;
+        AddImage(Element(stars, "Slot" + std::to_string(i), {kCentre, {170, 170}, {x, i == 1 ? 20.0f : 0.0f}}),
+                 ArtSprite("StarEmpty"));
+        GameObject& star = Element(stars, "Star" + std::to_string(i), {kCentre, {170, 170}, {x, i == 1 ? 20.0f : 0.0f}});
+        AddImage(star, ArtSprite("StarFull")).SetEnabled(false);
+        shower.star.emplace_back(star);
+    }
+    out.winScore = Label(panel, "Score", {kCentre, {800, 90}, {0, 110}}, "Score", 56);
+    GameObject& coins = Element(panel, "CoinsLine", {kCentre, {600, 90}, {0, 10}});
+    AddImage(Element(coins, "Icon", {{0, 0.5f}, {70, 70}, {50, 0}}), ArtSprite("CoinIcon"));
+    out.winCoins = Label(coins, "Coins", {{1, 0.5f}, {420, 90}, {0, 0}, {1, 0.5f}}, "0", 56, TextAnchor::MiddleRight, kGold, true);
+    GameObject& energy = Element(panel, "EnergyLine", {kCentre, {600, 90}, {0, -90}});
+    AddImage(Element(energy, "Icon", {{0, 0.5f}, {70, 70}, {50, 0}}), ArtSprite("EnergyIcon"));
+    out.winEnergy = Label(energy, "Energy", {{1, 0.5f}, {420, 90}, {0, 0}, {1, 0.5f}}, "0", 56, TextAnchor::MiddleRight,
+                          Color::FromBytes(140, 255, 170), true);
+
+    GameObject& row = Element(panel, "Buttons", {kBottom, {820, 320}, {0, 200}});
+    AddButton(row, "Next", {kTop, {560, 150}, {0, -75}}, ArtSprite("Button"), "Next level", Run(&GameController::NextLevel));
+    AddButton(row, "Restart", {kBottom, {560, 150}, {0, 75}}, ArtSprite("Button"), "Play again",
+              Run(&GameController::Restart));
+    out.winButtons = row;
+    engine::Button& credits = AddButton(panel, "Credits", {kBottom, {560, 150}, {0, 275}}, ArtSprite("Button"), "Credits",
+                                        Run(&GameController::GoCreditos));
+    credits.gameObject().SetActive(false);
+    out.credits = credits.gameObject();
+
+    auto& animator = panel.AddComponent<engine::Animator>();
+    animator.controller = animations::WinPanel("Stars", 3);
+    shower.anim = animator;
+    panel.AddComponent<game::PanelEventAnimator>();
+    out.winPanel = shade;
+}
+
+}  // namespace
+
+GameHud BuildGameHud() {
+    GameHud out;
+    GameObject& canvas = CanvasRoot("Canvas", 0);
+    Hud(canvas, out);
+    StartOverlay(canvas, out);
+    PausePanel(canvas, out);
+    GameOverPanel(canvas, out);
+    WinPanel(canvas, out);
+    return out;
+}
+
+}  // namespace content

@@ -1,0 +1,147 @@
+#include "content/scenes/GameScene.h"
+
+#include "content/art/Art.h"
+#include "content/audio/GameSounds.h"
+#include "content/levels/LevelLibrary.h"
+#include "content/prefabs/Layers.h"
+#include "content/prefabs/Parts.h"
+#include "content/prefabs/PrefabSet.h"
+#include "content/scenes/GameAnimations.h"
+#include "content/scenes/GameHud.h"
+#include "content/scenes/PlayerShips.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Core.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "game/enemies/Boundary.h"
+#include "game/levelrun/GameController.h"
+#include "game/levelrun/LevelController.h"
+#include "game/scene/DirectMoving.h"
+#include "game/scene/PoolingController.h"
+#include "game/scene/RepeatingBackground.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Ref;
+
+namespace {
+
+constexpr int kWorlds = 5;
+
+Ref<engine::Animator> Camera() {
+    GameObject& go = engine::CreateObject("Main Camera");
+    go.SetTag("MainCamera");
+    go.AddComponent<engine::Camera>().backgroundColor = engine::Color::FromBytes(4, 6, 18);
+    auto& shakes = go.AddComponent<engine::Animator>();
+    shakes.controller = animations::CameraShakes();
+    return shakes;
+}
+
+// Two tiles edge to edge, scrolling down; the level tints them and picks their pictures.
+std::vector<Ref<engine::SpriteRenderer>> Background() {
+    std::vector<Ref<engine::SpriteRenderer>> tiles;
+    for (int i = 0; i < 2; ++i) {
+        GameObject& tile = engine::CreateObject(i == 0 ? "BackgroundA" : "BackgroundB");
+        tile.transform().SetPosition({0, 10.0f * static_cast<float>(i), 0});
+        tiles.emplace_back(AddSprite(tile, kBackgroundSprites[i], order::kBackground));
+        tile.AddComponent<game::RepeatingBackground>().verticalSize = 10;
+        tile.AddComponent<game::DirectMoving>().speed = -0.7f;
+    }
+    return tiles;
+}
+
+void Boundary() {
+    GameObject& go = engine::CreateObject("Boundary");
+    go.SetLayer(layers::kBoundary);
+    go.AddComponent<engine::BoxCollider2D>();
+    go.AddComponent<game::Boundary>();
+}
+
+std::vector<Ref<GameObject>> Levels(const std::vector<Ref<engine::SpriteRenderer>>& tiles) {
+    const LevelLibrary& library = LevelLibrary::Game();
+    std::vector<Ref<GameObject>> out;
+    for (int i = 0; i < library.count(); ++i) {
+        GameObject& go = engine::CreateObject("Level" + std::to_string(i + 1));
+        auto& level = go.AddComponent<game::LevelController>();
+        library.Configure(level, i);
+        level.ImageBackground = tiles;
+        go.SetActive(false);
+        out.emplace_back(go);
+    }
+    return out;
+}
+
+// One object-pool group per world, each with what its levels spawn most.
+std::vector<Ref<GameObject>> PoolGroups() {
+    const std::pair<const char*, int> stock[] = {
+        {"LaserShot", 48}, {"Rocket", 12},       {"EnemyBullet", 40}, {"EnemyBolt", 12}, {"Explosion", 12},
+        {"FloatingScore", 12}, {"RayBurn", 8},   {"Scout", 12},       {"Fighter", 8},    {"Gunship", 4},
+        {"Bomber", 2},     {"Coin", 8},          {"EnergyCell", 4},   {"LifeBonus", 2},  {"ShieldBonus", 2},
+        {"FullPowerBonus", 2},
+    };
+    std::vector<Ref<GameObject>> out;
+    for (int w = 1; w <= kWorlds; ++w) {
+        GameObject& go = engine::CreateObject("PoolWorld" + std::to_string(w));
+        auto& pool = go.AddComponent<game::PoolingController>();
+        for (const auto& [name, count] : stock) pool.poolingObjectsClass.push_back({&GamePrefabs().Get(name), count});
+        go.SetActive(false);
+        out.emplace_back(go);
+    }
+    return out;
+}
+
+Ref<GameObject> TutorialHand() {
+    GameObject& go = engine::CreateObject("Hand");
+    go.transform().SetPosition({0.4f, -2.4f, 0});
+    AddSprite(go, "HandPointer", order::kText);
+    return go;
+}
+
+}  // namespace
+
+void BuildGameScene() {
+    layers::Define();
+    Ref<engine::Animator> shakes = Camera();
+    const auto tiles = Background();
+    Boundary();
+    const GameHud hud = BuildGameHud();
+
+    GameObject& go = engine::CreateObject("GameController");
+    auto& run = go.AddComponent<game::GameController>();
+    run.naveList = BuildPlayerShips();
+    run.LevelsControllers = Levels(tiles);
+    run.LevelsPooling = PoolGroups();
+    run.hand = TutorialHand();
+    run.instruction = hud.instruction;
+    run.showScoreDestroid = &GamePrefabs().Get("FloatingScore");
+    run.LevelText = hud.levelText;
+    run.gameOverScreen = hud.gameOverScreen;
+    run.ButtonRevivirGameOver = hud.reviveButton;
+    run.TextButtonRevivirGameOver = hud.reviveLabel;
+    run.gameOverTitleText = hud.gameOverTitle;
+    run.finalScoreText = hud.finalScore;
+    run.pausePanel = hud.pausePanel;
+    run.titlePanelPause = hud.pauseTitle;
+    run.musicText = hud.musicText;
+    run.soundText = hud.soundText;
+    run.pauseButton = hud.pauseButton;
+    run.levelCompletePanel = hud.winPanel;
+    run.titlePanelWin = hud.winTitle;
+    run.ScorePanelWin = hud.winScore;
+    run.CoinPanelWin = hud.winCoins;
+    run.EnergyPanelWin = hud.winEnergy;
+    run.animCamera = shakes;
+    run.LaserButtom = hud.laserButton;
+    run.progressBarLaser = hud.laserBar;
+    run.buttonsWindowWin = hud.winButtons;
+    run.creditos = hud.credits;
+    auto& laserHum = go.AddChild("LaserSound").AddComponent<engine::AudioSource>();
+    laserHum.clip = GameSound("laserLoop");
+    laserHum.loop = true;
+    laserHum.volume = 0.45f;
+    run.audiosourceLaser = laserHum;
+}
+
+}  // namespace content

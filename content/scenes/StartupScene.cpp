@@ -1,0 +1,85 @@
+#include "content/scenes/StartupScene.h"
+
+#include "content/audio/GameSounds.h"
+#include "content/levels/LevelLibrary.h"
+#include "content/prefabs/Layers.h"
+#include "content/ui/Widgets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Core.h"
+#include "engine/render/Camera.h"
+#include "game/progress/GalaxyManager.h"
+#include "game/services/LeaderBoardManager.h"
+#include "game/services/MobileAdsScript.h"
+#include "game/services/SoundManager.h"
+
+namespace content {
+
+using engine::GameObject;
+
+namespace {
+
+engine::Ref<engine::AudioSource> Channel(GameObject& parent, const char* name, bool loop, float volume) {
+    auto& source = parent.AddChild(name).AddComponent<engine::AudioSource>();
+    source.loop = loop;
+    source.volume = volume;
+    return source;
+}
+
+void Progress() {
+    GameObject& go = engine::CreateObject("GalaxyManager");
+    auto& gm = go.AddComponent<game::GalaxyManager>();
+    gm.TOTAL_LEVEL = LevelLibrary::Game().count();
+    gm.NaveCost.assign(std::begin(kShipPrices), std::end(kShipPrices));
+    gm.inicialPositionPlayer = {0, -3.2f, 0};
+}
+
+void Sound() {
+    GameObject& go = engine::CreateObject("SoundManager");
+    auto& s = go.AddComponent<game::SoundManager>();
+    s.audioSourceMusic = Channel(go, "Music", true, 0.55f);
+    s.audioSourceUI = Channel(go, "UI", false, 0.8f);
+    s.audioSourceFX = Channel(go, "FX", false, 0.7f);
+    struct Field {
+        game::Clip game::SoundManager::*clip;
+        const char* name;
+    };
+    const Field fields[] = {
+        {&game::SoundManager::IntroMusic, "IntroMusic"},       {&game::SoundManager::StarMusic, "StarMusic"},
+        {&game::SoundManager::CreditsMusic, "CreditsMusic"},   {&game::SoundManager::MenuMusic, "MenuMusic"},
+        {&game::SoundManager::backgroundMusic1, "backgroundMusic1"}, {&game::SoundManager::backgroundMusic2, "backgroundMusic2"},
+        {&game::SoundManager::backgroundMusic3, "backgroundMusic3"}, {&game::SoundManager::backgroundMusic4, "backgroundMusic4"},
+        {&game::SoundManager::backgroundMusic5, "backgroundMusic5"}, {&game::SoundManager::getStar, "getStar"},
+        {&game::SoundManager::gameOver, "gameOver"},           {&game::SoundManager::shortLazer, "shortLazer"},
+        {&game::SoundManager::rocket, "rocket"},               {&game::SoundManager::swirling, "swirling"},
+        {&game::SoundManager::ray, "ray"},                     {&game::SoundManager::explosion, "explosion"},
+        {&game::SoundManager::impact, "impact"},               {&game::SoundManager::coin, "coin"},
+        {&game::SoundManager::bonus, "bonus"},                 {&game::SoundManager::bonusLife, "bonusLife"},
+        {&game::SoundManager::bonusFullPower, "bonusFullPower"}, {&game::SoundManager::bonusShield, "bonusShield"},
+        {&game::SoundManager::clic_ui, "clic_ui"},             {&game::SoundManager::scroll_ui, "scroll_ui"},
+        {&game::SoundManager::PowerUps, "PowerUps"},           {&game::SoundManager::naveIn, "naveIn"},
+        {&game::SoundManager::naveOut, "naveOut"},
+    };
+    for (const Field& f : fields) s.*(f.clip) = GameSound(f.name);
+}
+
+void Title() {
+    GameObject& camera = engine::CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>().backgroundColor = engine::Color::FromBytes(6, 8, 22);
+    GameObject& canvas = ui::CanvasRoot("Canvas", 0);
+    ui::Label(canvas, "Title", {ui::kCentre, {1000, 200}, {0, 80}}, "NEBULA VANGUARD", 96, engine::TextAnchor::MiddleCenter,
+              engine::Color::FromBytes(170, 220, 255), true);
+}
+
+}  // namespace
+
+void BuildStartupScene() {
+    layers::Define();
+    Progress();
+    Sound();
+    engine::CreateObject("LeaderBoardManager").AddComponent<game::LeaderBoardManager>();
+    engine::CreateObject("MobileAdsScript").AddComponent<game::MobileAdsScript>();
+    Title();
+}
+
+}  // namespace content

@@ -1,0 +1,16 @@
+// BoxCollider2D: an axis-aligned box trigger, `size` wide and high in the
+// transform's local units.
+#pragma once
+
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+class BoxCollider2D : public Collider2D {
+public:
+    Vector2 size{1, 1};
+
+    Shape2D worldShape() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+// CircleCollider2D: a circle trigger. Its radius grows with the larger of the
+// transform's two scale factors.
+#pragma once
+
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+class CircleCollider2D : public Collider2D {
+public:
+    float radius = 0.5f;
+
+    Shape2D worldShape() const override;
+};
+
+}  // namespace engine

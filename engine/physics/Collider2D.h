@@ -1,0 +1,64 @@
+// Collider2D: a trigger shape on a GameObject. Every collider is a trigger: it
+// reports contacts and never pushes anything.
+//
+// While its object is active and it is enabled, the collider belongs to the
+// running PhysicsWorld, which reads its transform at every physics step: the world
+// position and scale of the transform (and of its parents) place and size it, the
+// object's layer decides what it meets. `offset` is in the transform's local space,
+// so it turns and scales with it; the shape itself stays axis-aligned. Disabling
+// the collider, or deactivating or destroying its object, ends its contacts.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Bounds2D.h"
+#include "engine/physics/Shape2D.h"
+#include "engine/physics/TriggerWorld.h"
+
+namespace engine {
+
+class PhysicsWorld;
+
+class Collider2D : public Component {
+public:
+    ~Collider2D() override;
+
+    Vector2 offset{};
+
+    // The shape as the transform stands now (not as of the last physics step).
+    virtual Shape2D worldShape() const = 0;
+    Bounds2D bounds() const { return worldShape().bounds(); }
+
+protected:
+    Collider2D() = default;
+    // Where `offset` lies in the world, and the size of one local unit there. Every
+    // collider is read at every step: a root object without an offset, the common
+    // case, skips the walk up the hierarchy.
+    Vector2 WorldCentre() const {
+        const Transform& t = gameObject().transform();
+        if (offset == Vector2{}) return gameObject().parent() ? t.position().xy() : t.localPosition().xy();
+        return t.TransformPoint(offset).xy();
+    }
+    Vector2 WorldScale() const {
+        const Transform& t = gameObject().transform();
+        const Vector3 s = gameObject().parent() ? t.lossyScale() : t.localScale();
+        return {std::fabs(s.x), std::fabs(s.y)};
+    }
+
+private:
+    friend class PhysicsWorld;
+    void OnActivated() final;
+    void OnDeactivated() final;
+
+    PhysicsWorld* world_ = nullptr;  // set while registered
+    BodyId body_ = 0;            // its id in the trigger world, asked for again on coming back
+    uint32_t order_ = 0;         // given at the first registration, kept for good
+    uint32_t registration_ = 0;  // counts the registrations
+    bool warnedShape_ = false;
+    bool warnedLayer_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,222 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+PhysicsWorld* PhysicsWorld::current_ = nullptr;
+
+namespace {
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+    if (current_) {
+        std::fprintf(stderr, "engine: a second physics world was created while one runs\n");
+        std::abort();
+    }
+    current_ = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider2D* c : colliders_)
+        if (c) c->world_ = nullptr;
+    for (Rigidbody2D* b : bodies_) b->world_ = nullptr;
+    current_ = nullptr;
+}
+
+// ---- membership -------------------------------------------------------------------
+
+void PhysicsWorld::Register(Collider2D& c) {
+    if (c.world_) return;
+    const BodyId lastId = c.order_ == 0 ? TriggerWorld::kNoBody : c.body_;
+    if (c.order_ == 0) c.order_ = nextOrder_++;
+    ++c.registration_;
+    BodyDef def;
+    def.shape = c.worldShape();
+    def.layer = LayerOf(c);
+    def.order = c.order_;
+    def.group = reinterpret_cast<uintptr_t>(&c.gameObject());
+    c.body_ = triggers_.Add(def, lastId);
+    c.world_ = this;
+    if (colliders_.size() <= c.body_) colliders_.resize(c.body_ + 1, nullptr);
+    colliders_[c.body_] = &c;
+    fresh_.push_back(c.body_);
+}
+
+void PhysicsWorld::Unregister(Collider2D& c) {
+    if (c.world_ != this) return;
+    std::vector<BodyId> partners;
+    triggers_.Remove(c.body_, &partners);
+    colliders_[c.body_] = nullptr;
+    c.world_ = nullptr;
+    for (BodyId p : partners) Queue(ContactKind::End, *colliders_[p], c, TriggerWorld::kNoContact);
+    Drain();
+}
+
+void PhysicsWorld::Forget(Collider2D& c) {
+    if (c.world_ != this) return;
+    triggers_.Remove(c.body_);
+    colliders_[c.body_] = nullptr;
+    c.world_ = nullptr;
+}
+
+void PhysicsWorld::Register(Rigidbody2D& b) {
+    if (b.world_) return;
+    b.world_ = this;
+    bodies_.push_back(&b);
+}
+
+void PhysicsWorld::Unregister(Rigidbody2D& b) {
+    if (b.world_ != this) return;
+    b.world_ = nullptr;
+    std::erase(bodies_, &b);
+}
+
+// ---- the step ---------------------------------------------------------------------
+
+void PhysicsWorld::Step() {
+    if (draining_) {
+        log::Error("a physics step was asked for from inside a trigger callback; ignored");
+        return;
+    }
+    ApplyMoves();
+    SyncTransforms();
+    triggers_.Step();
+    for (const ContactEvent& e : triggers_.events()) {
+        Collider2D& a = *colliders_[e.first];
+        Collider2D& b = *colliders_[e.second];
+        // Most objects never listen to a contact going on: skip those calls.
+        if (e.kind == ContactKind::Stay && !a.gameObject().hearsTriggerStay() && !b.gameObject().hearsTriggerStay())
+            continue;
+        Queue(e.kind, a, b, e.contact);
+    }
+    Drain();
+}
+
+void PhysicsWorld::ApplyMoves() {
+    for (Rigidbody2D* b : bodies_) {
+        if (!b->target_) continue;
+        Transform& t = b->transform();
+        t.SetPosition({b->target_->x, b->target_->y, t.position().z});
+        b->target_.reset();
+    }
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (Collider2D* c : colliders_)
+        if (c) Sync(*c);
+    fresh_.clear();
+}
+
+// A collider added in code is enabled before its fields are set; a query reads
+// them as they are now.
+void PhysicsWorld::SyncFresh() {
+    for (BodyId id : fresh_)
+        if (Collider2D* c = colliders_[id]) Sync(*c);
+    fresh_.clear();
+}
+
+void PhysicsWorld::Sync(Collider2D& c) {
+    const Shape2D shape = c.worldShape();
+    triggers_.SetShape(c.body_, shape);
+    if (!triggers_.IsUsable(c.body_) && !c.warnedShape_) {
+        c.warnedShape_ = true;
+        log::Warn("collider on '{}' has no usable shape (centre {}, {}; extent {}, {}): it touches nothing",
+                  c.gameObject().name(), shape.centre.x, shape.centre.y, shape.extent.x, shape.extent.y);
+    }
+    triggers_.SetLayer(c.body_, LayerOf(c));
+}
+
+int PhysicsWorld::LayerOf(Collider2D& c) {
+    const int layer = c.gameObject().layer();
+    if (LayerMatrix::IsLayer(layer)) return layer;
+    if (!c.warnedLayer_) {
+        c.warnedLayer_ = true;
+        log::Warn("'{}' is on layer {}, outside 0..{}: its collider counts as layer 0", c.gameObject().name(), layer,
+                  LayerMatrix::kLayers - 1);
+    }
+    return 0;
+}
+
+// ---- callbacks ----------------------------------------------------------------------
+
+void PhysicsWorld::Queue(ContactKind kind, Collider2D& a, Collider2D& b, uint32_t contact) {
+    queue_.push_back({kind, &a, &b, contact, a.registration_, b.registration_});
+}
+
+void PhysicsWorld::Drain() {
+    if (draining_) return;  // the outer drain reaches what was added
+    draining_ = true;
+    for (std::size_t i = 0; i < queue_.size(); ++i) {
+        const Pending e = queue_[i];
+        Deliver(e);
+    }
+    queue_.clear();
+    draining_ = false;
+}
+
+void PhysicsWorld::Deliver(const Pending& e) {
+    if (e.kind != ContactKind::End) {
+        if (!triggers_.ContactAlive(e.contact)) return;
+        if (e.kind == ContactKind::Begin) triggers_.Announce(e.contact);
+    }
+    if (e.a->registration_ == e.regA && !Notify(*e.a, *e.b, e.kind, e.contact)) return;
+    if (e.b->registration_ == e.regB) Notify(*e.b, *e.a, e.kind, e.contact);
+}
+
+// False once the contact has ended during the calls.
+bool PhysicsWorld::Notify(Collider2D& receiver, Collider2D& other, ContactKind kind, uint32_t contact) {
+    GameObject& go = receiver.gameObject();
+    const std::size_t n = go.components().size();
+    for (std::size_t i = 0; i < n && i < go.components().size(); ++i) {
+        Component& c = *go.components()[i];
+        if (!c.enabled() || !go.activeInHierarchy()) continue;
+        switch (kind) {
+            case ContactKind::Begin: c.OnTriggerBegin(other); break;
+            case ContactKind::Stay: c.OnTriggerStay(other); break;
+            case ContactKind::End: c.OnTriggerEnd(other); break;
+        }
+        if (kind != ContactKind::End && !triggers_.ContactAlive(contact)) return false;
+    }
+    return true;
+}
+
+// ---- queries ------------------------------------------------------------------------
+
+RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float maxDistance, uint32_t layerMask) {
+    const Vector2 dir = direction.Normalized();
+    if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || maxDistance < 0 || dir == Vector2{}) {
+        log::Warn("ray cast from ({}, {}) along ({}, {}) for {} ignored: not a ray", origin.x, origin.y, direction.x,
+                  direction.y, maxDistance);
+        return {};
+    }
+    SyncFresh();
+    const auto hit = triggers_.Raycast(origin, dir, maxDistance, layerMask);
+    if (!hit) return {};
+    return {colliders_[hit->body], hit->point, hit->distance};
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radius, uint32_t layerMask) {
+    std::vector<Collider2D*> out;
+    if (!Finite(centre) || !std::isfinite(radius) || radius < 0) {
+        log::Warn("circle overlap at ({}, {}) with radius {} ignored", centre.x, centre.y, radius);
+        return out;
+    }
+    SyncFresh();
+    found_.clear();
+    triggers_.Overlap(Shape2D::Circle(centre, radius), layerMask, found_);
+    out.reserve(found_.size());
+    for (BodyId id : found_) out.push_back(colliders_[id]);
+    return out;
+}
+
+}  // namespace engine

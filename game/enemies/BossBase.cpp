@@ -1,0 +1,114 @@
+#include "game/enemies/BossBase.h"
+
+#include "engine/core/Core.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/enemies/HealthBar.h"
+#include "game/progress/GalaxyManager.h"
+#include "game/scene/PoolingController.h"
+#include "game/scene/VisualEffect.h"
+#include "game/services/Localization.h"
+#include "game/services/SoundManager.h"
+#include "game/ship/Projectile.h"
+
+namespace game {
+
+using engine::GameObject;
+
+void BossBase::OnFirstFrame() {
+    totalHealth = health;
+    if (sliderBar) healthBar = sliderBar->GetComponent<HealthBar>();
+    if (healthBar) healthBar->SetMaxHealth(health);
+    if (Localization::Instance && warning) warning->text = Localization::Instance->GetString("warning");
+}
+
+void BossBase::UpdateBar() {
+    if (healthBar) healthBar->SetHealth(health);
+}
+
+void BossBase::StartFlash() {
+    if (FirstSprite() && gameObject().activeInHierarchy()) StartRoutine(CrearEffectImpactoNave());
+}
+
+engine::Routine BossBase::CrearEffectImpactoNave() {
+    for (auto& s : sprites)
+        if (s) s->SetColor({1, 1, 1, 0.5f});
+    co_await engine::Wait(0.1f);
+    for (auto& s : sprites)
+        if (s) s->SetColor(engine::Color::White());
+}
+
+void BossBase::Explocion() {
+    if (!destructionVFX) return;
+    const VisualEffect* effect = destructionVFX->Get<VisualEffect>();
+    if (effect && effect->isPooled && PoolingController::instance) {
+        GameObject& fx = PoolingController::instance->GetPoolingObject(*destructionVFX);
+        fx.transform().SetPosition(transform().position());
+        fx.SetActive(true);
+    } else {
+        engine::Instantiate(*destructionVFX, transform().position(), 0);
+    }
+}
+
+namespace {
+
+bool Pooled(const engine::Prefab* shot) {
+    const Projectile* p = shot ? shot->Get<Projectile>() : nullptr;
+    return p && p->isPooled && PoolingController::instance;
+}
+
+void Flash(const engine::Ref<GameObject>& muzzle) {
+    if (auto* ps = muzzle->GetComponent<engine::ParticleSystem>()) ps->Play();
+}
+
+bool Fighting() { return GalaxyManager::instance && GalaxyManager::instance->IsRunning(); }
+
+}  // namespace
+
+void BossBase::AttackFireType1() {
+    if (!Fighting() || !Projectile) return;
+    const bool pooled = Pooled(Projectile);
+    for (const auto& muzzle : fire1PosMuzzle) {
+        if (!muzzle) continue;
+        engine::Transform& m = muzzle->transform();
+        if (pooled) {
+            GameObject& shot = PoolingController::instance->GetPoolingObject(*Projectile);
+            shot.transform().SetPosition(m.position());
+            shot.transform().SetRotation(m.rotation());
+            shot.SetActive(true);
+        } else {
+            engine::Instantiate(*Projectile, m.position(), m.rotation());
+        }
+        Flash(muzzle);
+    }
+    if (SoundManager::instance) SoundManager::instance->PlaySoundFX(AudioFire1);
+}
+
+void BossBase::AttackFireType2() {
+    if (!Fighting() || !Proyectile2) return;
+    const bool pooled = Pooled(Proyectile2);
+    for (const auto& muzzle : fire2PosMuzzle) {
+        if (!muzzle) continue;
+        if (pooled) {
+            GameObject& shot = PoolingController::instance->GetPoolingObject(*Proyectile2);
+            shot.transform().SetPosition(muzzle->transform().position());
+            shot.SetActive(true);
+        } else {
+            // New copies start from the boss itself, not from the muzzle.
+            engine::Instantiate(*Proyectile2, transform().position(), 0);
+        }
+        Flash(muzzle);
+    }
+    if (SoundManager::instance) SoundManager::instance->PlaySoundFX(AudioFire2);
+}
+
+bool BossBase::ReceiveSharedMessage(const std::string& name) {
+    if (name == "AttackFireType1") AttackFireType1();
+    else if (name == "AttackFireType2") AttackFireType2();
+    else if (name == "Explocion") Explocion();
+    else return false;
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+// What the boss and the mini-boss share beyond the plain enemy: a health bar in
+// the HUD, a localized warning banner, two attacks fired from two sets of
+// muzzles by their animations, a hit flash over all their sprites, and the
+// explosion.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/enemies/Enemy.h"
+
+namespace engine {
+class AudioClip;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class HealthBar;
+
+class BossBase : public Enemy {
+public:
+    const engine::Prefab* Proyectile2 = nullptr;
+    std::vector<engine::Ref<engine::GameObject>> fire1PosMuzzle;
+    std::vector<engine::Ref<engine::GameObject>> fire2PosMuzzle;
+    engine::Ref<engine::GameObject> sliderBar;
+    engine::Ref<HealthBar> healthBar;
+    bool isInvulnerable = false;
+    engine::Ref<engine::Text> warning;
+    int totalHealth = 0;
+    std::vector<engine::Ref<engine::SpriteRenderer>> sprites;
+    std::shared_ptr<const engine::AudioClip> AudioFire1, AudioFire2;
+
+    void OnFirstFrame() override;
+
+    void Explocion();
+    void AttackFireType1();
+    void AttackFireType2();
+    engine::Routine CrearEffectImpactoNave();
+
+protected:
+    // Animation events both bosses answer to.
+    bool ReceiveSharedMessage(const std::string& name);
+    void StartFlash();
+    void UpdateBar();
+};
+
+}  // namespace game

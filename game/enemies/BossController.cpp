@@ -1,0 +1,46 @@
+#include "game/enemies/BossController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Core.h"
+#include "game/levelrun/GameController.h"
+#include "game/levelrun/LevelController.h"
+
+namespace game {
+
+void BossController::GetDamage(int damage) {
+    if (isInvulnerable) return;
+    auto* animator = gameObject().GetComponent<engine::Animator>();
+    // The hit that takes health below half does not enrage yet; the next one does.
+    if (health <= totalHealth / 2 && animator) animator->SetBool("IsEnraged", true);
+    health -= damage;
+    UpdateBar();
+    if (health <= 0) {
+        if (animator) animator->SetBool("Death", true);
+        return;
+    }
+    StartFlash();
+}
+
+void BossController::Destruction() {
+    GameController* run = GameController::instance.get();
+    if (run) {
+        run->AddScore(scoreReward);
+        run->ActualizarEstado();
+        if (run->GetLevelController()) run->GetLevelController()->GenerateBonusDeadBoss(transform());
+    }
+    ShowFloatingScore();
+    if (run) run->ShakeCameraDestruction();
+    if (isPooled)
+        gameObject().SetActive(false);
+    else
+        engine::Destroy(gameObject());
+}
+
+bool BossController::ReceiveMessage(const std::string& name) {
+    if (ReceiveSharedMessage(name)) return true;
+    if (name != "Destruction") return false;
+    Destruction();
+    return true;
+}
+
+}  // namespace game

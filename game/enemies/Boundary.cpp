@@ -1,0 +1,40 @@
+#include "game/enemies/Boundary.h"
+
+#include "engine/core/Core.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "game/ship/Projectile.h"
+
+namespace game {
+
+void Boundary::OnFirstFrame() {
+    boundareCollider = gameObject().GetComponent<engine::BoxCollider2D>();
+    ResizeCollider();
+}
+
+void Boundary::ResizeCollider() {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera || !boundareCollider) return;
+    const engine::Vector3 corner = camera->ViewportToWorldPoint({1, 1, 0});
+    boundareCollider->size = {2 * corner.x * 1.5f, 2 * corner.y * 1.5f};
+}
+
+void Boundary::OnTriggerEnd(engine::Collider2D& other) {
+    engine::GameObject& leaving = other.gameObject();
+    // Only what flies out counts: an object deactivated inside the field (a shot
+    // that hit, a dead pooled asteroid) has not left it.
+    if (!leaving.activeInHierarchy()) return;
+    if (leaving.CompareTag("Projectile")) {
+        const Projectile* p = leaving.GetComponent<Projectile>();
+        if (p && p->isPooled)
+            leaving.SetActive(false);
+        else
+            engine::Destroy(leaving);
+    } else if (leaving.CompareTag("Rocket")) {
+        leaving.SetActive(false);
+    } else if (leaving.CompareTag("Bonus") || leaving.CompareTag("Planet") || leaving.CompareTag("Asteroides")) {
+        engine::Destroy(leaving);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,154 @@
+#include "game/enemies/Enemy.h"
+
+#include "engine/core/Core.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "game/levelrun/GameController.h"
+#include "game/levelrun/LevelController.h"
+#include "game/scene/PoolingController.h"
+#include "game/scene/VisualEffect.h"
+#include "game/services/SoundManager.h"
+#include "game/ship/Player.h"
+#include "game/ship/Projectile.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Prefab;
+
+namespace {
+
+// A copy of an effect template at `where`: from the pool when the template says
+// so, else a new one.
+GameObject* SpawnEffect(const Prefab* fx, engine::Vector3 where) {
+    if (!fx) return nullptr;
+    const VisualEffect* effect = fx->Get<VisualEffect>();
+    if (effect && effect->isPooled && PoolingController::instance) {
+        GameObject& copy = PoolingController::instance->GetPoolingObject(*fx);
+        copy.transform().SetPosition(where);
+        return &copy;
+    }
+    return &engine::Instantiate(*fx, where, 0);
+}
+
+}  // namespace
+
+engine::SpriteRenderer* Enemy::FirstSprite() const { return gameObject().GetComponentInChildren<engine::SpriteRenderer>(); }
+
+void Enemy::OnActivated() {
+    isDying = false;
+    health = startingHealth;
+}
+
+void Enemy::OnDeactivated() {
+    spriteRenderer = FirstSprite();
+    transform().SetLocalPosition({0, 0, 0});
+    if (spriteRenderer) spriteRenderer->SetColor(engine::Color::White());
+}
+
+void Enemy::OnTriggerBegin(engine::Collider2D& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    GameController* run = GameController::instance.get();
+    if (run && run->playerScript) run->playerScript->GetDestroyForColisionOtherNavy();
+}
+
+void Enemy::GetDamage(int damage) {
+    health -= damage;
+    if (health <= 0 && !isDying) {
+        isDying = true;
+        Destruction();
+        return;
+    }
+    if (engine::SpriteRenderer* sprite = FirstSprite(); sprite && gameObject().activeInHierarchy())
+        StartRoutine(CrearBoteNave(sprite->transform()));
+}
+
+void Enemy::GetIndestructibleDamage(float frequency, int damage) {
+    const float now = engine::Time::time();
+    if (!(now > nextRayDamage)) return;
+    health -= damage;
+    if (health <= 0) {
+        // An enemy dies once: a second death would pay and count it twice.
+        if (!isDying) {
+            isDying = true;
+            Destruction();
+        }
+        return;
+    }
+    if (hitRayEffect && PoolingController::instance) {
+        GameObject& burn = PoolingController::instance->GetPoolingObject(*hitRayEffect);
+        burn.transform().SetPosition(transform().position());
+        burn.transform().SetParent(&transform());
+        burn.SetActive(true);
+    }
+    nextRayDamage = now + frequency;
+}
+
+engine::Routine Enemy::CrearBoteNave(engine::Ref<engine::Transform> spriteTransform) {
+    if (spriteTransform) spriteTransform->SetLocalPosition({0, 0.05f, 0});
+    spriteRenderer = FirstSprite();
+    if (spriteRenderer) spriteRenderer->SetColor({1, 0, 0, 0.5f});
+    co_await engine::Wait(0.1f);
+    if (spriteTransform) spriteTransform->SetLocalPosition({0, 0, 0});
+    if (spriteRenderer) spriteRenderer->SetColor(engine::Color::White());
+}
+
+void Enemy::ShowFloatingScore() {
+    GameController* run = GameController::instance.get();
+    if (!run) return;
+    GameObject* label = SpawnEffect(run->showScoreDestroid, transform().position());
+    if (!label) return;
+    if (auto* text = label->GetComponentInChildren<engine::TextMesh>(true)) text->text = std::to_string(scoreReward);
+    label->SetActive(true);
+}
+
+void Enemy::Explode() {
+    if (GameObject* fx = SpawnEffect(destructionVFX, transform().position())) fx->SetActive(true);
+}
+
+void Enemy::Destruction() {
+    GameController* run = GameController::instance.get();
+    if (run) {
+        run->AddScore(scoreReward);
+        if (!isAsteroids) run->ActualizarEstado();
+    }
+    ShowFloatingScore();
+    Explode();
+    if (run && run->GetLevelController()) run->GetLevelController()->GenerateBonusDeadEnemy(transform());
+    if (SoundManager::instance) SoundManager::instance->PlaySound("explosion");
+    if (isPooled)
+        gameObject().SetActive(false);
+    else
+        engine::Destroy(gameObject());
+}
+
+engine::Routine Enemy::ActivateShooting(engine::Ref<Enemy> self) {
+    while (self && self->health > 0) {
+        co_await engine::Wait(engine::Random::Range(self->shotTimeMin, self->shotTimeMax));
+        if (!self) co_return;
+        if (engine::Random::value() < self->shotChance / 100.0f && self->health >= 1) self->FireVolley();
+    }
+}
+
+void Enemy::FireVolley() {
+    if (!Projectile) return;
+    const game::Projectile* bullet = Projectile->Get<game::Projectile>();
+    const bool pooled = bullet && bullet->isPooled && PoolingController::instance;
+    for (const auto& muzzle : firePosMuzzle) {
+        if (!muzzle) continue;
+        const engine::Vector3 at = muzzle->transform().position();
+        if (pooled) {
+            GameObject& copy = PoolingController::instance->GetPoolingObject(*Projectile);
+            copy.transform().SetPosition(at);
+            copy.SetActive(true);
+        } else {
+            engine::Instantiate(*Projectile, at, 0);
+        }
+        if (auto* flash = muzzle->GetComponent<engine::ParticleSystem>()) flash->Play();
+        if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySoundFX(sound->shortLazer);
+    }
+}
+
+}  // namespace game

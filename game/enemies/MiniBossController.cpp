@@ -1,0 +1,43 @@
+#include "game/enemies/MiniBossController.h"
+
+#include "engine/core/Core.h"
+#include "game/levelrun/GameController.h"
+#include "game/levelrun/LevelController.h"
+#include "game/services/SoundManager.h"
+
+namespace game {
+
+void MiniBossController::GetDamage(int damage) {
+    health -= damage;
+    UpdateBar();
+    if (health <= 0) {
+        // Hits of the same step after the fatal one must not kill it again.
+        if (!isDying) {
+            isDying = true;
+            Explocion();
+            Destruction();
+        }
+        return;
+    }
+    StartFlash();
+}
+
+void MiniBossController::Destruction() {
+    GameController* run = GameController::instance.get();
+    if (run) {
+        run->AddScore(scoreReward);
+        run->ActualizarEstado();
+        if (run->GetLevelController()) run->GetLevelController()->GenerateBonusDeadEnemy(transform());
+    }
+    ShowFloatingScore();
+    if (SoundManager::instance) SoundManager::instance->PlaySoundFX(AudioExplosion);
+    if (run) run->ShakeCameraDestruction();
+    if (isPooled)
+        gameObject().SetActive(false);
+    else
+        engine::Destroy(gameObject());
+}
+
+bool MiniBossController::ReceiveMessage(const std::string& name) { return ReceiveSharedMessage(name); }
+
+}  // namespace game

@@ -1,0 +1,314 @@
+#include "game/levelrun/GameController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Core.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/levelrun/LevelController.h"
+#include "game/levelrun/ProgressBar.h"
+#include "game/progress/GalaxyManager.h"
+#include "game/services/Localization.h"
+#include "game/services/Settings.h"
+#include "game/services/SoundManager.h"
+#include "game/ship/Player.h"
+#include "game/ship/PlayerMoving.h"
+#include "game/ship/PlayerShooting.h"
+
+namespace game {
+
+using engine::GameObject;
+using State = GalaxyManager::State;
+
+namespace {
+GalaxyManager& Progress() { return *GalaxyManager::instance; }
+void SetActive(const engine::Ref<GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+}  // namespace
+
+// ---- start of a run -------------------------------------------------------------
+
+void GameController::OnCreated() {
+    if (!instance) instance = this;
+    if (GameObject* s = engine::FindWithTag("Score")) scoreText = s->GetComponent<engine::Text>();
+    if (GameObject* c = engine::FindWithTag("CoinsText")) coinsText = c->GetComponent<engine::Text>();
+    SetActive(gameOverScreen, false);
+    ShowCharacterSelected();
+}
+
+void GameController::ShowCharacterSelected() {
+    const int chosen = GalaxyManager::instance ? GalaxyManager::instance->NaveIndex : 0;
+    int shown = chosen;
+    if (shown < 0 || shown >= static_cast<int>(naveList.size())) {
+        // A damaged save must not leave the run without a ship.
+        engine::log::Warn("ship index {} is not one of the {} ships; showing ship 0", chosen, naveList.size());
+        shown = 0;
+    }
+    for (std::size_t i = 0; i < naveList.size(); ++i) {
+        if (!naveList[i]) continue;
+        const bool isChosen = static_cast<int>(i) == shown;
+        naveList[i]->SetActive(isChosen);
+        if (isChosen) playerScript = naveList[i]->GetComponent<Player>();
+    }
+}
+
+void GameController::OnFirstFrame() {
+    score_ = 0;
+    SetText(scoreText, "0");
+    coins_ = 0;
+    SetText(coinsText, "0");
+    Progress().StateGame = State::isRun;
+    timeCount_ = 0;
+
+    if (Localization::Instance) {
+        Localize(gameOverTitleText, "gameover");
+        Localize(titlePanelWin, "levelup");
+        Localize(LevelText, "Level" + std::to_string(Progress().cLevel + 1));
+        Localize(titlePanelPause, "pause");
+        Localize(musicText, "music");
+        Localize(soundText, "sound");
+        Localize(finalScoreText, "score");
+        Localize(TextButtonRevivirGameOver, "revivir");
+    }
+    ActiveBooster();
+    MusicLevel();
+    InitLevelController();
+    if (Progress().cLevel == 0)
+        Tutorial();
+    else
+        SetActive(hand, false);
+}
+
+void GameController::ActiveBooster() {
+    GalaxyManager& gm = Progress();
+    if (gm.BoosterPowerUp && PlayerShooting::instance) PlayerShooting::instance->IncrementWeaponPower();
+    if (gm.BoosterShield && playerScript) playerScript->ActiveBoosterShield();
+    if (gm.BoosterLaser) SetActive(LaserButtom, true);
+    if (gm.BoosterBot) SetActive(Bot, true);
+}
+
+int GameController::MusicWorldFor(int levelIndex) {
+    const int number = levelIndex + 1;
+    if (number < 1 || number > 60) return 0;
+    return (number - 1) / 12 + 1;
+}
+
+int GameController::PoolGroupFor(int levelIndex) {
+    if (levelIndex < 0 || levelIndex > 60) return -1;
+    if (levelIndex <= 12) return 0;
+    return (levelIndex - 1) / 12;
+}
+
+void GameController::MusicLevel() {
+    const int world = MusicWorldFor(Progress().cLevel);
+    if (world > 0 && SoundManager::instance) SoundManager::instance->ChangeMusic(SoundManager::instance->WorldMusic(world));
+}
+
+int GameController::LevelIndex() const {
+    const int count = static_cast<int>(LevelsControllers.size());
+    if (count == 0) return -1;
+    return std::min(Progress().ClampLevel(Progress().cLevel, "current level"), count - 1);
+}
+
+void GameController::InitLevelController() {
+    if (const int index = LevelIndex(); index >= 0 && LevelsControllers[index]) {
+        LevelsControllers[index]->SetActive(true);
+        levelController = LevelsControllers[index]->GetComponent<LevelController>();
+    } else {
+        engine::log::Error("no level controller for level {}", Progress().cLevel);
+    }
+    const int group = PoolGroupFor(Progress().ClampLevel(Progress().cLevel, "current level"));
+    if (group >= 0 && group < static_cast<int>(LevelsPooling.size())) SetActive(LevelsPooling[group], true);
+}
+
+void GameController::Tutorial() {
+    if (!hand) return;
+    engine::Transform& t = hand->transform();
+    const float x = t.localPosition().x;
+    engine::Ref<GameObject> handRef = hand;
+    engine::Sequence seq;
+    seq.Append(engine::MoveLocalX(t, x - 1.5f, 1, engine::Ease::Linear))
+        .Append(engine::MoveLocalX(t, x + 1.5f, 1, engine::Ease::Linear))
+        .OnComplete([handRef] {
+            if (handRef) handRef->SetActive(false);
+        })
+        .Play();
+}
+
+void GameController::InitLevel() {
+    engine::Time::SetTimeScale(1);
+    SetActive(pauseButton, true);
+    if (instruction) instruction->gameObject().SetActive(false);
+    if (PlayerShooting::instance) PlayerShooting::instance->shootingIsActive = true;
+    if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = true;
+    gameIsActive = true;
+    StartRoutine(TimeCountWaitAsecond());
+}
+
+engine::Routine GameController::TimeCountWaitAsecond() {
+    co_await engine::Wait(1);
+    if (!Progress().IsRunning()) co_return;
+    ++timeCount_;
+    StartRoutine(TimeCountWaitAsecond());
+}
+
+// ---- play -----------------------------------------------------------------------
+
+LevelController* GameController::GetLevelController() const { return levelController.get(); }
+
+void GameController::OnFrame() {
+    if (!GalaxyManager::instance || !Progress().IsRunning() || EnemiesCurrentWave > 0 || enemiesKilled_) return;
+    LevelController* level = levelController.get();
+    if (!level) return;
+    EnemiesCurrentWave = level->GetEnemiesWave(level->currentWaveIndex);
+    level->CreateNextEnemyWave();
+}
+
+void GameController::OnDeactivated() { engine::Time::SetTimeScale(1); }
+
+void GameController::AddScore(int count) {
+    score_ += count;
+    SetText(scoreText, std::to_string(score_));
+}
+
+void GameController::AddCoin() {
+    ++coins_;
+    SetText(coinsText, std::to_string(coins_));
+    if (SoundManager::instance) SoundManager::instance->PlaySound("coin");
+}
+
+void GameController::AddEnergy() {
+    ++Energy_;
+    if (SoundManager::instance) SoundManager::instance->PlaySound("coin");
+}
+
+void GameController::ActualizarEstado() {
+    --totalEnemies;
+    --EnemiesCurrentWave;
+}
+
+void GameController::FinalizaAsteroides() {
+    totalEnemies -= EnemiesCurrentWave;
+    EnemiesCurrentWave = 0;
+}
+
+void GameController::ActivateLaser(bool state) {
+    if (SoundManager::IsSoundOn() && audiosourceLaser) {
+        if (state)
+            audiosourceLaser->Play();
+        else
+            audiosourceLaser->Stop();
+    }
+    engine::Button* button = LaserButtom ? LaserButtom->GetComponent<engine::Button>() : nullptr;
+    if (state) {
+        if (PlayerShooting::instance) PlayerShooting::instance->activeShootingMode = ActiveShootingMode::Ray;
+        if (progressBarLaser) progressBarLaser->InitCountDown(CountDownLaser);
+        if (button) button->interactable = false;
+    } else {
+        if (PlayerShooting::instance) PlayerShooting::instance->activeShootingMode = ActiveShootingMode::Short_Lazer;
+        if (button) button->interactable = true;
+        SetActive(LaserButtom, false);
+    }
+}
+
+// ---- pause and menus --------------------------------------------------------------
+
+void GameController::OpenPauseMenu() {
+    SetActive(pausePanel, true);
+    if (Settings::instance) Settings::instance->Init();
+    StopTheGame();
+}
+
+void GameController::StopTheGame() {
+    if (PlayerShooting::instance) PlayerShooting::instance->shootingIsActive = false;
+    if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = false;
+    SetActive(pauseButton, false);
+    gameIsActive = false;
+    if (Progress().BoosterLaser && SoundManager::IsSoundOn() && audiosourceLaser) audiosourceLaser->Stop();
+}
+
+void GameController::ContinueLevel() {
+    if (SoundManager::instance) SoundManager::instance->PlaySoundFX(SoundManager::instance->clic_ui);
+    ClosePausePanel();
+    Progress().StateGame = State::isRun;
+}
+
+void GameController::ClosePausePanel() {
+    engine::Time::SetTimeScale(1);
+    SetActive(pausePanel, false);
+    if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = true;
+    if (PlayerShooting::instance) PlayerShooting::instance->shootingIsActive = true;
+    if (Progress().BoosterLaser && SoundManager::IsSoundOn() && audiosourceLaser) audiosourceLaser->Play();
+    SetActive(pauseButton, true);
+    gameIsActive = true;
+}
+
+void GameController::OpenChooseShipMenu() { StopTheGame(); }
+
+void GameController::CloseMenuPanel() {
+    engine::Time::SetTimeScale(1);
+    if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = true;
+    SetActive(pauseButton, true);
+    gameIsActive = true;
+}
+
+void GameController::SetStartSkin(const std::string& modeName) {
+    struct Choice {
+        const char* name;
+        ActiveShootingMode mode;
+        const engine::Ref<GameObject>& icon;
+        const engine::SpriteRef& colour;
+    };
+    const Choice choices[] = {
+        {"short_lazer", ActiveShootingMode::Short_Lazer, menuShipIcons.short_lazerMenuIcon,
+         menuShipIcons.short_lazerMenuIconColor},
+        {"rocket", ActiveShootingMode::Rocket, menuShipIcons.rocketMenuIcon, menuShipIcons.rocketMenuIconColor},
+        {"ray", ActiveShootingMode::Ray, menuShipIcons.rayMenuIcon, menuShipIcons.rayMenuIconColor},
+        {"swirling", ActiveShootingMode::Swirling, menuShipIcons.swirlingMenuIcon, menuShipIcons.swirlingMenuIconColor},
+    };
+    for (const Choice& c : choices) {
+        if (modeName != c.name) continue;
+        if (PlayerShooting::instance) PlayerShooting::instance->activeShootingMode = c.mode;
+        DisableMenuIcons();
+        SetSkinIcon(c.icon, c.colour);
+        return;
+    }
+}
+
+void GameController::DisableMenuIcons() {
+    SetSkinIcon(menuShipIcons.short_lazerMenuIcon, menuShipIcons.short_lazerMenuIconWhite);
+    SetSkinIcon(menuShipIcons.rocketMenuIcon, menuShipIcons.rocketMenuIconWhite);
+    SetSkinIcon(menuShipIcons.rayMenuIcon, menuShipIcons.rayMenuIconWhite);
+    SetSkinIcon(menuShipIcons.swirlingMenuIcon, menuShipIcons.swirlingMenuIconWhite);
+}
+
+void GameController::SetSkinIcon(const engine::Ref<GameObject>& icon, const engine::SpriteRef& sprite) {
+    if (!icon) return;
+    if (auto* image = icon->GetComponent<engine::Image>()) image->sprite = sprite;
+}
+
+void GameController::ShakeCameraDestruction() {
+    if (animCamera) animCamera->SetTrigger("ShakeCameraDestruction");
+}
+
+void GameController::ShakeCameraImpact() {
+    if (animCamera) animCamera->SetTrigger("ShakeCameraImpact");
+}
+
+// ---- helpers ------------------------------------------------------------------------
+
+void GameController::SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+void GameController::Localize(const engine::Ref<engine::Text>& text, const std::string& key) {
+    SetText(text, Localization::Instance->GetString(key));
+}
+
+int GameController::PlayerHealth() const { return playerScript ? playerScript->health : 0; }
+
+}  // namespace game

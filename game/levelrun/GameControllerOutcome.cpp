@@ -1,0 +1,228 @@
+// The end of a level run: game over and revival, the win with its exit flight,
+// rating, best score, unlocking, rewards and saving, and the buttons that leave.
+#include "engine/core/Core.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/ui/Text.h"
+#include "game/frontend/LevelChanger.h"
+#include "game/levelrun/GameController.h"
+#include "game/levelrun/LevelController.h"
+#include "game/progress/GalaxyManager.h"
+#include "game/services/LeaderBoardManager.h"
+#include "game/services/Localization.h"
+#include "game/services/MobileAdsScript.h"
+#include "game/services/SoundManager.h"
+#include "game/ship/Player.h"
+#include "game/ship/PlayerMoving.h"
+#include "game/ship/PlayerShooting.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Prefs;
+using State = GalaxyManager::State;
+
+namespace {
+GalaxyManager& Progress() { return *GalaxyManager::instance; }
+void SetActive(const engine::Ref<GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+void ClearBoosters() {
+    GalaxyManager& gm = Progress();
+    gm.BoosterPowerUp = gm.BoosterShield = gm.BoosterLaser = gm.BoosterBot = false;
+}
+std::string ScoreLine(const char* key, int score) {
+    const std::string label = Localization::Instance ? Localization::Instance->GetString(key) : "Score";
+    return label + ": " + std::to_string(score);
+}
+void AskForInterstitial() {
+    if (MobileAdsScript::Instance) MobileAdsScript::Instance->MostrarInterstitialCadaVariasVeces();
+}
+}  // namespace
+
+int GameController::StarsFor(int lives, int seconds, int limitSeconds) {
+    if (lives == 3 && seconds <= limitSeconds) return 3;
+    if (lives >= 2 && seconds <= limitSeconds + 10) return 2;
+    if (seconds <= limitSeconds + 30) return 1;
+    return 0;
+}
+
+int GameController::RewardFor(int pickedUp, int perUnit, int stars, int lives) {
+    return pickedUp + perUnit * (stars + lives);
+}
+
+// ---- game over and revival ----------------------------------------------------------
+
+void GameController::GameOver() {
+    SetActive(Bot, false);
+    Progress().StateGame = State::isGameover;
+    const bool videoReady = MobileAdsScript::Instance && MobileAdsScript::Instance->IsReadyRewardVida();
+    SetActive(ButtonRevivirGameOver, videoReady);
+    SetActive(pauseButton, false);
+    StartRoutine(GameOverCor());
+    ClearBoosters();
+    ActivateLaser(false);
+}
+
+engine::Routine GameController::GameOverCor() {
+    co_await engine::Wait(0.5f);
+    SetText(finalScoreText, ScoreLine("Score", score_));
+    SetActive(gameOverScreen, true);
+    co_await engine::Wait(0.5f);
+    AskForInterstitial();
+}
+
+void GameController::RewardedVideoRevivir() {
+    if (MobileAdsScript::Instance) MobileAdsScript::Instance->MostrarRewardVida();
+}
+
+void GameController::Revivir(int /*vidas: one life is given*/) {
+    GalaxyManager& gm = Progress();
+    const int ship = std::clamp(gm.NaveIndex, 0, std::max(0, static_cast<int>(naveList.size()) - 1));
+    if (ship < static_cast<int>(naveList.size())) SetActive(naveList[ship], true);
+    if (playerScript) playerScript->AddUnoLife();
+    SetActive(gameOverScreen, false);
+    if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = true;
+    if (playerScript) playerScript->transform().SetPosition(gm.inicialPositionPlayer);
+    if (PlayerShooting::instance) PlayerShooting::instance->InicialiceWeaponPower();
+    if (playerScript) playerScript->ActivaEscudoInicio();
+    SetActive(pauseButton, true);
+    gameIsActive = true;
+    gm.StateGame = State::isRun;
+    enemiesKilled_ = false;
+    engine::Time::SetTimeScale(1);
+}
+
+// ---- the win ---------------------------------------------------------------------
+
+void GameController::LevelCompleted() {
+    enemiesKilled_ = true;
+    if (PlayerShooting::instance) PlayerShooting::instance->shootingIsActive = false;
+    ActivateLaser(false);
+    StartRoutine(WaitForBullet());
+}
+
+engine::Routine GameController::WaitForBullet() {
+    co_await engine::Wait(1.5f);  // shots still in flight can hit the ship
+    if (PlayerHealth() <= 0) co_return;
+    Progress().StateGame = State::isWin;
+    SetActive(pauseButton, false);
+    if (PlayerMoving::instance) {
+        PlayerMoving::instance->controlIsActive = false;
+        PlayerMoving::instance->isAnimationWinLevel = true;
+    }
+}
+
+void GameController::GameWin() { StartRoutine(GameWinCor()); }
+
+engine::Routine GameController::GameWinCor() {
+    co_await engine::Wait(0.5f);
+    StopTheGame();
+    GalaxyManager& gm = Progress();
+    gm.StateGame = State::isWin;
+    SaveLevelCompleted();
+    ClearBoosters();
+    SetText(ScorePanelWin, ScoreLine("score", score_));
+    if (gm.cLevel + 1 == gm.TOTAL_LEVEL) {
+        SetActive(buttonsWindowWin, false);
+        SetActive(creditos, true);
+    }
+    SetActive(levelCompletePanel, true);
+    co_await engine::Wait(0.5f);
+    AskForInterstitial();
+}
+
+void GameController::SaveLevelCompleted() {
+    GalaxyManager& gm = Progress();
+    const int level = gm.ClampLevel(gm.cLevel, "won level");
+    const int lives = PlayerHealth();
+    const int waves = levelController ? static_cast<int>(levelController->enemyWaves.size()) : 0;
+    const int stars = StarsFor(lives, timeCount_, waves * timeCountLevel);
+    starsWon_ = stars;
+    engine::log::Info("level {} won: {} lives, {} s of {} s allowed, {} stars", level + 1, lives, timeCount_,
+                      waves * timeCountLevel, stars);
+
+    const int next = level < gm.TOTAL_LEVEL - 1 ? level + 1 : 0;
+    if (gm.levelPassed < next) {
+        Prefs::SetInt("levelPassed", next);
+        gm.levelPassed = next;
+    }
+
+    const std::string scoreKey = GalaxyManager::LevelScoreKey(level);
+    if (score_ >= Prefs::GetInt(scoreKey, 0)) {
+        Prefs::SetInt(scoreKey, score_);
+        Prefs::SetInt(GalaxyManager::LevelStarKey(level), stars);
+        if (level < static_cast<int>(gm.lvStar.size())) gm.lvStar[level] = stars;
+        gm.bestScore = gm.StoredBestScoreTotal();
+    }
+
+    // The stars now stored for the level; the store answers when the list was
+    // never filled (a run started without level select).
+    const int stored = level < static_cast<int>(gm.lvStar.size()) ? gm.lvStar[level]
+                                                                    : Prefs::GetInt(GalaxyManager::LevelStarKey(level), 0);
+
+    const int coinReward = RewardFor(coins_, rewadsCoinCompleteLevel, stored, lives);
+    SetText(CoinPanelWin, std::to_string(coinReward));
+    gm.Coins += coinReward;
+    const int energyReward = RewardFor(Energy_, rewadsEnergiCompleteLevel, stored, lives);
+    SetText(EnergyPanelWin, std::to_string(energyReward));
+    gm.Energy += energyReward;
+    gm.SaveData();
+
+    if (Prefs::GetInt("levelPassed", 0) <= level && level < gm.TOTAL_LEVEL) Prefs::SetInt("levelPassed", level);
+
+    if (LeaderBoardManager* board = LeaderBoardManager::instance.get()) {
+        board->ButtonUpdateLeaderBoardScore();
+        if (stored == 3) board->CompleteLevelWithAllLive();
+        if (level >= 11 && level <= 22) board->CompletedFirstWorld();
+        if (level >= 23 && level <= 34) board->CompletedSecondWorld();
+        if (level >= 35 && level <= 46) board->CompletedThirdWorld();
+        if (level >= 47 && level <= 58) board->CompletedFourthWorld();
+        if (level >= 59) board->CompletedFifthWorld();
+    }
+}
+
+void GameController::UpdateTextCoinRecived() { SetText(CoinPanelWin, std::to_string(Progress().Coins)); }
+
+void GameController::UpdateTextEnergyRecived() { SetText(EnergyPanelWin, std::to_string(Progress().Energy)); }
+
+void GameController::CloseGameWinPanel() {
+    SetActive(levelCompletePanel, false);
+    if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = true;
+    engine::Time::SetTimeScale(1);
+    SetActive(pauseButton, true);
+    gameIsActive = true;
+    Progress().StateGame = State::isRun;
+}
+
+// ---- leaving ----------------------------------------------------------------------
+
+void GameController::Restart() {
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().buildIndex);
+    Progress().StateGame = State::isRun;
+}
+
+void GameController::NextLevel() {
+    GalaxyManager& gm = Progress();
+    if (gm.cLevel < gm.TOTAL_LEVEL - 1) {
+        ++gm.cLevel;
+        LevelChanger::GoTo(5);
+    } else {
+        LevelChanger::GoTo(2);
+    }
+}
+
+void GameController::OpenMenuScreen() { LeaveTo("MenuScene"); }
+
+void GameController::OpenTiendaScreen() { LeaveTo("Tienda"); }
+
+void GameController::LeaveTo(const std::string& scene) {
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySoundFX(sound->clic_ui);
+    engine::SceneManager::LoadScene(scene);
+    if (SoundManager* sound = SoundManager::instance.get()) sound->ChangeMusic(sound->MenuMusic);
+    Progress().StateGame = State::isRun;
+}
+
+void GameController::GoCreditos() { LevelChanger::GoTo(6); }
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "game/progress/GalaxyManager.h"
+
+#include <charconv>
+
+#include "engine/core/Core.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefStore.h"
+#include "game/frontend/LevelChanger.h"
+#include "game/levelrun/GameController.h"
+
+namespace game {
+
+using engine::Prefs;
+
+void GalaxyManager::OnCreated() {
+    if (!instance) {
+        instance = this;
+    } else if (instance.get() != this) {
+        engine::Destroy(gameObject());
+    }
+    gameObject().MarkSurviveSceneLoad();
+}
+
+void GalaxyManager::OnFirstFrame() {
+    StateGame = State::isRun;
+    LoadData();
+    Invoke(&GalaxyManager::LoadNextScene, 0.5f);
+}
+
+void GalaxyManager::LoadData() {
+    InicializeCoin();
+    InicializeEnergy();
+    if (Prefs::HasKey(NaveCostKey(0))) {
+        for (std::size_t i = 0; i < NaveCost.size(); ++i) {
+            // Only "owned" is taken back; any other stored price is ignored.
+            if (Prefs::GetInt(NaveCostKey(static_cast<int>(i)), NaveCost[i]) == 0) NaveCost[i] = 0;
+        }
+    }
+    NaveIndex = Prefs::GetInt("NaveSelected", 0);
+}
+
+void GalaxyManager::InicializeCoin() { Coins = Prefs::GetInt("Coins", 0); }
+
+void GalaxyManager::InicializeEnergy() {
+    if (!Prefs::HasKey("Energy")) {
+        Energy = 5;
+        Prefs::SetInt("Energy", 5);
+    }
+    Energy = Prefs::GetInt("Energy", 0);
+}
+
+void GalaxyManager::LoadNextScene() { LevelChanger::GoTo(Prefs::GetInt("IntroVista", 0) != 0 ? 2 : 1); }
+
+void GalaxyManager::Init() {
+    bestScore = StoredBestScoreTotal();
+    levelPassed = ClampLevel(Prefs::GetInt("levelPassed", 0), "unlocked level");
+    cLevel = levelPassed;
+    lvStar.clear();
+    for (int i = 0; i < TOTAL_LEVEL; ++i) lvStar.push_back(Prefs::GetInt(LevelStarKey(i), 0));
+}
+
+void GalaxyManager::ResetData() {
+    const std::string& scene = engine::SceneManager::GetActiveScene().name;
+    if (scene.find("level") == std::string::npos) return;
+    int parsed = 0;
+    const char* begin = scene.data() + std::min<std::size_t>(5, scene.size());
+    const auto [end, ec] = std::from_chars(begin, scene.data() + scene.size(), parsed);
+    if (ec != std::errc() || end != scene.data() + scene.size()) {
+        engine::log::Warn("scene name '{}' holds no level number; current level stays {}", scene, cLevel);
+    } else {
+        cLevel = ClampLevel(parsed, "level of the scene name");
+    }
+    levelScore.clear();
+    for (int i = 0; i < TOTAL_LEVEL; ++i) levelScore.push_back(Prefs::GetInt(LevelScoreKey(i), 0));
+}
+
+void GalaxyManager::SaveData() {
+    SaveCoin();
+    SaveEnergy();
+    for (std::size_t i = 0; i < NaveCost.size(); ++i) Prefs::SetInt(NaveCostKey(static_cast<int>(i)), NaveCost[i]);
+    Prefs::SetInt("NaveSelected", NaveIndex);
+}
+
+void GalaxyManager::SaveCoin() { Prefs::SetInt("Coins", Coins); }
+
+void GalaxyManager::SaveEnergy() { Prefs::SetInt("Energy", Energy); }
+
+void GalaxyManager::RewardsVideoReceiveVida(int vidas) {
+    if (GameController::instance)
+        GameController::instance->Revivir(vidas);
+    else
+        engine::log::Warn("a revival was paid with no level run to revive");
+}
+
+int GalaxyManager::ClampLevel(int index, const char* what) const {
+    if (TOTAL_LEVEL <= 0) return 0;
+    if (index >= 0 && index < TOTAL_LEVEL) return index;
+    const int clamped = std::clamp(index, 0, TOTAL_LEVEL - 1);
+    engine::log::Warn("stored {} {} is outside levels 0..{}; using {}", what, index, TOTAL_LEVEL - 1, clamped);
+    return clamped;
+}
+
+int GalaxyManager::StoredBestScoreTotal() const {
+    int total = 0;
+    for (int i = 0; i < TOTAL_LEVEL; ++i) total += Prefs::GetInt(LevelScoreKey(i), 0);
+    return total;
+}
+
+}  // namespace game

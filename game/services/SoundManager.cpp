@@ -1,0 +1,80 @@
+#include "game/services/SoundManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Core.h"
+#include "engine/prefs/PrefStore.h"
+
+namespace game {
+
+void SoundManager::OnCreated() {
+    if (!instance)
+        instance = this;
+    else if (instance.get() != this)
+        engine::Destroy(gameObject());
+    gameObject().MarkSurviveSceneLoad();
+}
+
+bool SoundManager::IsMusicOn() { return engine::Prefs::GetString("Music", "On") != "Off"; }
+bool SoundManager::IsSoundOn() { return engine::Prefs::GetString("Sound", "On") != "Off"; }
+
+void SoundManager::RestartMusicWith(const Clip& clip) {
+    if (!IsMusicOn() || !audioSourceMusic) return;
+    audioSourceMusic->Stop();
+    audioSourceMusic->clip = clip;
+    audioSourceMusic->Play();
+}
+
+void SoundManager::StartMusic() { RestartMusicWith(StarMusic); }
+void SoundManager::StartMusicIntro() { RestartMusicWith(IntroMusic); }
+void SoundManager::StartMusicCredits() { RestartMusicWith(CreditsMusic); }
+
+void SoundManager::ChangeMusic(const Clip& clip) {
+    if (!IsMusicOn() || !audioSourceMusic) return;
+    audioSourceMusic->clip = clip;
+    audioSourceMusic->Play();  // from the start, even when it is the clip already playing
+}
+
+void SoundManager::StopMusic() {
+    if (audioSourceMusic) audioSourceMusic->Stop();
+}
+
+void SoundManager::PlaySoundFX(const Clip& clip) {
+    if (IsSoundOn() && audioSourceFX && clip) audioSourceFX->PlayOneShot(clip);
+}
+
+void SoundManager::PlaySoundIU(const Clip& clip) {
+    if (IsSoundOn() && audioSourceUI && clip) audioSourceUI->PlayOneShot(clip);
+}
+
+const Clip& SoundManager::ClipForName(const std::string& name) const {
+    if (name == "explosion") return explosion;
+    if (name == "shortLazer") return shortLazer;
+    if (name == "rocket") return rocket;
+    if (name == "swirling") return swirling;
+    if (name == "ray") return ray;
+    if (name == "coin") return coin;
+    if (name == "BonusLife") return bonusLife;
+    if (name == "BonusShield") return bonusShield;
+    if (name == "BonusFullPower") return bonusFullPower;
+    return bonus;  // "powerUp" and any other name
+}
+
+const Clip& SoundManager::WorldMusic(int world) const {
+    static const Clip none;
+    switch (world) {
+        case 1: return backgroundMusic1;
+        case 2: return backgroundMusic2;
+        case 3: return backgroundMusic3;
+        case 4: return backgroundMusic4;
+        case 5: return backgroundMusic5;
+        default: return none;
+    }
+}
+
+void SoundManager::PlaySound(const std::string& name) {
+    if (!IsSoundOn()) return;
+    const Clip& clip = ClipForName(name);
+    if (clip && audioSourceFX) audioSourceFX->PlayOneShot(clip);
+}
+
+}  // namespace game

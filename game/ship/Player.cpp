@@ -1,0 +1,142 @@
+#include "game/ship/Player.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Core.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "game/levelrun/GameController.h"
+#include "game/progress/GalaxyManager.h"
+#include "game/services/SoundManager.h"
+#include "game/ship/PlayerShooting.h"
+
+namespace game {
+
+namespace {
+bool Running() { return GalaxyManager::instance && GalaxyManager::instance->IsRunning(); }
+bool BoosterShieldOn() { return GalaxyManager::instance && GalaxyManager::instance->BoosterShield; }
+float Now() { return engine::Time::time(); }
+}  // namespace
+
+void Player::OnCreated() {
+    playerSprite = gameObject().GetComponent<engine::SpriteRenderer>();
+    if (shield) {
+        shield->SetActive(true);
+        anin = shield->GetComponent<engine::Animator>();
+    }
+    if (engine::GameObject* hud = engine::FindWithTag("Health")) healthIndicatorImage = hud->GetComponent<engine::Image>();
+}
+
+void Player::OnFirstFrame() {
+    health = 3;
+    UpdateHealthIndicator();
+    if (!BoosterShieldOn()) Invoke(&Player::ActivaEscudoInicio, 0.5f);
+}
+
+void Player::GetDamage(int damage) {
+    if (!(Now() > nextDamage_)) return;
+    GameController* run = GameController::instance.get();
+    if (run && run->_bonusShield) return;
+    if (BoosterShieldOn() || !Running()) return;
+
+    health -= damage;
+    UpdateHealthIndicator();
+    nextDamage_ = Now() + damageFrequency;
+    if (health <= 0) {
+        Destruction();
+        return;
+    }
+    if (anin) anin->SetTrigger("Impact");
+    if (PlayerShooting* guns = PlayerShooting::instance.get(); guns && guns->weaponPower >= 2) {
+        --guns->weaponPower;
+        guns->UpdatePowerIndicator();
+    }
+    if (run) run->ShakeCameraImpact();
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySoundFX(sound->impact);
+}
+
+void Player::GetDestroyForColisionOtherNavy() {
+    if (!(Now() > nextDamage_) || !Running()) return;
+    health = 0;
+    UpdateHealthIndicator();
+    Destruction();
+}
+
+void Player::Destruction() {
+    GameController* run = GameController::instance.get();
+    if (run) run->ShakeCameraDestruction();
+    if (destructionFX) engine::Instantiate(*destructionFX, transform().position(), 0);
+    if (run) {
+        run->ActivateLaser(false);
+        run->GameOver();
+    }
+    gameObject().SetActive(false);
+    if (SoundManager* sound = SoundManager::instance.get()) {
+        sound->PlaySoundFX(sound->explosion);
+        sound->PlaySoundIU(sound->gameOver);
+    }
+}
+
+void Player::UpdateHealthIndicator() {
+    if (health < 0) health = 0;
+    const engine::SpriteRef sprites[] = {healthIndicatorsSprites.health_0, healthIndicatorsSprites.health_1,
+                                       healthIndicatorsSprites.health_2, healthIndicatorsSprites.health_3};
+    if (health <= 3 && healthIndicatorImage) healthIndicatorImage->sprite = sprites[health];
+}
+
+void Player::ActivaEscudoInicio() {
+    if (anin) anin->SetTrigger("Impact");
+    nextDamage_ = Now() + damageFrequency;
+}
+
+void Player::AddUnoLife() {
+    if (health > 2) return;
+    ++health;
+    UpdateHealthIndicator();
+}
+
+void Player::ShowShield(bool on) {
+    if (anin) anin->SetBool("BoosterShield", on);
+}
+
+void Player::ActiveBoosterShield() {
+    ShowShield(true);
+    CurrentBoosterShieldTime = BoosterShieldTime;
+    StartRoutine(TimeCountDownShield());
+}
+
+engine::Routine Player::TimeCountDownShield() {
+    co_await engine::Wait(1);
+    if (CurrentBoosterShieldTime > 0) {
+        --CurrentBoosterShieldTime;
+        StartRoutine(TimeCountDownShield());
+        co_return;
+    }
+    ShowShield(false);
+    if (GalaxyManager::instance) GalaxyManager::instance->BoosterShield = false;
+}
+
+void Player::ActiveBonusShield(float BonusShieldTime) {
+    if (GameController::instance) GameController::instance->_bonusShield = true;
+    ShowShield(true);
+    CurrentBonusShieldTime = BonusShieldTime;
+    StartRoutine(TimeCountDownBonus());
+}
+
+engine::Routine Player::TimeCountDownBonus() {
+    co_await engine::Wait(1);
+    if (CurrentBonusShieldTime > 0) {
+        --CurrentBonusShieldTime;
+        StartRoutine(TimeCountDownBonus());
+        co_return;
+    }
+    ShowShield(false);
+    co_await engine::Wait(1);
+    if (GameController::instance) GameController::instance->_bonusShield = false;
+}
+
+void Player::DesactiveCollider2d() {
+    if (auto* box = gameObject().GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
+}
+
+}  // namespace game

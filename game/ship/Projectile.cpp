@@ -1,0 +1,39 @@
+#include "game/ship/Projectile.h"
+
+#include "engine/core/Core.h"
+#include "engine/physics/Collider2D.h"
+#include "game/enemies/DamageReceiver.h"
+#include "game/levelrun/GameController.h"
+#include "game/ship/Player.h"
+
+namespace game {
+
+void Projectile::OnTriggerBegin(engine::Collider2D& other) {
+    engine::GameObject& target = other.gameObject();
+    if (enemyBullet) {
+        if (!target.CompareTag("Player")) return;
+        if (GameController::instance && GameController::instance->playerScript)
+            GameController::instance->playerScript->GetDamage(damage);
+    } else {
+        const bool listedTag = target.CompareTag("Enemy") || target.CompareTag("Asteroides") ||
+                               target.CompareTag("BossEnemy") || target.CompareTag("MiniBossEnemy");
+        if (!listedTag) return;  // anything else: no damage, and the bullet flies on
+        ImpactEffect();
+        DamageReceiver::For(target, DamageReceiver::Others::TaggedEnemies).GetDamage(damage);
+    }
+    if (destroyedByCollision) Destruction();
+}
+
+void Projectile::ImpactEffect() {
+    if (!impactBulletFX) return;
+    engine::Instantiate(*impactBulletFX, transform().position() + engine::Vector3{0, 0.4f, 0}, transform().rotation());
+}
+
+void Projectile::Destruction() {
+    if (isPooled)
+        gameObject().SetActive(false);
+    else
+        engine::Destroy(gameObject());
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/ship/Rocket.h"
+
+#include "engine/core/Core.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "game/enemies/Enemy.h"
+
+namespace game {
+
+void Rocket::OnFrame() {
+    const float dt = engine::Time::deltaTime();
+    if (speed < maxSpeed) speed += acceleration * dt;
+    transform().Translate(transform().up() * (speed * dt));
+}
+
+void Rocket::OnTriggerBegin(engine::Collider2D& other) {
+    if (other.gameObject().CompareTag("Enemy") || other.gameObject().CompareTag("Asteroides")) ExplosionDamage(attackRange);
+}
+
+void Rocket::ExplosionDamage(float radius) {
+    // Collect first: damage may deactivate what the overlap found.
+    std::vector<engine::Ref<Enemy>> hit;
+    for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(transform().position().xy(), radius))
+        if (c->gameObject().CompareTag("Enemy"))
+            if (Enemy* e = c->gameObject().GetComponent<Enemy>()) hit.emplace_back(e);
+    for (auto& e : hit)
+        if (e) e->GetDamage(damage);
+    if (explosionVFX) engine::Instantiate(*explosionVFX, transform().position(), transform().rotation());
+    gameObject().SetActive(false);
+}
+
+}  // namespace game

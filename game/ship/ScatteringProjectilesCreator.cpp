@@ -1,0 +1,32 @@
+#include "game/ship/ScatteringProjectilesCreator.h"
+
+#include "engine/core/Core.h"
+#include "game/scene/DirectMoving.h"
+#include "game/scene/PoolingController.h"
+
+namespace game {
+
+std::vector<float> ScatteringProjectilesCreator::RingAngles(int count) {
+    std::vector<float> out;
+    if (count <= 0) return out;
+    const int step = 360 / count;  // whole degrees: 7 bullets leave a 3 degree gap
+    float a = 270;
+    for (int i = 0; i < count; ++i, a += static_cast<float>(step)) out.push_back(a);
+    return out;
+}
+
+void ScatteringProjectilesCreator::OnFirstFrame() {
+    if (projectile && PoolingController::instance) {
+        for (float a : RingAngles(count)) {
+            angle = a;
+            engine::GameObject& bullet = PoolingController::instance->GetPoolingObject(*projectile);
+            bullet.transform().SetPosition(transform().position());
+            bullet.transform().SetRotation(angle);
+            if (auto* mover = bullet.GetComponent<DirectMoving>()) mover->speed = speed;
+            bullet.SetActive(true);
+        }
+    }
+    engine::Destroy(gameObject());
+}
+
+}  // namespace game
