@@ -17,6 +17,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--scene", out.scene, "Start in this scene (build index or name) instead of the start-up scene");
     cli.add_option("--level", out.level, "Start straight at this level (from 1), skipping the menus")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--weapon", out.weapon, "Start with this weapon mode (a gallery of the weapons)")
+        ->check(CLI::IsMember({"laser", "swirling", "rocket", "ray"}));
+    cli.add_option("--power", out.power, "Start with this weapon power")->check(CLI::Range(1, 4));
     cli.add_flag("--autoplay", out.autoplay,
                  "The autopilot plays; with --headless, print how the level ended and exit 0 on a win");
     cli.add_option("--log-level", out.logLevel, "Log level: trace, debug, info, warn, error, off")

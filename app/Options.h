@@ -17,6 +17,8 @@ struct Options {
     std::string scene;           // build index or name to start in
     int level = 0;               // start straight at this level (from 1); 0: the usual way
     bool autoplay = false;       // the autopilot plays
+    std::string weapon;          // the ship's weapon mode at the start: laser, swirling, rocket or ray
+    int power = 0;               // the ship's weapon power at the start, 1 to 4; 0: as usual
     std::string logLevel = "info";
     std::string screenshot;      // write the last frame here as a PNG, then exit
     int windowWidth = 540, windowHeight = 960;

@@ -10,6 +10,7 @@
 #include "content/scenes/DirectStart.h"
 #include "engine/core/Core.h"
 #include "game/autopilot/Autopilot.h"
+#include "game/ship/PlayerShooting.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/input/SdlTouchSource.h"
@@ -55,8 +56,23 @@ bool StartScene(engine::Runtime& runtime, const app::Options& opt) {
     }
     runtime.SetBuildList(std::move(scenes));
     if (opt.level > 0) return content::StartAtLevel(runtime, opt.level);
-    runtime.LoadScene(first);
-    return true;
+    return content::StartInScene(runtime, first);
+}
+
+// The weapon gallery: the ship of the game scene starts in the mode and power asked for.
+void ArmShip(const app::Options& opt) {
+    game::PlayerShooting* guns = game::PlayerShooting::instance.get();
+    if (!guns) return;
+    const std::pair<const char*, game::ActiveShootingMode> modes[] = {{"laser", game::ActiveShootingMode::Short_Lazer},
+                                                                      {"swirling", game::ActiveShootingMode::Swirling},
+                                                                      {"rocket", game::ActiveShootingMode::Rocket},
+                                                                      {"ray", game::ActiveShootingMode::Ray}};
+    for (const auto& [name, mode] : modes)
+        if (opt.weapon == name) guns->activeShootingMode = mode;
+    if (opt.power > 0) {
+        guns->weaponPower = opt.power;
+        guns->UpdatePowerIndicator();
+    }
 }
 
 // A headless autopilot run: plays until the level is decided and says how it went.
@@ -93,6 +109,7 @@ int main(int argc, char** argv) {
     if (view) fingers.emplace(runtime.touches(), *view);
 
     if (!StartScene(runtime, opt)) return EXIT_FAILURE;
+    ArmShip(opt);
     if (opt.autoplay) {
         engine::GameObject& pilot = engine::CreateObject("Autopilot");
         pilot.MarkSurviveSceneLoad();

@@ -10,19 +10,44 @@ namespace content {
 using game::GalaxyManager;
 using game::GameController;
 
-bool StartAtLevel(engine::Runtime& runtime, int number) {
-    if (!LevelLibrary::Game().playable(number - 1)) {
-        engine::log::Error("level {} cannot be played: there are {} levels, and refused ones cannot start", number,
-                           LevelLibrary::Game().count());
-        return false;
-    }
+namespace {
+
+constexpr int kGameScene = 5;
+
+// The long-lived services of the start-up scene, without its hand-over to the menus.
+GalaxyManager& StartServices(engine::Runtime& runtime) {
     runtime.LoadScene(0);
     runtime.Step();  // the progress store's first frame: the saved data
     GalaxyManager& progress = *GalaxyManager::instance;
-    progress.CancelInvoke();  // no hand-over to the menus
-    progress.Init();          // what level select does
-    progress.cLevel = number - 1;
-    runtime.LoadScene(5);
+    progress.CancelInvoke();
+    progress.Init();  // what level select does
+    return progress;
+}
+
+bool Playable(int number) {
+    if (LevelLibrary::Game().playable(number - 1)) return true;
+    engine::log::Error("level {} cannot be played: there are {} levels, and refused ones cannot start", number,
+                       LevelLibrary::Game().count());
+    return false;
+}
+
+}  // namespace
+
+bool StartAtLevel(engine::Runtime& runtime, int number) {
+    if (!Playable(number)) return false;
+    StartServices(runtime).cLevel = number - 1;
+    runtime.LoadScene(kGameScene);
+    return true;
+}
+
+bool StartInScene(engine::Runtime& runtime, int buildIndex) {
+    if (buildIndex == 0) {
+        runtime.LoadScene(0);
+        return true;
+    }
+    GalaxyManager& progress = StartServices(runtime);
+    if (buildIndex == kGameScene && !Playable(progress.cLevel + 1)) return false;
+    runtime.LoadScene(buildIndex);
     return true;
 }
 

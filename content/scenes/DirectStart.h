@@ -12,6 +12,9 @@ namespace content {
 // Loads the start-up scene's services, then the game scene at level `number`
 // (counted from 1). False, with a log line, if that level cannot be played.
 bool StartAtLevel(engine::Runtime& runtime, int number);
+// Loads the start-up scene's services, then scene `buildIndex`; the game scene
+// plays the furthest level unlocked.
+bool StartInScene(engine::Runtime& runtime, int buildIndex);
 
 struct RunOutcome {
     enum class End { Running, Won, Lost } end = End::Running;
