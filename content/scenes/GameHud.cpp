@@ -116,8 +116,8 @@ void PausePanel(GameObject& canvas, GameHud& out) {
     GameObject& panel = shade.transform().GetChild(0).gameObject();
     out.pauseTitle = Label(panel, "Title", {kTop, {800, 140}, {0, -110}}, "Paused", 88, TextAnchor::MiddleCenter,
                            Color::White(), true);
-    out.musicText = Label(panel, "MusicText", {kCentre, {300, 70}, {-170, 200}}, "Music", 48);
-    out.soundText = Label(panel, "SoundText", {kCentre, {300, 70}, {170, 200}}, "Sound", 48);
+    out.musicText = Label(panel, "MusicText", {kCentre, {300, 70}, {-170, 80}}, "Music", 48);
+    out.soundText = Label(panel, "SoundText", {kCentre, {300, 70}, {170, 80}}, "Sound", 48);
     GameObject& music = SwitchIcon(panel, "MusicIcon", -170, "MusicOn", "MusicOff");
     GameObject& sound = SwitchIcon(panel, "SoundIcon", 170, "SoundOn", "SoundOff");
     auto& settings = panel.AddComponent<game::Settings>();
