@@ -52,6 +52,4 @@ void LevelRunFixture::Build(const std::function<void(game::LevelController&)>& a
     run->LevelsControllers = {levelObject};
 }
 
-std::vector<GameObject*> LevelRunFixture::Tagged(const std::string& tag) { return engine::FindAllWithTag(tag); }
-
 }  // namespace testing_support

@@ -32,13 +32,13 @@ protected:
     // Builds the run for level index `levelIndex` of `levels`, lets `author` fill
     // the level controller, and runs the first frame.
     void StartRun(const std::function<void(game::LevelController&)>& author = {}, int levelIndex = 1, int levels = 60);
-    void Build(const std::function<void(game::LevelController&)>& author);
     // Adds a wave to the schedule (inside `author`).
-    void AddWave(game::LevelController& lc, float timeToStart, const engine::Prefab& wave) {
+    static void AddWave(game::LevelController& lc, float timeToStart, const engine::Prefab& wave) {
         lc.enemyWaves.push_back({timeToStart, &wave});
     }
-    // The active objects tagged `tag`, in creation order.
-    static std::vector<engine::GameObject*> Tagged(const std::string& tag);
+
+private:
+    void Build(const std::function<void(game::LevelController&)>& author);
 };
 
 }  // namespace testing_support

@@ -16,23 +16,23 @@ void Appearances::OnActivated() { log_.push_back({gameObject().name(), engine::T
 
 namespace {
 
-void BuildEnemy(GameObject& go, const EnemySpec& spec) {
-    go.SetTag(spec.asteroid ? "Asteroides" : "Enemy");
+void BuildEnemy(GameObject& go, const EnemyValues& values) {
+    go.SetTag(values.asteroid ? "Asteroides" : "Enemy");
     go.AddChild("Sprite").AddComponent<engine::SpriteRenderer>();
     auto& e = go.AddComponent<game::Enemy>();
-    e.health = spec.health;
-    e.scoreReward = spec.score;
-    e.isAsteroids = spec.asteroid;
-    e.isPooled = spec.pooled;
-    e.Projectile = spec.bullet;
-    e.destructionVFX = spec.explosion;
-    for (int i = 0; i < spec.muzzles; ++i) {
+    e.health = values.health;
+    e.scoreReward = values.score;
+    e.isAsteroids = values.asteroid;
+    e.isPooled = values.pooled;
+    e.Projectile = values.bullet;
+    e.destructionVFX = values.explosion;
+    for (int i = 0; i < values.muzzles; ++i) {
         GameObject& muzzle = go.AddChild("Muzzle" + std::to_string(i));
         muzzle.transform().SetLocalPosition({0.3f * static_cast<float>(i), -0.3f, 0});
         e.firePosMuzzle.emplace_back(muzzle);
     }
     go.AddComponent<game::FollowThePath>();
-    if (spec.appearances) go.AddComponent<Appearances>(*spec.appearances);
+    if (values.appearances) go.AddComponent<Appearances>(*values.appearances);
 }
 
 }  // namespace
@@ -42,36 +42,36 @@ const Prefab& PrefabShelf::Add(std::string name, Prefab::Builder build) {
     return *prefabs_.back();
 }
 
-const Prefab& PrefabShelf::Enemy(std::string name, EnemySpec spec) {
-    return Add(std::move(name), [spec](GameObject& go) { BuildEnemy(go, spec); });
+const Prefab& PrefabShelf::Enemy(std::string name, EnemyValues values) {
+    return Add(std::move(name), [values](GameObject& go) { BuildEnemy(go, values); });
 }
 
-const Prefab& PrefabShelf::Group(std::string name, int members, EnemySpec spec) {
-    return Add(std::move(name), [members, spec](GameObject& go) {
+const Prefab& PrefabShelf::Group(std::string name, int members, EnemyValues values) {
+    return Add(std::move(name), [members, values](GameObject& go) {
         go.AddComponent<game::FollowThePath>();
         for (int i = 0; i < members; ++i) {
             GameObject& member = go.AddChild("Member" + std::to_string(i));
             member.transform().SetLocalPosition({0.6f * static_cast<float>(i), 0, 0});
-            BuildEnemy(member, spec);
+            BuildEnemy(member, values);
         }
     });
 }
 
-const Prefab& PrefabShelf::Wave(std::string name, WaveSpec spec) {
-    return Add(std::move(name), [spec](GameObject& go) {
+const Prefab& PrefabShelf::Wave(std::string name, WaveValues values) {
+    return Add(std::move(name), [values](GameObject& go) {
         auto& wave = go.AddComponent<game::Wave>();
-        wave.enemy = spec.enemy;
-        wave.count = spec.count;
-        wave.enemyGroup = spec.enemyGroup;
-        wave.speed = spec.speed;
-        wave.timeBetween = spec.timeBetween;
-        wave.Loop = spec.loop;
-        wave.rotationByPath = spec.rotationByPath;
-        wave.testMode = spec.testMode;
-        wave.shooting = spec.shooting;
-        for (std::size_t i = 0; i < spec.path.size(); ++i) {
+        wave.enemy = values.enemy;
+        wave.count = values.count;
+        wave.enemyGroup = values.enemyGroup;
+        wave.speed = values.speed;
+        wave.timeBetween = values.timeBetween;
+        wave.Loop = values.loop;
+        wave.rotationByPath = values.rotationByPath;
+        wave.testMode = values.testMode;
+        wave.shooting = values.shooting;
+        for (std::size_t i = 0; i < values.path.size(); ++i) {
             GameObject& point = go.AddChild("Point" + std::to_string(i));
-            point.transform().SetLocalPosition(spec.path[i]);
+            point.transform().SetLocalPosition(values.path[i]);
             wave.pathPoints.emplace_back(point);
         }
     });

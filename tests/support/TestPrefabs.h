@@ -30,7 +30,7 @@ private:
     std::vector<Entry>& log_;
 };
 
-struct EnemySpec {
+struct EnemyValues {
     int health = 1;
     int score = 10;
     bool asteroid = false;  // tag "Asteroides", not counted by the level
@@ -41,7 +41,7 @@ struct EnemySpec {
     std::vector<Appearances::Entry>* appearances = nullptr;
 };
 
-struct WaveSpec {
+struct WaveValues {
     const engine::Prefab* enemy = nullptr;
     int count = 1;
     int enemyGroup = 0;
@@ -58,11 +58,11 @@ class PrefabShelf {
 public:
     const engine::Prefab& Add(std::string name, engine::Prefab::Builder build);
     // An enemy ship or asteroid with its path follower and a sprite on a child.
-    const engine::Prefab& Enemy(std::string name, EnemySpec spec = {});
+    const engine::Prefab& Enemy(std::string name, EnemyValues values = {});
     // A group: a path follower at the root, `members` enemies as children.
-    const engine::Prefab& Group(std::string name, int members, EnemySpec spec = {});
+    const engine::Prefab& Group(std::string name, int members, EnemyValues values = {});
     // A wave whose path points are its own children.
-    const engine::Prefab& Wave(std::string name, WaveSpec spec);
+    const engine::Prefab& Wave(std::string name, WaveValues values);
     // An object that only notes its appearances (a bullet, a bonus, an effect).
     const engine::Prefab& Marker(std::string name, std::vector<Appearances::Entry>& log);
 

@@ -11,7 +11,6 @@
 using namespace engine;
 using testing_support::Appearances;
 using testing_support::CountOf;
-using testing_support::EnemySpec;
 
 namespace {
 

@@ -15,8 +15,6 @@
 using namespace engine;
 using testing_support::Appearances;
 using testing_support::CountOf;
-using testing_support::EnemySpec;
-using testing_support::WaveSpec;
 
 namespace {
 

@@ -2,7 +2,6 @@
 // that fall from the top, the planets, and the drops of destroyed enemies.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 
 #include "engine/core/Core.h"
@@ -19,8 +18,9 @@ class Level : public testing_support::LevelRunFixture {
 protected:
     std::vector<Appearances::Entry> seen;
 
+    // A wave of single enemies, or of one group of `enemyGroup`.
     const Prefab& Wave(const std::string& name, int count, int enemyGroup = 0) {
-        const Prefab& enemy = prefabs.Enemy(name + "Ship");
+        const Prefab& enemy = enemyGroup > 0 ? prefabs.Group(name + "Group", enemyGroup) : prefabs.Enemy(name + "Ship");
         return prefabs.Wave(name, {.enemy = &enemy, .count = count, .enemyGroup = enemyGroup, .speed = 1});
     }
     // The pool's copies now in play, by name.
@@ -45,8 +45,8 @@ TEST_F(Level, WaveSizesAddUpIntoTheLevelTotal) {
         AddWave(lc, 100, Wave("Six", 6));
     });
     EXPECT_EQ(run->TotalEnemies(), 15);
-    const int sizes[] = {5, 4, 6, 0};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(level->GetEnemiesWave(i), sizes[i]) << "wave " << i;
+    const int sizes[] = {5, 4, 6};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(level->GetEnemiesWave(i), sizes[i]) << "wave " << i;
     EXPECT_EQ(level->GetEnemiesWave(3), 0) << "past the last wave";
 }
 
@@ -57,7 +57,7 @@ TEST_F(Level, WaveWithoutDelayIsCreatedInTheFrameItsTurnComes) {
     });
     EXPECT_NE(Find("Now(Clone)"), nullptr) << "created in the run's first frame";
     rt.RunFor(0.1);
-    for (GameObject* go : Tagged("Enemy")) go->GetComponent<game::Enemy>()->GetDamage(1);
+    for (GameObject* go : FindAllWithTag("Enemy")) go->GetComponent<game::Enemy>()->GetDamage(1);
     rt.Step();
     EXPECT_EQ(level->currentWaveIndex, 2);
     EXPECT_EQ(Find("Later(Clone)"), nullptr);

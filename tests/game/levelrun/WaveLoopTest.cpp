@@ -8,8 +8,6 @@
 #include "support/LevelRunFixture.h"
 
 using namespace engine;
-using testing_support::EnemySpec;
-using testing_support::WaveSpec;
 
 namespace {
 
@@ -38,25 +36,26 @@ TEST_F(WaveLoop, NextWaveWaitsForEveryKillAndTheLastKillWinsTheLevel) {
         AddWave(lc, 0, Wave("Second", 3));
     });
     Settle();
-    ASSERT_EQ(Tagged("Enemy").size(), 2u);
+    ASSERT_EQ(FindAllWithTag("Enemy").size(), 2u);
     Counters(2, 5);
 
-    Kill({Tagged("Enemy")[0]});
+    Kill({FindAllWithTag("Enemy")[0]});
     rt.Step();
     Counters(1, 4);
     EXPECT_EQ(level->currentWaveIndex, 1) << "one enemy of the first wave is still alive";
 
-    Kill(Tagged("Enemy"));
+    Kill(FindAllWithTag("Enemy"));
     rt.Step();
     EXPECT_EQ(level->currentWaveIndex, 2);
     Counters(3, 3);
     Settle();
-    EXPECT_EQ(Tagged("Enemy").size(), 3u);
+    const auto last = FindAllWithTag("Enemy");
+    ASSERT_EQ(last.size(), 3u);
 
-    Kill({Tagged("Enemy")[0], Tagged("Enemy")[1]});
+    Kill({last[0], last[1]});
     rt.RunFor(0.5);
     EXPECT_FALSE(run->enemiesKilled()) << "every wave started, one enemy still alive";
-    Kill(Tagged("Enemy"));
+    Kill(FindAllWithTag("Enemy"));
     rt.Step();
     EXPECT_TRUE(run->enemiesKilled());
     Counters(0, 0);
@@ -68,7 +67,7 @@ TEST_F(WaveLoop, TwoKillsInOneFrameLowerBothCountersByTwo) {
         AddWave(lc, 0, Wave("Second", 2));
     });
     Settle();
-    const auto enemies = Tagged("Enemy");
+    const auto enemies = FindAllWithTag("Enemy");
     ASSERT_EQ(enemies.size(), 3u);
     Kill({enemies[0], enemies[2]});
     Counters(1, 3);
@@ -86,7 +85,7 @@ TEST_F(WaveLoop, AsteroidsCountOnlyWhenTheirShowerEnds) {
         AddWave(lc, 0, Wave("After", 2));
     });
     Settle();
-    const auto rocks = Tagged("Asteroides");
+    const auto rocks = FindAllWithTag("Asteroides");
     ASSERT_EQ(rocks.size(), 3u);
     Kill({rocks[0]});
     rt.Step();
@@ -119,10 +118,10 @@ TEST_F(WaveLoop, NoWaveStartsForAShipWithoutLives) {
     });
     Settle();
     ship->health = 0;
-    Kill(Tagged("Enemy"));
+    Kill(FindAllWithTag("Enemy"));
     rt.RunFor(0.5);
     EXPECT_EQ(level->currentWaveIndex, 1);
-    EXPECT_TRUE(Tagged("Enemy").empty());
+    EXPECT_TRUE(FindAllWithTag("Enemy").empty());
     Counters(2, 2);  // the size of the wave that did not start
 }
 
