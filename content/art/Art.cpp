@@ -1,15 +1,55 @@
 #include "content/art/Art.h"
 
-#include "engine/render/SpriteFactory.h"
+#include "content/art/ArtFamilies.h"
+#include "engine/core/Log.h"
 
 namespace content {
 
-engine::SpriteRef ArtSprite(const std::string& name) {
-    return engine::SpriteFactory::Get("standin." + name, {{0.6f, 0.6f}, 64}, [](engine::SpritePainter& p) {
-        p.Fill(engine::Shape::Circle({0, 0}, 0.28f), engine::Color::White());
+namespace art {
+
+const ArtBook& GameArtBook() {
+    static const ArtBook book = [] {
+        ArtBook b;
+        AddBackdropArt(b);
+        AddShipArt(b);
+        AddEnemyArt(b);
+        AddShotArt(b);
+        AddPickupArt(b);  // before the interface, which borrows the coin and the cell
+        AddEffectArt(b);
+        AddHudArt(b);
+        return b;
+    }();
+    return book;
+}
+
+}  // namespace art
+
+namespace {
+
+engine::SpriteRef Placeholder() {
+    return engine::SpriteFactory::Get("art.placeholder", {{0.3f, 0.3f}, 64}, [](engine::SpritePainter& p) {
+        p.Flood(engine::Color{1, 0, 1, 1});
     });
 }
 
-void PaintAllArt() {}
+}  // namespace
+
+engine::SpriteRef ArtSprite(const std::string& name) {
+    if (const art::ArtBook::Entry* e = art::GameArtBook().Find(name))
+        return engine::SpriteFactory::Get(e->name, e->spec, e->paint);
+    engine::log::Error("art: no picture named '{}'; showing a placeholder", name);
+    return Placeholder();
+}
+
+void PaintAllArt() {
+    for (const art::ArtBook::Entry& e : art::GameArtBook().entries())
+        engine::SpriteFactory::Get(e.name, e.spec, e.paint);
+}
+
+std::vector<std::string> ArtNames() {
+    std::vector<std::string> names;
+    for (const art::ArtBook::Entry& e : art::GameArtBook().entries()) names.push_back(e.name);
+    return names;
+}
 
 }  // namespace content

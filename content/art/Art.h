@@ -1,13 +1,26 @@
-// STAND-IN until the art lands: simple shapes by name.
+// The game's pictures, all painted by the program itself. Ask for one by name:
+//
+//   renderer.sprite = content::ArtSprite("ShipFalcon");
+//
+// World pictures are sized in world units (the view is about 5.6 x 10); HUD
+// pictures in canvas units (1080 x 1920).
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 
 namespace content {
 
+// The picture of that name, painted on first use. An unknown name is logged
+// and gives a small magenta placeholder.
 engine::SpriteRef ArtSprite(const std::string& name);
+
+// Paints every picture now, so that none is painted in the middle of play.
 void PaintAllArt();
+
+// Every name there is a picture for, in the order of the art book.
+std::vector<std::string> ArtNames();
 
 }  // namespace content

@@ -63,7 +63,7 @@ void AddEffectPrefabs(PrefabSet& set) {
         go.AddComponent<game::DirectMoving>().speed = 1.1f;
         GameObject& label = go.AddChild("Text");
         auto& text = label.AddComponent<engine::TextMesh>();
-        text.fontSize = 40;
+        text.fontSize = 30;
         text.bold = true;
         text.sortingOrder = order::kText;
         text.SetColor({1, 0.92f, 0.45f, 1});

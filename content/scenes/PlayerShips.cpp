@@ -32,9 +32,9 @@ struct ShipLook {
 };
 
 const ShipLook kShips[] = {
-    {"Falcon", "ShipFalcon", {0.5f, 0.9f, 1, 1}, 6.0f, 2.4f, 1.5f},
-    {"Viper", "ShipViper", {1, 0.6f, 0.35f, 1}, 7.0f, 2.6f, 1.6f},
-    {"Nova", "ShipNova", {0.85f, 0.6f, 1, 1}, 6.5f, 3.0f, 1.9f},
+    {"Falcon", "ShipFalcon", {0.5f, 0.9f, 1, 1}, 4.5f, 2.2f, 1.3f},
+    {"Viper", "ShipViper", {1, 0.6f, 0.35f, 1}, 5.2f, 2.3f, 1.4f},
+    {"Nova", "ShipNova", {0.85f, 0.6f, 1, 1}, 4.6f, 2.8f, 1.7f},
 };
 
 GameObject& At(GameObject& parent, const char* name, Vector3 local) {

@@ -77,6 +77,7 @@ std::unique_ptr<GameObject> Core::TakeOwnership(GameObject& object) {
         }
     } else if (object.rootSlot_ >= 0) {
         owned = std::move(roots_[object.rootSlot_]);
+        ++rootHoles_;
         object.rootSlot_ = -1;
     }
     object.parent_ = nullptr;
@@ -179,8 +180,14 @@ void Core::DeliverActivate(Component& c) {
 void Core::DeliverDeactivate(Component& c) {
     if (!c.activated_) return;
     c.activated_ = false;
-    if (c.frameSlot_ >= 0) frameList_[c.frameSlot_] = nullptr;
-    if (c.stepSlot_ >= 0) stepList_[c.stepSlot_] = nullptr;
+    if (c.frameSlot_ >= 0) {
+        frameList_[c.frameSlot_] = nullptr;
+        ++frameHoles_;
+    }
+    if (c.stepSlot_ >= 0) {
+        stepList_[c.stepSlot_] = nullptr;
+        ++stepHoles_;
+    }
     c.frameSlot_ = c.stepSlot_ = -1;
     c.OnDeactivated();
 }
@@ -320,25 +327,29 @@ void Core::RunPendingSceneLoad() {
     if (auto due = scenes_.TakeDueLoad()) LoadSceneNow(*due);
 }
 
-void Core::EndFrame() {
-    auto compact = [](std::vector<Component*>& list, int Component::*slot) {
-        std::size_t w = 0;
-        for (Component* c : list) {
-            if (!c) continue;
-            c->*slot = static_cast<int>(w);
-            list[w++] = c;
-        }
-        list.resize(w);
-    };
-    compact(frameList_, &Component::frameSlot_);
-    compact(stepList_, &Component::stepSlot_);
+namespace {
+
+// Closes up a list with holes once a quarter of it is holes, so that a frame that
+// removes little pays little; `place` tells each entry its new index.
+template <class T, class Place>
+void CloseUp(std::vector<T>& list, std::size_t& holes, Place place) {
+    if (holes == 0 || holes * 4 < list.size()) return;
     std::size_t w = 0;
-    for (auto& r : roots_) {
-        if (!r) continue;
-        r->rootSlot_ = static_cast<int>(w);
-        roots_[w++] = std::move(r);
+    for (auto& entry : list) {
+        if (!entry) continue;
+        place(*entry, static_cast<int>(w));
+        list[w++] = std::move(entry);
     }
-    roots_.resize(w);
+    list.resize(w);
+    holes = 0;
+}
+
+}  // namespace
+
+void Core::EndFrame() {
+    CloseUp(frameList_, frameHoles_, [](Component& c, int at) { c.frameSlot_ = at; });
+    CloseUp(stepList_, stepHoles_, [](Component& c, int at) { c.stepSlot_ = at; });
+    CloseUp(roots_, rootHoles_, [](GameObject& go, int at) { go.rootSlot_ = at; });
     graveyard_.clear();
 }
 

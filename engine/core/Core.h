@@ -112,10 +112,11 @@ private:
     RoutineRunner routines_;
     TimedCalls timed_;
 
-    std::vector<std::unique_ptr<GameObject>> roots_;  // holes until EndFrame compacts
+    std::vector<std::unique_ptr<GameObject>> roots_;  // holes until EndFrame closes them up
     std::vector<std::unique_ptr<GameObject>> graveyard_;
-    std::vector<Component*> frameList_;  // holes until EndFrame compacts
+    std::vector<Component*> frameList_;  // holes until EndFrame closes them up
     std::vector<Component*> stepList_;
+    std::size_t rootHoles_ = 0, frameHoles_ = 0, stepHoles_ = 0;
     std::vector<Ref<Component>> firstFrameQueue_;
     std::vector<Ref<GameObject>> pendingAwaken_;
     std::vector<Ref<GameObject>> destroyQueue_;

@@ -1,5 +1,7 @@
 #include "engine/render/Paint.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 Paint::Paint(Color color) : color_(color) {}
@@ -22,6 +24,17 @@ Paint Paint::Radial(Vector2 center, float radius, ColorGradient gradient) {
     return p;
 }
 
+Paint Paint::Custom(ColorAt colorAt) {
+    if (!colorAt) {
+        log::Warn("paint: no colour function given; painting white");
+        return Paint(Color::White());
+    }
+    Paint p;
+    p.kind_ = Kind::Custom;
+    p.custom_ = std::make_shared<const ColorAt>(std::move(colorAt));
+    return p;
+}
+
 Color Paint::At(Vector2 p) const {
     switch (kind_) {
         case Kind::Solid:
@@ -33,6 +46,8 @@ Color Paint::At(Vector2 p) const {
         }
         case Kind::Radial:
             return gradient_.Evaluate((p - a_).Length() / radius_);
+        case Kind::Custom:
+            return (*custom_)(p);
     }
     return color_;
 }

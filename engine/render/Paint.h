@@ -1,6 +1,10 @@
-// Paint: what a procedural shape is filled with: a plain colour, or a linear
-// or radial gradient (positions in sprite units, like the shapes).
+// Paint: what a procedural shape is filled with: a plain colour, a linear or
+// radial gradient, or a colour worked out per point (positions in sprite
+// units, like the shapes).
 #pragma once
+
+#include <functional>
+#include <memory>
 
 #include "engine/core/Math.h"
 #include "engine/render/ColorGradient.h"
@@ -20,10 +24,14 @@ public:
         return Radial(center, radius, {inner, outer});
     }
 
+    // Any colour per point: noise, patterns, lighting.
+    using ColorAt = std::function<Color(Vector2)>;
+    static Paint Custom(ColorAt colorAt);
+
     Color At(Vector2 p) const;
 
 private:
-    enum class Kind { Solid, Linear, Radial };
+    enum class Kind { Solid, Linear, Radial, Custom };
     Paint() = default;
 
     Kind kind_ = Kind::Solid;
@@ -31,6 +39,7 @@ private:
     Vector2 a_, b_;
     float radius_ = 1;
     ColorGradient gradient_;
+    std::shared_ptr<const ColorAt> custom_;
 };
 
 }  // namespace engine

@@ -5,13 +5,20 @@
 //   Shape hull = Shape::Polygon({{0, 0.5f}, {0.3f, -0.4f}, {-0.3f, -0.4f}}).Rounded(0.04f);
 //   Shape cockpit = Shape::Circle({0, 0.1f}, 0.08f);
 //   Shape body = (hull | Shape::Box({0, -0.3f}, {0.8f, 0.1f}, 0.05f)) - cockpit;
+//
+// Shapes built from the primitives know a box they lie within, so that the
+// painter only visits the pixels near them; a shape from a bare field has none.
+// A field of one's own must be a distance too (or change no faster than one):
+// the painter skips whole tiles of pixels by the distance at their middle.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Rect.h"
 
 namespace engine {
 
@@ -19,8 +26,12 @@ class Shape {
 public:
     using Field = std::function<float(Vector2)>;
     explicit Shape(Field field);
+    // A field that is positive everywhere outside `bounds`.
+    Shape(Field field, std::optional<Rect> bounds);
 
     float Distance(Vector2 p) const { return (*field_)(p); }
+    // Where the shape lies (nothing of it is outside); empty when unknown.
+    const std::optional<Rect>& bounds() const { return bounds_; }
 
     static Shape Circle(Vector2 center, float radius);
     static Shape Ellipse(Vector2 center, Vector2 radii);
@@ -55,6 +66,7 @@ public:
 
 private:
     std::shared_ptr<const Field> field_;
+    std::optional<Rect> bounds_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,15 @@ public:
     // The whole surface, e.g. a background gradient.
     void Flood(const Paint& paint);
 
+    // The same shape with its distance worked out once per pixel of this
+    // surface, out to `reach` beyond its edge: layers that reuse a costly
+    // shape paint much faster with it. Between pixels the distance is blended;
+    // outside that area the shape is asked as before.
+    Shape Baked(const Shape& shape, float reach = 0) const;
+    // The paint worked out only every `every` pixels across this surface and
+    // blended in between: for costly paints that change smoothly (clouds).
+    Paint Sampled(const Paint& paint, int every) const;
+
     // The painted area in sprite units (lower-left corner at -pivot * size).
     Rect area() const;
     // The picture as a sprite; the surface can be painted on and finished again.
@@ -42,8 +52,19 @@ public:
     int pixelHeight() const { return h_; }
 
 private:
-    template <class CoverageAt>
-    void Composite(const Paint& paint, CoverageAt coverage);
+    struct PixelSpan {
+        int x0, y0, x1, y1;  // inclusive start, exclusive end; y0 is the top row
+    };
+    // The pixels that `area` (sprite units) touches; every pixel without one.
+    PixelSpan SpanOf(const std::optional<Rect>& area) const;
+    // Where painting `shape` can reach, `beyond` its edge and a pixel more.
+    std::optional<Rect> Reach(const Shape& shape, float beyond) const;
+    // Lays `paint` over the pixels of `span`, each weighted by coverage(d) in
+    // 0..1 of the shape's distance d there (everywhere fully without a shape).
+    // Coverage must be 0 beyond `reach` outside the shape and 1 inside it.
+    template <class CoverageOf>
+    void Composite(const Paint& paint, PixelSpan span, const Shape* shape, float reach, CoverageOf coverage);
+    void Blend(int x, int y, const Paint& paint, float coverage);
     Vector2 PixelCenter(int x, int y) const;
 
     int w_, h_;

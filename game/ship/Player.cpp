@@ -70,6 +70,7 @@ void Player::Destruction() {
         run->ActivateLaser(false);
         run->GameOver();
     }
+    EndBonusShield();
     gameObject().SetActive(false);
     if (SoundManager* sound = SoundManager::instance.get()) {
         sound->PlaySoundFX(sound->explosion);
@@ -121,6 +122,14 @@ void Player::ActiveBonusShield(float BonusShieldTime) {
     ShowShield(true);
     CurrentBonusShieldTime = BonusShieldTime;
     StartRoutine(TimeCountDownBonus());
+}
+
+// Its countdown stops with the ship, so a destroyed ship takes its bonus shield
+// along: left on, it would keep the revived ship safe for the rest of the run.
+void Player::EndBonusShield() {
+    CurrentBonusShieldTime = 0;
+    ShowShield(false);
+    if (GameController::instance) GameController::instance->_bonusShield = false;
 }
 
 engine::Routine Player::TimeCountDownBonus() {

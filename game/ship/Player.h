@@ -62,6 +62,7 @@ public:
 private:
     engine::Routine TimeCountDownShield();
     engine::Routine TimeCountDownBonus();
+    void EndBonusShield();
     void ShowShield(bool on);
 
     engine::Ref<engine::Image> healthIndicatorImage;

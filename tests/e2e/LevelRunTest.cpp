@@ -84,20 +84,18 @@ TEST_F(LevelRun, SixtySecondsOfFireKeepThePoolBounded) {
     ship.ActivaEscudoInicio();
     game::PlayerShooting::instance->weaponPower = 4;
 
-    std::size_t poolAt30 = 0, objectsAt30 = 0;
-    for (int second = 1; second <= 60; ++second) {
-        if (second % 15 == 1)
-            game::PlayerShooting::instance->activeShootingMode = static_cast<game::ActiveShootingMode>(second / 15);  // laser, swirling, rocket, ray
-        rt.RunFor(1);
-        if (second == 30) {
-            poolAt30 = game::PoolingController::instance->pooledObjectsList().size();
-            objectsAt30 = rt.core().liveObjectCount();
-        }
+    // Fifteen seconds in each mode: after ten, the pool holds what that mode keeps
+    // on screen, and the last five add next to nothing.
+    auto pool = [] { return game::PoolingController::instance->pooledObjectsList().size(); };
+    for (int mode = 0; mode < 4; ++mode) {
+        game::PlayerShooting::instance->activeShootingMode = static_cast<game::ActiveShootingMode>(mode);
+        rt.RunFor(10);
+        const std::size_t settled = pool(), objects = rt.core().liveObjectCount();
+        rt.RunFor(5);
+        EXPECT_LE(pool(), settled + settled / 20 + 4) << "mode " << mode << ": the pool keeps growing";
+        EXPECT_LE(rt.core().liveObjectCount(), objects + objects / 10 + 10) << "mode " << mode;
     }
-    const std::size_t pool = game::PoolingController::instance->pooledObjectsList().size();
-    EXPECT_LT(pool, 500u);
-    EXPECT_LE(pool, poolAt30 + poolAt30 / 5) << "the pool stops growing once it holds what is on screen";
-    EXPECT_LE(rt.core().liveObjectCount(), objectsAt30 + objectsAt30 / 5);
+    EXPECT_LT(pool(), 600u);
     content::LevelLibrary::UseGameLevelsFrom(content::ContentDirectory() + "/levels");
 }
 

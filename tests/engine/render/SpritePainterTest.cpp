@@ -85,3 +85,46 @@ TEST(SpritePainter, BadSizesAndShapesAreLoggedWithSafeDefaults) {
     EXPECT_EQ(s->texture()->width(), 1);
     EXPECT_EQ(s->texture()->height(), 300);
 }
+
+TEST(SpritePainter, CustomPaintColoursEachPixelAndAnEmptyOneIsWhite) {
+    SpritePainter p({1, 1}, 8);
+    p.Flood(Paint::Custom([](Vector2 q) { return q.x < 0 ? Color::Red() : Color::FromBytes(0, 0, 255); }));
+    SpriteRef s = p.Finish("halves");
+    EXPECT_EQ(At(s, 1, 4).r, 255);
+    EXPECT_EQ(At(s, 6, 4).b, 255);
+    EXPECT_EQ(At(s, 6, 4).r, 0);
+    log::Capture capture;
+    SpritePainter q({1, 1}, 4);
+    q.Flood(Paint::Custom(nullptr));
+    EXPECT_TRUE(capture.Contains("no colour function"));
+    EXPECT_EQ(At(q.Finish("plain"), 2, 2).g, 255);
+}
+
+TEST(SpritePainter, BakedShapePaintsLikeTheShape) {
+    const Shape star = Shape::Star({0.1f, 0}, 5, 0.45f, 0.2f).Rounded(0.02f) | Shape::Circle({-0.3f, -0.3f}, 0.15f);
+    auto paint = [](const Shape& s, SpritePainter& p) {
+        p.Glow(s, 0.1f, Color::FromBytes(0, 0, 255));
+        p.Fill(s, Color::Red());
+        p.Stroke(s, 0.03f, Color::White());
+        return p.Finish("star")->texture()->pixels();
+    };
+    SpritePainter plain({1.2f, 1.1f}, 60), baked({1.2f, 1.1f}, 60);
+    const Shape fast = baked.Baked(star, 0.1f);
+    EXPECT_NEAR(fast.Distance({0.2f, 0.13f}), star.Distance({0.2f, 0.13f}), 0.002f) << "between pixels the distance is blended";
+    EXPECT_EQ(fast.Distance({5, 5}), star.Distance({5, 5})) << "outside the surface the shape itself answers";
+    const auto a = paint(star, plain), b = paint(fast, baked);
+    ASSERT_EQ(a.size(), b.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
+    EXPECT_LE(worst, 3);
+}
+
+TEST(SpritePainter, SampledPaintMatchesASmoothPaint) {
+    // A straight gradient blends exactly between the sampled points.
+    const Paint ramp = Paint::Linear({-1, -1.2f}, {1, 0.8f}, Color::Black(), Color::White());
+    SpritePainter plain({1, 1}, 40), sampled({1, 1}, 40);
+    plain.Flood(ramp);
+    sampled.Flood(sampled.Sampled(ramp, 7));
+    const auto a = plain.Finish("ramp")->texture()->pixels(), b = sampled.Finish("ramp")->texture()->pixels();
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_NEAR(a[i], b[i], 1) << "byte " << i;
+}

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
+#include "game/enemies/Boundary.h"
 #include "game/scene/DestroyByTime.h"
 #include "game/scene/DirectMoving.h"
 #include "game/scene/HorDirectMoving.h"
@@ -70,6 +74,40 @@ TEST(Planets, GroupWithoutPlanetsGoesOnItsFirstFrame) {
     DestroyImmediate(planet);
     rt.Step();
     EXPECT_FALSE(fullRef) << "gone the frame after its last planet";
+}
+
+// The boundary is the view (10 units high) half as large again: 7.5 units from
+// the centre. The group sinks 4 units a second; each planet goes once it has
+// wholly left, and the group the frame after its last.
+TEST(Planets, PlanetsLeaveThroughTheBoundaryAndThenTheGroupGoes) {
+    Runtime rt;
+    Ref<GameObject> group, low, high;
+    {
+        Core::BuildScope scope;
+        CreateObject("Main Camera").AddComponent<Camera>();
+        GameObject& boundary = CreateObject("Boundary");
+        boundary.AddComponent<BoxCollider2D>();
+        boundary.AddComponent<Boundary>();
+        GameObject& planets = CreateObject("Planets");
+        planets.AddComponent<Planets_Parent>().speed = -4;
+        for (float y : {0.0f, 4.0f}) {
+            GameObject& planet = planets.AddChild("Planet");
+            planet.SetTag("Planet");
+            planet.transform().SetLocalPosition({0, y, 0});
+            planet.AddComponent<CircleCollider2D>().radius = 0.5f;
+            (y == 0 ? low : high) = planet;
+        }
+        group = planets;
+    }
+    rt.RunFor(1.9);
+    EXPECT_TRUE(low) << "still touching the boundary";
+    rt.RunFor(0.2);
+    EXPECT_FALSE(low) << "past 8 units down";
+    EXPECT_TRUE(high);
+    EXPECT_TRUE(group);
+    rt.RunFor(1.1);
+    EXPECT_FALSE(high);
+    EXPECT_FALSE(group);
 }
 
 class TimedRemoval : public ::testing::Test {

@@ -1,0 +1,34 @@
+// ArtBook: every picture of the game by name, with its size and how it is
+// painted. Nothing is painted here: the sprite factory paints an entry the
+// first time it is asked for.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/SpriteFactory.h"
+
+namespace content::art {
+
+class ArtBook {
+public:
+    struct Entry {
+        std::string name;
+        engine::SpriteSpec spec;
+        engine::SpriteFactory::Art paint;
+    };
+
+    // A second entry under a name already taken is logged and left out.
+    void Add(const std::string& name, const engine::SpriteSpec& spec, engine::SpriteFactory::Art paint);
+    // nullptr when there is none.
+    const Entry* Find(const std::string& name) const;
+    // In the order they were added.
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    std::vector<Entry> entries_;
+    std::map<std::string, std::size_t> index_;
+};
+
+}  // namespace content::art

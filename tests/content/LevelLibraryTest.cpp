@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "content/levels/LevelLibrary.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "game/levelrun/LevelController.h"
+
+using content::LevelLibrary;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(GameLevels, EveryShippedLevelLoadsClean) {
+    const LevelLibrary levels = LevelLibrary::Load(content::ContentDirectory() + "/levels");
+    for (const auto& e : levels.errors()) ADD_FAILURE() << e.Describe();
+    ASSERT_GE(levels.count(), 3);
+    for (int i = 0; i < levels.count(); ++i) EXPECT_TRUE(levels.playable(i)) << "level " << i + 1;
+}
+
+// A broken file is refused on its own: the levels around it keep their numbers and play.
+TEST(GameLevels, ABrokenFileIsRefusedAndTheOthersStillPlay) {
+    const fs::path dir = fs::path(::testing::TempDir()) / ("levels-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path shipped = content::ContentDirectory() + "/levels";
+    fs::copy_file(shipped / "level-01.json", dir / "level-01.json");
+    fs::copy_file(shipped / "level-02.json", dir / "level-03.json");
+    std::ofstream(dir / "level-02.json") << R"({ "waves": [ { "enemy": "Nobody" } ] })";
+
+    engine::log::Capture logs;
+    const LevelLibrary levels = LevelLibrary::Load(dir.string());
+    EXPECT_EQ(levels.count(), 3);
+    EXPECT_TRUE(levels.playable(0));
+    EXPECT_FALSE(levels.playable(1));
+    EXPECT_TRUE(levels.playable(2));
+    ASSERT_FALSE(levels.errors().empty());
+    EXPECT_NE(levels.errors()[0].file.find("level-02.json"), std::string::npos);
+    EXPECT_TRUE(logs.Contains("level refused:"));
+
+    engine::Runtime rt;
+    auto& refused = engine::CreateObject("Level2").AddComponent<game::LevelController>();
+    levels.Configure(refused, 1);
+    EXPECT_TRUE(refused.enemyWaves.empty()) << "a refused level is set up as an empty one";
+    fs::remove_all(dir);
+}
+
+}  // namespace

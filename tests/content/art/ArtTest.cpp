@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/art/Art.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteFactory.h"
+
+using content::ArtSprite;
+using engine::SpriteRef;
+using engine::Vector2;
+
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+Rgba PixelOf(const SpriteRef& s, int x, int y) {
+    const auto& px = s->texture()->pixels();
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(s->texture()->width()) + static_cast<std::size_t>(x)) *
+        4;
+    return {px[i], px[i + 1], px[i + 2], px[i + 3]};
+}
+
+// The world size of what is drawn at least half opaque.
+Vector2 SolidExtent(const SpriteRef& s) {
+    const int w = s->texture()->width(), h = s->texture()->height();
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (PixelOf(s, x, y).a >= 128) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {};
+    return Vector2{static_cast<float>(x1 - x0 + 1), static_cast<float>(y1 - y0 + 1)} / s->pixelsPerUnit();
+}
+
+struct Sized {
+    const char* name;
+    float width, height;  // world units the picture should show; 0: only its larger side is given
+};
+
+// The sizes the game is laid out for.
+const Sized kWorldArt[] = {
+    {"ShipFalcon", 0.9f, 1.0f},    {"ShipViper", 0.9f, 1.0f},
+    {"ShipNova", 0.9f, 1.0f},      {"ShieldBubble", 1.5f, 1.5f},
+    {"SupportBot", 0.45f, 0},      {"Scout", 0.6f, 0},
+    {"Fighter", 0.8f, 0},          {"Gunship", 1.0f, 0},
+    {"Bomber", 1.2f, 0},           {"Asteroid1", 0.5f, 0},
+    {"Asteroid2", 0.7f, 0},        {"Asteroid3", 0.9f, 0},
+    {"MiniBoss", 1.8f, 0},         {"Boss", 2.8f, 0},
+    {"LaserShot", 0.09f, 0.42f},   {"EnemyBullet", 0.2f, 0.2f},
+    {"EnemyBolt", 0.12f, 0.35f},   {"Rocket", 0.14f, 0.42f},
+    {"SwirlOrb", 0.24f, 0.24f},    {"BotBullet", 0.07f, 0.28f},
+    {"PowerUp", 0.55f, 0.55f},     {"LaserBonus", 0.55f, 0.55f},
+    {"RocketBonus", 0.55f, 0.55f}, {"SwirlingBonus", 0.55f, 0.55f},
+    {"RayBonus", 0.55f, 0.55f},    {"LifeBonus", 0.55f, 0.55f},
+    {"ShieldBonus", 0.55f, 0.55f}, {"FullPowerBonus", 0.55f, 0.55f},
+    {"Coin", 0.4f, 0.4f},          {"EnergyCell", 0.45f, 0},
+    {"PlanetAmber", 2.0f, 0},      {"PlanetRinged", 2.4f, 0},
+    {"PlanetIce", 1.5f, 0},        {"HandPointer", 0.8f, 0},
+};
+
+// Named without a size: they only need to be there and show something.
+const char* kOtherArt[] = {
+    "Thruster", "RayBeam",     "RayGlow",     "Spark",     "Smoke",     "ShockRing",
+    "Flare",    "NebulaBlueA", "NebulaBlueB", "StarsFarA", "StarsFarB",
+};
+
+// Canvas units (1080 x 1920) each picture is drawn at on a full-size screen.
+const Sized kHudArt[] = {
+    {"LivesIcon0", 300, 96}, {"LivesIcon1", 300, 96},   {"LivesIcon2", 300, 96},     {"LivesIcon3", 300, 96},
+    {"Power1", 320, 80},     {"Power2", 320, 80},       {"Power3", 320, 80},         {"Power4", 320, 80},
+    {"CoinIcon", 96, 96},    {"EnergyIcon", 96, 96},    {"PauseIcon", 128, 128},     {"PlayIcon", 128, 128},
+    {"Panel", 900, 1100},    {"Button", 520, 150},      {"ButtonPressed", 520, 150}, {"StarFull", 160, 160},
+    {"StarEmpty", 160, 160}, {"LaserButton", 200, 200}, {"MusicOn", 128, 128},       {"MusicOff", 128, 128},
+    {"SoundOn", 128, 128},   {"SoundOff", 128, 128},    {"BarFrame", 720, 64},       {"BarFill", 700, 44},
+};
+
+bool Near(float got, float want, float share) { return std::fabs(got - want) <= want * share; }
+
+// Mean difference per channel between row ya of a and row yb of b.
+double RowDifference(const SpriteRef& a, int ya, const SpriteRef& b, int yb) {
+    double sum = 0;
+    const int w = a->texture()->width();
+    for (int x = 0; x < w; ++x) {
+        const Rgba p = PixelOf(a, x, ya), q = PixelOf(b, x, yb);
+        sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) + std::abs(p.a - q.a);
+    }
+    return sum / (4.0 * w);
+}
+
+// How different neighbouring rows of a tile are, on average: what a seamless cut may show.
+double TypicalStep(const SpriteRef& tile) {
+    double sum = 0;
+    const int h = tile->texture()->height();
+    for (int y = 0; y + 1 < h; ++y) sum += RowDifference(tile, y, tile, y + 1);
+    return sum / (h - 1);
+}
+
+}  // namespace
+
+TEST(ArtSprite, WorldPicturesShowAtTheirSize) {
+    for (const Sized& s : kWorldArt) {
+        SCOPED_TRACE(s.name);
+        const SpriteRef sprite = ArtSprite(s.name);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->name(), s.name);
+        const Vector2 solid = SolidExtent(sprite);
+        if (s.height > 0) {
+            EXPECT_TRUE(Near(solid.x, s.width, 0.15f)) << "width " << solid.x << ", meant " << s.width;
+            EXPECT_TRUE(Near(solid.y, s.height, 0.15f)) << "height " << solid.y << ", meant " << s.height;
+        } else {
+            EXPECT_TRUE(Near(std::max(solid.x, solid.y), s.width, 0.15f))
+                << solid.x << " x " << solid.y << ", meant " << s.width;
+        }
+        EXPECT_GE(sprite->worldSize().x, solid.x) << "the glow around it fits on the picture";
+    }
+    for (const char* name : kOtherArt) {
+        SCOPED_TRACE(name);
+        const Vector2 solid = SolidExtent(ArtSprite(name));
+        EXPECT_GT(solid.x * solid.y, 0) << "shows something";
+    }
+}
+
+TEST(ArtSprite, HudPicturesHaveAboutTheirScreenPixels) {
+    for (const Sized& s : kHudArt) {
+        SCOPED_TRACE(s.name);
+        const SpriteRef sprite = ArtSprite(s.name);
+        const Vector2 px = sprite->pixelSize();
+        // The panel is painted at less than full size: it is smooth and large.
+        const float share = std::string(s.name) == "Panel" ? 0.65f : 0.1f;
+        EXPECT_TRUE(Near(px.x, s.width, share) && Near(px.y, s.height, share)) << px.x << " x " << px.y;
+        EXPECT_NEAR(px.x / px.y, s.width / s.height, 0.05f * s.width / s.height)
+            << "stretched to its place, it keeps its shape";
+        const Vector2 solid = SolidExtent(sprite);
+        EXPECT_GT(solid.x * solid.y, 0) << "shows something";
+    }
+}
+
+TEST(ArtSprite, BackgroundTilesFillTheViewAndMeetWithoutASeam) {
+    for (const char* pair : {"NebulaBlue", "StarsFar"}) {
+        SCOPED_TRACE(pair);
+        const SpriteRef a = ArtSprite(std::string(pair) + "A"), b = ArtSprite(std::string(pair) + "B");
+        for (const SpriteRef& tile : {a, b}) {
+            EXPECT_FLOAT_EQ(tile->worldSize().x, 5.625f);
+            EXPECT_FLOAT_EQ(tile->worldSize().y, 10);
+        }
+        const int last = a->texture()->height() - 1;
+        const double step = std::max(TypicalStep(a), TypicalStep(b));
+        // A above B above A: A's bottom row goes on B's top row, B's bottom on A's top.
+        EXPECT_LE(RowDifference(a, last, b, 0), 2 * step + 1);
+        EXPECT_LE(RowDifference(b, last, a, 0), 2 * step + 1);
+    }
+    // The check can tell a seam: a tile's own bottom does not continue into its top.
+    const SpriteRef a = ArtSprite("NebulaBlueA");
+    EXPECT_GT(RowDifference(a, a->texture()->height() - 1, a, 0), 4 * TypicalStep(a) + 1);
+}
+
+TEST(ArtSprite, TintedPicturesArePaintedNeutral) {
+    // Backgrounds take the level's colour, particles their system's: both multiply.
+    for (const char* name : {"NebulaBlueA", "NebulaBlueB", "Spark", "Smoke", "ShockRing", "Flare", "BarFill"}) {
+        SCOPED_TRACE(name);
+        const SpriteRef s = ArtSprite(name);
+        double spread = 0, weight = 0;
+        for (int y = 0; y < s->texture()->height(); ++y)
+            for (int x = 0; x < s->texture()->width(); ++x) {
+                const Rgba p = PixelOf(s, x, y);
+                spread += (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b})) * p.a;
+                weight += p.a;
+            }
+        EXPECT_LT(spread / weight, 40) << "on average the channels stay close";
+    }
+}
+
+TEST(ArtSprite, UnknownNameGivesThePlaceholderAndSaysSo) {
+    engine::log::Capture capture;
+    const SpriteRef missing = ArtSprite("NoSuchPicture");
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(capture.Contains("art: no picture named 'NoSuchPicture'"));
+    const Rgba middle = PixelOf(missing, missing->texture()->width() / 2, missing->texture()->height() / 2);
+    EXPECT_EQ(middle.r, 255);
+    EXPECT_EQ(middle.g, 0);
+    EXPECT_EQ(middle.b, 255);
+    EXPECT_LT(missing->worldSize().x, 0.5f) << "small";
+    EXPECT_EQ(ArtSprite("AnotherMissingOne"), missing) << "one placeholder for all";
+}
+
+TEST(ArtSprite, PaintAllArtPaintsEveryNameOnce) {
+    content::PaintAllArt();
+    const std::vector<std::string> names = content::ArtNames();
+    for (const Sized& s : kWorldArt) EXPECT_NE(std::find(names.begin(), names.end(), s.name), names.end()) << s.name;
+    for (const Sized& s : kHudArt) EXPECT_NE(std::find(names.begin(), names.end(), s.name), names.end()) << s.name;
+    for (const char* n : kOtherArt) EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
+    for (const std::string& name : names) {
+        const SpriteRef painted = engine::SpriteFactory::Find(name);
+        ASSERT_TRUE(painted) << name;
+        EXPECT_EQ(ArtSprite(name), painted) << name << ": asked again, the same picture";
+    }
+}
