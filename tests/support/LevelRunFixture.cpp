@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
 #include "game/ship/PlayerMoving.h"
+#include "game/ship/PlayerShooting.h"
 
 namespace testing_support {
 
@@ -40,6 +41,7 @@ void LevelRunFixture::Build(const std::function<void(game::LevelController&)>& a
     shipObject.SetTag("Player");
     ship = &shipObject.AddComponent<game::Player>();
     shipObject.AddComponent<game::PlayerMoving>();
+    shipObject.AddComponent<game::PlayerShooting>();
     pool = &engine::CreateObject("Pool").AddComponent<game::PoolingController>();
 
     GameObject& levelObject = engine::CreateObject("Level");
@@ -50,6 +52,7 @@ void LevelRunFixture::Build(const std::function<void(game::LevelController&)>& a
     run = &engine::CreateObject("GameController").AddComponent<game::GameController>();
     run->naveList = {shipObject};
     run->LevelsControllers = {levelObject};
+    Wire(*run);
 }
 
 }  // namespace testing_support

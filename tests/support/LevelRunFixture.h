@@ -1,6 +1,7 @@
-// A level run without the game scene: the progress store, a camera, one ship, a
-// pool and a level controller, wired to a run controller the way the game scene
-// wires them. Tests author the level's waves and bonuses before the run starts.
+// A level run without the game scene: the progress store, a camera, one ship
+// with its movement and guns, a pool and a level controller, wired to a run
+// controller the way the game scene wires them. Tests author the level's waves
+// and bonuses, and add the scene objects they need, before the run starts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -32,6 +33,8 @@ protected:
     // Builds the run for level index `levelIndex` of `levels`, lets `author` fill
     // the level controller, and runs the first frame.
     void StartRun(const std::function<void(game::LevelController&)>& author = {}, int levelIndex = 1, int levels = 60);
+    // Sets the run controller's scene objects, before any of its hooks run.
+    virtual void Wire(game::GameController&) {}
     // Adds a wave to the schedule (inside `author`).
     static void AddWave(game::LevelController& lc, float timeToStart, const engine::Prefab& wave) {
         lc.enemyWaves.push_back({timeToStart, &wave});

@@ -1,14 +1,16 @@
-// The level run controller in the game scene: the tutorial hand, the weapon
-// choice buttons, and the counters that pickups change.
+// The level run controller on its own: the tutorial hand, the weapon choice
+// buttons, and the counters that pickups change.
 #include <gtest/gtest.h>
 
 #include "content/art/Art.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/services/SoundManager.h"
 #include "game/ship/PlayerShooting.h"
-#include "support/GameSceneFixture.h"
+#include "support/LevelRunFixture.h"
 
 using namespace engine;
 using game::ActiveShootingMode;
@@ -16,22 +18,31 @@ using game::PlayerShooting;
 
 namespace {
 
-class RunController : public testing_support::GameSceneFixture {
+class RunController : public testing_support::LevelRunFixture {
 protected:
-    // Every text of the interface, in order.
-    static std::vector<std::string> Texts() {
-        std::vector<std::string> out;
-        GameObject& canvas = FindWithTag("Score")->transform().root().gameObject();
-        for (const Text* t : canvas.GetComponentsInChildren<Text>(true)) out.push_back(t->text);
-        return out;
+    static constexpr float kHandX = 0.4f;
+    Ref<GameObject> hand;
+    Ref<Text> score, coins;
+
+    void Wire(game::GameController& gc) override {
+        hand = CreateObject("Hand");
+        hand->transform().SetLocalPosition({kHandX, -2.4f, 0});
+        gc.hand = hand;
+        score = Counter("Score");
+        coins = Counter("CoinsText");
+    }
+    static Text& Counter(const char* tag) {
+        GameObject& go = CreateObject(tag);
+        go.SetTag(tag);
+        return go.AddComponent<Text>();
+    }
+    void RunUntilGameTime(double time) {
+        while (Time::time() < time) rt.Step();
     }
 };
 
 TEST_F(RunController, FirstLevelShowsTheHandGestureThenHidesIt) {
-    Load(1);
-    GameObject& hand = *run().hand;
-    const float x = hand.transform().localPosition().x;
-    rt.Step();
+    StartRun({}, 0);
     const double start = Time::time();
     struct Point {
         double at;
@@ -42,26 +53,22 @@ TEST_F(RunController, FirstLevelShowsTheHandGestureThenHidesIt) {
     constexpr float kTwoFrames = 2.5f * 3 / 60;
     for (const Point& p : path) {
         RunUntilGameTime(start + p.at);
-        EXPECT_TRUE(hand.activeSelf()) << p.at;
-        EXPECT_NEAR(hand.transform().localPosition().x, x + p.dx, kTwoFrames) << p.at;
+        EXPECT_TRUE(hand->activeSelf()) << p.at;
+        EXPECT_NEAR(hand->transform().localPosition().x, kHandX + p.dx, kTwoFrames) << p.at;
     }
     RunUntilGameTime(start + 2.1);
-    EXPECT_FALSE(hand.activeSelf());
+    EXPECT_FALSE(hand->activeSelf());
 }
 
 TEST_F(RunController, OtherLevelsHideTheHandAtOnce) {
-    Load(2);
-    GameObject& hand = *run().hand;
-    const Vector3 before = hand.transform().localPosition();
-    rt.Step();
-    EXPECT_FALSE(hand.activeSelf());
-    EXPECT_EQ(hand.transform().localPosition(), before);
+    StartRun({}, 1);
+    EXPECT_FALSE(hand->activeSelf());
+    EXPECT_EQ(hand->transform().localPosition().x, kHandX);
 }
 
 TEST_F(RunController, WeaponChoiceTakesOnlyTheFourModeNames) {
-    Load(1);
-    PlayUntilControl();
-    game::MenuIcons& icons = run().menuShipIcons;
+    StartRun();
+    game::MenuIcons& icons = run->menuShipIcons;
     const SpriteRef colour = content::ArtSprite("StarFull"), white = content::ArtSprite("StarEmpty"),
                     untouched = content::ArtSprite("CoinIcon");
     Ref<GameObject>* slots[] = {&icons.short_lazerMenuIcon, &icons.rocketMenuIcon, &icons.swirlingMenuIcon,
@@ -94,7 +101,7 @@ TEST_F(RunController, WeaponChoiceTakesOnlyTheFourModeNames) {
         SCOPED_TRACE(c.name);
         PlayerShooting::instance->activeShootingMode = ActiveShootingMode::Swirling;
         for (Ref<GameObject>* slot : slots) (*slot)->GetComponent<Image>()->sprite = untouched;
-        run().SetStartSkin(c.name);
+        run->SetStartSkin(c.name);
         EXPECT_EQ(PlayerShooting::instance->activeShootingMode, c.mode);
         const auto now = sprites();
         for (int i = 0; i < 4; ++i)
@@ -103,21 +110,25 @@ TEST_F(RunController, WeaponChoiceTakesOnlyTheFourModeNames) {
 }
 
 TEST_F(RunController, EnergyChangesNoTextButTheCoinCounterCounts) {
-    Load(2);
-    PlayUntilControl();
+    GameObject& speaker = CreateObject("SoundManager");
+    auto& sound = speaker.AddComponent<game::SoundManager>();
+    sound.audioSourceFX = speaker.AddChild("FX").AddComponent<AudioSource>();
+    sound.coin = std::make_shared<const AudioClip>("coin", std::vector<float>(441, 0.0f));
+    StartRun();
     auto& audio = dynamic_cast<NullAudioBackend&>(rt.audio());
-    const auto before = Texts();
-    const int coinSounds = audio.PlayCount("FX", "coin");
+    ASSERT_EQ(score->text, "0");
+    ASSERT_EQ(coins->text, "0");
 
-    run().AddEnergy();
-    EXPECT_EQ(run().energy(), 1);
-    EXPECT_EQ(Texts(), before);
-    EXPECT_EQ(audio.PlayCount("FX", "coin"), coinSounds + 1);
+    run->AddEnergy();
+    EXPECT_EQ(run->energy(), 1);
+    EXPECT_EQ(score->text, "0");
+    EXPECT_EQ(coins->text, "0");
+    EXPECT_EQ(audio.PlayCount("FX", "coin"), 1);
 
-    run().AddCoin();
-    EXPECT_EQ(run().coins(), 1);
-    EXPECT_EQ(FindWithTag("CoinsText")->GetComponent<Text>()->text, "1");
-    EXPECT_EQ(audio.PlayCount("FX", "coin"), coinSounds + 2);
+    run->AddCoin();
+    EXPECT_EQ(run->coins(), 1);
+    EXPECT_EQ(coins->text, "1");
+    EXPECT_EQ(audio.PlayCount("FX", "coin"), 2);
 }
 
 }  // namespace
