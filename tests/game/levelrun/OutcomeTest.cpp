@@ -1,0 +1,188 @@
+// How a run ends: the win with its rating, saving and rewards; a replay that does
+// not beat the best score; the last level; the revival after a destroyed ship;
+// the world achievements; and the next-level button.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "content/scenes/DirectStart.h"
+#include "engine/core/Core.h"
+#include "engine/ui/Text.h"
+#include "game/services/GameServicesClient.h"
+#include "game/services/LeaderBoardManager.h"
+#include "game/ship/PlayerShooting.h"
+#include "support/GameSceneFixture.h"
+#include "support/LevelRunFixture.h"
+
+using namespace engine;
+using content::RunOutcome;
+using State = game::GalaxyManager::State;
+
+namespace {
+
+class Outcome : public testing_support::GameSceneFixture {
+protected:
+    static int Stored(const std::string& key) { return Prefs::GetInt(key, -1); }
+    // Plays the level until its enemies are shot down, then to the win panel.
+    RunOutcome Win() {
+        PlayUntilControl();
+        KillEnemies();
+        return content::PlayUntilDecided(rt, 10);
+    }
+};
+
+TEST_F(Outcome, ReplayBelowTheBestScoreKeepsScoreAndStarsAndPaysByTheOldStars) {
+    rt.prefs().SetInt("levelScore_0", 1000000);
+    rt.prefs().SetInt("levelStar_0", 1);
+    rt.prefs().SetInt("levelPassed", 1);
+    rt.prefs().SetInt("Coins", 30);
+    Load(1);
+    const RunOutcome won = Win();
+    ASSERT_EQ(won.end, RunOutcome::End::Won) << won.Describe();
+    EXPECT_EQ(won.stars, 3) << "this run rates 3 stars";
+    EXPECT_EQ(Stored("levelScore_0"), 1000000);
+    EXPECT_EQ(Stored("levelStar_0"), 1);
+    EXPECT_EQ(progress().lvStar[0], 1);
+
+    const int lives = ship().health;
+    EXPECT_EQ(Stored("Coins"), 30 + run().coins() + 20 * (1 + lives));
+    EXPECT_EQ(Stored("Energy"), 5 + run().energy() + 1 * (1 + lives));
+    EXPECT_EQ(run().CoinPanelWin->text, std::to_string(run().coins() + 20 * (1 + lives)));
+    EXPECT_TRUE(run().buttonsWindowWin->activeSelf());
+    EXPECT_FALSE(run().creditos->activeSelf());
+}
+
+TEST_F(Outcome, LastLevelStaysUnlockedAndOffersTheCredits) {
+    rt.prefs().SetInt("levelPassed", 2);
+    Load(3);
+    ASSERT_EQ(progress().TOTAL_LEVEL, 3);
+    const RunOutcome won = Win();
+    ASSERT_EQ(won.end, RunOutcome::End::Won) << won.Describe();
+    EXPECT_EQ(progress().levelPassed, 2) << "the next level wraps to 0, which unlocks nothing";
+    EXPECT_EQ(Stored("levelPassed"), 2);
+    EXPECT_EQ(Stored("levelScore_2"), won.score);
+    EXPECT_FALSE(run().buttonsWindowWin->activeSelf());
+    EXPECT_TRUE(run().creditos->activeSelf());
+}
+
+TEST_F(Outcome, LastLevelWonFromAFreshStoreStoresItsIndex) {
+    Load(3);
+    ASSERT_EQ(Win().end, RunOutcome::End::Won);
+    EXPECT_EQ(progress().levelPassed, 0);
+    EXPECT_EQ(Stored("levelPassed"), 2);
+}
+
+// The ship destroyed by a last shot in flight, after the last enemy: the game
+// over comes as usual, and after the revival the win starts again by itself.
+TEST_F(Outcome, RevivalInsideTheLastSecondsStartsTheWinAgain) {
+    Load(1);
+    progress().BoosterPowerUp = true;
+    PlayUntilControl();
+    ASSERT_EQ(game::PlayerShooting::instance->weaponPower, 2);
+    KillEnemies();
+    rt.Step();
+    ASSERT_TRUE(run().enemiesKilled());
+    rt.RunFor(0.5);
+    ship().GetDestroyForColisionOtherNavy();
+    ASSERT_FALSE(ship().gameObject().activeSelf());
+    rt.RunFor(3);
+    EXPECT_EQ(content::CurrentOutcome().end, RunOutcome::End::Lost);
+    EXPECT_EQ(progress().StateGame, State::isGameover) << "the win waited for a ship that is gone";
+    const int clock = run().timeCount();
+
+    progress().RewardsVideoReceiveVida(1);  // the life video paid out
+    EXPECT_TRUE(ship().gameObject().activeSelf());
+    EXPECT_EQ(ship().health, 1);
+    EXPECT_GT(ship().nextDamage(), Time::time()) << "start protection";
+    EXPECT_EQ(ship().transform().position(), progress().inicialPositionPlayer);
+    EXPECT_EQ(game::PlayerShooting::instance->weaponPower, 1);
+    EXPECT_FALSE(run().gameOverScreen->activeSelf());
+    EXPECT_EQ(progress().StateGame, State::isRun);
+    EXPECT_FALSE(progress().BoosterPowerUp) << "the game over cleared the boosters for good";
+
+    rt.Step();
+    EXPECT_TRUE(run().enemiesKilled()) << "the wave loop found no wave and no enemy";
+    const RunOutcome won = content::PlayUntilDecided(rt, 10);
+    ASSERT_EQ(won.end, RunOutcome::End::Won) << won.Describe();
+    EXPECT_EQ(won.stars, 1) << "one life left";
+    EXPECT_EQ(won.seconds, clock) << "the level clock is not started again";
+    EXPECT_EQ(Stored("levelScore_0"), won.score);
+}
+
+// ---- the buttons and reports of a win, without the scene ---------------------------
+
+class ServicesDouble : public game::GameServicesClient {
+public:
+    bool IsSignedIn() const override { return true; }
+    void SubmitScore(const std::string& board, long score) override { scores[board] = score; }
+    bool IsAchievementUnlocked(const std::string&) const override { return false; }
+    void UnlockAchievement(const std::string& name) override { unlocked.push_back(name); }
+
+    std::map<std::string, long> scores;
+    std::vector<std::string> unlocked;
+};
+
+class WinReports : public testing_support::LevelRunFixture {
+protected:
+    ServicesDouble services;
+
+    void SetUp() override {
+        CreateObject("LeaderBoardManager").AddComponent<game::LeaderBoardManager>().client = &services;
+        StartRun();
+    }
+    std::vector<std::string> WorldAchievements() const {
+        std::vector<std::string> worlds;
+        for (const auto& name : services.unlocked)
+            if (name.find("World") != std::string::npos) worlds.push_back(name);
+        return worlds;
+    }
+};
+
+TEST_F(WinReports, WorldAchievementByLevelIndex) {
+    struct Case {
+        int level;
+        const char* achievement;  // nullptr: none
+    };
+    const Case cases[] = {
+        {0, nullptr},
+        {10, nullptr},
+        {11, "CompletedFirstWorld"},
+        {22, "CompletedFirstWorld"},
+        {23, "CompletedSecondWorld"},
+        {34, "CompletedSecondWorld"},
+        {35, "CompletedThirdWorld"},
+        {46, "CompletedThirdWorld"},
+        {47, "CompletedFourthWorld"},
+        {58, "CompletedFourthWorld"},
+        {59, "CompletedFifthWorld"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        services.unlocked.clear();
+        progress->cLevel = c.level;
+        run->SaveLevelCompleted();
+        EXPECT_EQ(WorldAchievements(), c.achievement ? std::vector<std::string>{c.achievement} : std::vector<std::string>{});
+    }
+    EXPECT_EQ(services.scores["GameHighScore"], progress->bestScore);
+}
+
+struct NextLevelCase {
+    int level, cLevel, scene;
+};
+
+class NextLevel : public testing_support::LevelRunFixture, public ::testing::WithParamInterface<NextLevelCase> {};
+
+TEST_P(NextLevel, GoesToTheNextLevelOrToTheMainMenu) {
+    rt.SetBuildList({{2, "MainMenu", [] {}}, {5, "Game", [] {}}});
+    StartRun({}, GetParam().level);
+    run->NextLevel();
+    rt.Step();
+    EXPECT_EQ(progress->cLevel, GetParam().cLevel);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, GetParam().scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, NextLevel,
+                         ::testing::Values(NextLevelCase{4, 5, 5},     // a next level exists
+                                           NextLevelCase{59, 59, 2})); // the last of 60
+
+}  // namespace
