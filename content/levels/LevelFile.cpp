@@ -170,8 +170,10 @@ WaveData ReadWave(Reader& r, const json& w, const std::string& at, const NameCat
             r.Fail(at + "/enemyGroup", "group '" + wave.enemy + "' holds " + std::to_string(g->second) + " enemies");
         // The level counts a group wave as enemyGroup enemies only when count is 1.
         if (wave.count != 1) r.Fail(at + "/count", "a group wave spawns its group once: count must be 1");
-    } else if (w.contains("enemyGroup")) {
-        r.Fail(at + "/enemyGroup", "only group waves have 'enemyGroup'");
+    } else {
+        if (w.contains("enemyGroup")) r.Fail(at + "/enemyGroup", "only group waves have 'enemyGroup'");
+        // A wave of count 1 is counted as enemyGroup enemies: a lone enemy is one.
+        wave.enemyGroup = 1;
     }
 
     // Enemies count down their wave only by dying: one that reaches the end of a

@@ -1,6 +1,8 @@
 // The enemies of the first world: four ships, an asteroid and a formation.
 #include <vector>
 
+#include "engine/core/Core.h"
+
 #include "content/prefabs/Layers.h"
 #include "content/prefabs/Parts.h"
 #include "content/prefabs/PrefabSet.h"
@@ -78,9 +80,9 @@ void AddEnemyPrefabs(PrefabSet& set) {
     });
 
     set.Add("Asteroid", PrefabKind::Asteroid, [fx](GameObject& go) {
-        // Three looks in turn, so that a shower is varied yet the same every run.
-        static int next = 0;
-        const int look = next++ % 3;
+        // One of three looks, drawn from the run's own generator so that a seed
+        // replays the same shower (the template, built outside a run, takes the first).
+        const int look = engine::Core::Current() ? engine::Random::Range(0, 3) : 0;
         const float size[] = {0.3f, 0.4f, 0.26f};
         go.SetTag("Asteroides");
         go.SetLayer(layers::kEnemy);

@@ -83,6 +83,15 @@ TEST(LevelFile, RefusesBrokenFilesSayingWhereAndWhat) {
     }
 }
 
+TEST(LevelFile, ALoneEnemyWaveOfOneCountsOneEnemy) {
+    std::string text = kGood;
+    const std::string from = R"("enemy": "Scout", "count": 5,)";
+    text.replace(text.find(from), from.size(), R"("enemy": "Scout", "count": 1,)");
+    LevelLoad load = ParseLevel("level-01.json", text, Names());
+    ASSERT_TRUE(load.level);
+    EXPECT_EQ(load.level->waves[0].enemyGroup, 1) << "a count of 1 is counted by enemyGroup";
+}
+
 TEST(LevelFile, MissingFileIsAnErrorNotACrash) {
     LevelLoad load = LoadLevelFile("/nonexistent/level-99.json", Names());
     EXPECT_FALSE(load.level);
