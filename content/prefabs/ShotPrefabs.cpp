@@ -6,6 +6,7 @@
 #include "game/ship/EnemyHomingProjectile.h"
 #include "game/ship/Projectile.h"
 #include "game/ship/Rocket.h"
+#include "game/ship/ScatteringProjectilesCreator.h"
 #include "game/ship/SwirlingProjectileCenter.h"
 
 namespace content {
@@ -83,6 +84,21 @@ void AddShotPrefabs(PrefabSet& set) {
         AddSprite(go, "EnemyBullet", order::kEnemyShot);
         AddCircle(go, 0.08f);
         Thrust(go, -5.5f);  // enemies fire down the screen
+    });
+
+    // A ring's bullets have a template of their own: the ring turns and speeds
+    // them, and pooled copies keep that.
+    const engine::Prefab& ringBullet = set.Add("RingBullet", PrefabKind::Shot, [](GameObject& go) {
+        Bullet(go, layers::kEnemyShot, 1, true, true);
+        AddSprite(go, "EnemyBullet", order::kEnemyShot);
+        AddCircle(go, 0.08f);
+        Thrust(go, 3);
+    });
+    set.Add("ScatterRing", PrefabKind::Shot, [bullet = &ringBullet](GameObject& go) {
+        auto& ring = go.AddComponent<game::ScatteringProjectilesCreator>();
+        ring.count = 10;
+        ring.speed = 3.2f;
+        ring.projectile = bullet;
     });
 
     set.Add("EnemyBolt", PrefabKind::Shot, [](GameObject& go) {
