@@ -9,17 +9,6 @@
 
 namespace engine {
 
-namespace {
-const char* TypeName(AnimatorParameterType t) {
-    switch (t) {
-        case AnimatorParameterType::Trigger: return "trigger";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Integer: return "integer";
-    }
-    return "?";
-}
-}  // namespace
-
 // ---- parameters and requests ---------------------------------------------------
 
 void Animator::SetTrigger(const std::string& name) {

@@ -7,14 +7,6 @@
 namespace engine {
 
 namespace {
-const char* TypeName(AnimatorParameterType t) {
-    switch (t) {
-        case AnimatorParameterType::Trigger: return "trigger";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Integer: return "integer";
-    }
-    return "?";
-}
 
 bool Fits(ConditionMode mode, AnimatorParameterType type) {
     switch (mode) {

@@ -11,6 +11,16 @@ namespace engine {
 
 enum class AnimatorParameterType { Trigger, Bool, Integer };
 
+// "trigger", "bool" or "integer", for messages.
+inline const char* TypeName(AnimatorParameterType t) {
+    switch (t) {
+        case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Bool: return "bool";
+        case AnimatorParameterType::Integer: return "integer";
+    }
+    return "?";
+}
+
 struct AnimatorParameter {
     std::string name;
     AnimatorParameterType type;

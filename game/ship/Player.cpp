@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/levelrun/GameController.h"
 #include "game/progress/GalaxyManager.h"
+#include "game/scene/SecondCountdown.h"
 #include "game/services/SoundManager.h"
 #include "game/ship/PlayerShooting.h"
 
@@ -103,25 +104,20 @@ void Player::ShowShield(bool on) {
 void Player::ActiveBoosterShield() {
     ShowShield(true);
     CurrentBoosterShieldTime = BoosterShieldTime;
-    StartRoutine(TimeCountDownShield());
-}
-
-engine::Routine Player::TimeCountDownShield() {
-    co_await engine::Wait(1);
-    if (CurrentBoosterShieldTime > 0) {
-        --CurrentBoosterShieldTime;
-        StartRoutine(TimeCountDownShield());
-        co_return;
-    }
-    ShowShield(false);
-    if (GalaxyManager::instance) GalaxyManager::instance->BoosterShield = false;
+    StartRoutine(SecondCountdown(*this, CurrentBoosterShieldTime, [this] {
+        ShowShield(false);
+        if (GalaxyManager::instance) GalaxyManager::instance->BoosterShield = false;
+    }));
 }
 
 void Player::ActiveBonusShield(float BonusShieldTime) {
     if (GameController::instance) GameController::instance->_bonusShield = true;
     ShowShield(true);
     CurrentBonusShieldTime = BonusShieldTime;
-    StartRoutine(TimeCountDownBonus());
+    StartRoutine(SecondCountdown(*this, CurrentBonusShieldTime, [this] {
+        ShowShield(false);
+        StartRoutine(DropBonusShieldLater());
+    }));
 }
 
 // Its countdown stops with the ship, so a destroyed ship takes its bonus shield
@@ -132,14 +128,8 @@ void Player::EndBonusShield() {
     if (GameController::instance) GameController::instance->_bonusShield = false;
 }
 
-engine::Routine Player::TimeCountDownBonus() {
-    co_await engine::Wait(1);
-    if (CurrentBonusShieldTime > 0) {
-        --CurrentBonusShieldTime;
-        StartRoutine(TimeCountDownBonus());
-        co_return;
-    }
-    ShowShield(false);
+// The protection outlasts the picture by a second.
+engine::Routine Player::DropBonusShieldLater() {
     co_await engine::Wait(1);
     if (GameController::instance) GameController::instance->_bonusShield = false;
 }

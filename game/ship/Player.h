@@ -60,8 +60,7 @@ public:
     float nextDamage() const { return nextDamage_; }
 
 private:
-    engine::Routine TimeCountDownShield();
-    engine::Routine TimeCountDownBonus();
+    engine::Routine DropBonusShieldLater();
     void EndBonusShield();
     void ShowShield(bool on);
 

@@ -7,6 +7,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/levelrun/GameController.h"
 #include "game/scene/PoolingController.h"
+#include "game/scene/SecondCountdown.h"
 #include "game/services/SoundManager.h"
 
 namespace game {
@@ -175,33 +176,15 @@ void PlayerShooting::ContadorBonus(float TimeBonus) {
     weaponPower = maxweaponPower;
     UpdatePowerIndicator();
     CurrentTimeBonus = TimeBonus;
-    StartRoutine(TimeCountDownBonus());
-}
-
-engine::Routine PlayerShooting::TimeCountDownBonus() {
-    co_await engine::Wait(1);
-    if (CurrentTimeBonus > 0) {
-        --CurrentTimeBonus;
-        StartRoutine(TimeCountDownBonus());
-        co_return;
-    }
-    weaponPower = oldWeaponPower;
-    UpdatePowerIndicator();
+    StartRoutine(SecondCountdown(*this, CurrentTimeBonus, [this] {
+        weaponPower = oldWeaponPower;
+        UpdatePowerIndicator();
+    }));
 }
 
 void PlayerShooting::ContadorPowerUp(float TimePowerUp) {
     CurrentTimeWeaponPower = TimePowerUp;
-    StartRoutine(TimeCountPowerUp());
-}
-
-engine::Routine PlayerShooting::TimeCountPowerUp() {
-    co_await engine::Wait(1);
-    if (CurrentTimeWeaponPower > 0) {
-        --CurrentTimeWeaponPower;
-        StartRoutine(TimeCountPowerUp());
-        co_return;
-    }
-    DecrementWeaponPower();
+    StartRoutine(SecondCountdown(*this, CurrentTimeWeaponPower, [this] { DecrementWeaponPower(); }));
 }
 
 }  // namespace game

@@ -90,8 +90,6 @@ public:
     static float RayWidthFor(int power);
 
 private:
-    engine::Routine TimeCountDownBonus();
-    engine::Routine TimeCountPowerUp();
     void FireLaser();
     void SwitchRayOff();
     engine::GameObject* GunObject(Gun gun) const;
