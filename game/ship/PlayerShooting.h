@@ -11,7 +11,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
-#include "engine/core/Routine.h"
 
 namespace engine {
 class Image;
