@@ -12,6 +12,16 @@ std::string Trim(const std::string& s) {
     if (b == std::string::npos) return "";
     return s.substr(b, s.find_last_not_of(ws) - b + 1);
 }
+// Each backslash-n becomes a line feed, the first one left each time: a doubled
+// backslash before n keeps one backslash.
+std::string Unescape(std::string s) {
+    for (auto at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at)) {
+        s[at] = '\n';
+        s.erase(at + 1, 1);
+    }
+    return s;
+}
+
 }  // namespace
 
 Localization::Table Localization::Parse(const std::string& text) {
@@ -24,9 +34,7 @@ Localization::Table Localization::Parse(const std::string& text) {
         start = end + 1;
         const auto eq = line.find('=');
         if (eq == std::string::npos) continue;
-        std::string value = Trim(line.substr(eq + 1));
-        for (auto at = value.find("\\n"); at != std::string::npos; at = value.find("\\n")) value.replace(at, 2, "\n");
-        table[Trim(line.substr(0, eq))] = value;
+        table[Trim(line.substr(0, eq))] = Unescape(Trim(line.substr(eq + 1)));
     }
     return table;
 }
