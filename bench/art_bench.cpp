@@ -9,7 +9,7 @@
 namespace {
 
 engine::SpriteRef PaintFresh(const content::art::ArtBook::Entry& e) {
-    engine::SpritePainter painter(e.spec.size, e.spec.pixelsPerUnit, e.spec.pivot);
+    engine::SpritePainter painter(e.format.size, e.format.pixelsPerUnit, e.format.pivot);
     e.paint(painter);
     return painter.Finish(e.name);
 }

@@ -36,14 +36,14 @@ engine::SpriteRef Placeholder() {
 
 engine::SpriteRef ArtSprite(const std::string& name) {
     if (const art::ArtBook::Entry* e = art::GameArtBook().Find(name))
-        return engine::SpriteFactory::Get(e->name, e->spec, e->paint);
+        return engine::SpriteFactory::Get(e->name, e->format, e->paint);
     engine::log::Error("art: no picture named '{}'; showing a placeholder", name);
     return Placeholder();
 }
 
 void PaintAllArt() {
     for (const art::ArtBook::Entry& e : art::GameArtBook().entries())
-        engine::SpriteFactory::Get(e.name, e.spec, e.paint);
+        engine::SpriteFactory::Get(e.name, e.format, e.paint);
 }
 
 std::vector<std::string> ArtNames() {

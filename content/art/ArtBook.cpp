@@ -4,13 +4,13 @@
 
 namespace content::art {
 
-void ArtBook::Add(const std::string& name, const engine::SpriteSpec& spec, engine::SpriteFactory::Art paint) {
+void ArtBook::Add(const std::string& name, const engine::SpriteFormat& format, engine::SpriteFactory::Art paint) {
     if (index_.contains(name)) {
         engine::log::Error("art: '{}' is painted twice; keeping the first", name);
         return;
     }
     index_.emplace(name, entries_.size());
-    entries_.push_back({name, spec, std::move(paint)});
+    entries_.push_back({name, format, std::move(paint)});
 }
 
 const ArtBook::Entry* ArtBook::Find(const std::string& name) const {

@@ -15,12 +15,12 @@ class ArtBook {
 public:
     struct Entry {
         std::string name;
-        engine::SpriteSpec spec;
+        engine::SpriteFormat format;
         engine::SpriteFactory::Art paint;
     };
 
     // A second entry under a name already taken is logged and left out.
-    void Add(const std::string& name, const engine::SpriteSpec& spec, engine::SpriteFactory::Art paint);
+    void Add(const std::string& name, const engine::SpriteFormat& format, engine::SpriteFactory::Art paint);
     // nullptr when there is none.
     const Entry* Find(const std::string& name) const;
     // In the order they were added.

@@ -185,10 +185,10 @@ void PlanetIce(SpritePainter& p) {
 }  // namespace
 
 void AddBackdropArt(ArtBook& book) {
-    const engine::SpriteSpec nebula{{kTileWidth, kTileHeight}, 48};
+    const engine::SpriteFormat nebula{{kTileWidth, kTileHeight}, 48};
     book.Add("NebulaBlueA", nebula, [](SpritePainter& p) { NebulaTile(p, kUpperMiddle); });
     book.Add("NebulaBlueB", nebula, [](SpritePainter& p) { NebulaTile(p, kLowerMiddle); });
-    const engine::SpriteSpec stars{{kTileWidth, kTileHeight}, 72};
+    const engine::SpriteFormat stars{{kTileWidth, kTileHeight}, 72};
     book.Add("StarsFarA", stars, [](SpritePainter& p) { StarTile(p, kUpperMiddle); });
     book.Add("StarsFarB", stars, [](SpritePainter& p) { StarTile(p, kLowerMiddle); });
     book.Add("PlanetAmber", {{2.3f, 2.3f}, 96}, PlanetAmber);

@@ -16,7 +16,7 @@ constexpr float kUi = 100;  // pixels per unit
 constexpr Color kAccent = Hex(0x5fd8ff);
 constexpr Color kInk = Hex(0x0a1226);
 
-engine::SpriteSpec Ui(float width, float height, float ppu = kUi) { return {{width / kUi, height / kUi}, ppu}; }
+engine::SpriteFormat Ui(float width, float height, float ppu = kUi) { return {{width / kUi, height / kUi}, ppu}; }
 
 Shape Heart(Vector2 at, float size) {
     const Shape lobes = Shape::Circle({-0.5f, 0.3f}, 0.55f) | Shape::Circle({0.5f, 0.3f}, 0.55f);
@@ -215,7 +215,7 @@ void AddHudArt(ArtBook& book) {
         book.Add("Power" + std::to_string(n), Ui(320, 80), [n](SpritePainter& p) { Power(p, n); });
     // The counters show the pickups themselves, at 96 canvas units across.
     for (auto [icon, pickup] : {std::pair{"CoinIcon", "Coin"}, {"EnergyIcon", "EnergyCell"}})
-        if (const ArtBook::Entry* e = book.Find(pickup)) book.Add(icon, {e->spec.size, 96 / e->spec.size.x}, e->paint);
+        if (const ArtBook::Entry* e = book.Find(pickup)) book.Add(icon, {e->format.size, 96 / e->format.size.x}, e->paint);
     book.Add("PauseIcon", Ui(128, 128), [](SpritePainter& p) {
         RoundButton(p, 0.6f, kAccent);
         Glyph(p, Shape::Box({-0.12f, 0}, {0.12f, 0.46f}, 0.04f) | Shape::Box({0.12f, 0}, {0.12f, 0.46f}, 0.04f));

@@ -8,7 +8,7 @@ namespace content::art {
 
 namespace {
 
-constexpr engine::SpriteSpec kBadge{{0.72f, 0.72f}, 160};
+constexpr engine::SpriteFormat kBadge{{0.72f, 0.72f}, 160};
 constexpr float kRadius = 0.26f;
 
 // Deep coloured glass in a bright rim, and the icon glowing white on it.

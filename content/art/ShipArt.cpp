@@ -7,7 +7,7 @@ namespace content::art {
 
 namespace {
 
-constexpr engine::SpriteSpec kShip{{1.2f, 1.3f}, 160};
+constexpr engine::SpriteFormat kShip{{1.2f, 1.3f}, 160};
 
 void Engines(SpritePainter& p, std::initializer_list<Vector2> nozzles, float size, Color flame) {
     for (Vector2 n : nozzles) {

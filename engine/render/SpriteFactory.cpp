@@ -13,10 +13,10 @@ std::map<std::string, SpriteRef>& Cache() {
 }
 }  // namespace
 
-SpriteRef SpriteFactory::Get(const std::string& key, const SpriteSpec& spec, const Art& art) {
+SpriteRef SpriteFactory::Get(const std::string& key, const SpriteFormat& format, const Art& art) {
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    SpritePainter painter(spec.size, spec.pixelsPerUnit, spec.pivot);
+    SpritePainter painter(format.size, format.pixelsPerUnit, format.pivot);
     if (art) art(painter);
     SpriteRef sprite = painter.Finish(key);
     cache.emplace(key, sprite);

@@ -14,7 +14,7 @@
 
 namespace engine {
 
-struct SpriteSpec {
+struct SpriteFormat {
     Vector2 size{1, 1};          // world units
     float pixelsPerUnit = 128;
     Vector2 pivot{0.5f, 0.5f};
@@ -24,7 +24,7 @@ class SpriteFactory {
 public:
     using Art = std::function<void(SpritePainter&)>;
 
-    static SpriteRef Get(const std::string& key, const SpriteSpec& spec, const Art& art);
+    static SpriteRef Get(const std::string& key, const SpriteFormat& format, const Art& art);
     // A sprite made earlier; nullptr, with a log line, if none has this key.
     static SpriteRef Find(const std::string& key);
 
