@@ -10,6 +10,7 @@
 #include "game/levelrun/MostrarEstrellasPanel.h"
 #include "game/levelrun/PanelEventAnimator.h"
 #include "game/levelrun/ProgressBar.h"
+#include "game/progress/GalaxyManager.h"
 #include "game/services/Settings.h"
 
 namespace content {
@@ -71,7 +72,7 @@ void Hud(GameObject& canvas, GameHud& out) {
     pause.gameObject().SetActive(false);
     out.pauseButton = pause.gameObject();
 
-    out.instruction = Label(canvas, "Instruction", {kBottom, {1000, 120}, {0, 330}},
+    out.instruction = Label(canvas, "Instruction", {kBottom, {1000, 120}, {0, 130}},
                             "Drag anywhere to fly. Your guns fire by themselves.", 44, TextAnchor::MiddleCenter, kSky);
 
     engine::Button& laser = AddButton(canvas, "LaserButton", {kBottomRight, {190, 190}, {-140, 200}},
@@ -91,11 +92,17 @@ void Hud(GameObject& canvas, GameHud& out) {
     out.laserBar = countdown;
 }
 
+// The title the overlay shows when no translation replaces it: the level about to start.
+std::string LevelTitle() {
+    const game::GalaxyManager* progress = game::GalaxyManager::instance.get();
+    return progress ? "Level " + std::to_string(progress->cLevel + 1) : "Level";
+}
+
 void StartOverlay(GameObject& canvas, GameHud& out) {
     GameObject& overlay = Element(canvas, "StartOverlay", {kCentre, {900, 420}, {0, 160}});
     AddImage(overlay, ArtSprite("Panel"));
-    out.levelText = Label(overlay, "LevelText", {kTop, {860, 150}, {0, -120}}, "Level", 96, TextAnchor::MiddleCenter,
-                          Color::White(), true);
+    out.levelText = Label(overlay, "LevelText", {kTop, {860, 150}, {0, -120}}, LevelTitle(), 96,
+                          TextAnchor::MiddleCenter, Color::White(), true);
     Label(overlay, "Ready", {kBottom, {860, 120}, {0, 110}}, "Get ready!", 60, TextAnchor::MiddleCenter, kSky);
     overlay.AddComponent<game::PanelEventAnimator>();
     overlay.AddComponent<engine::Animator>().controller = animations::StartOverlay(2.2f);
