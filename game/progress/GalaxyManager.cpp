@@ -7,19 +7,13 @@
 #include "engine/prefs/PrefStore.h"
 #include "game/frontend/LevelChanger.h"
 #include "game/levelrun/GameController.h"
+#include "game/scene/KeepFirstInstance.h"
 
 namespace game {
 
 using engine::Prefs;
 
-void GalaxyManager::OnCreated() {
-    if (!instance) {
-        instance = this;
-    } else if (instance.get() != this) {
-        engine::Destroy(gameObject());
-    }
-    gameObject().MarkSurviveSceneLoad();
-}
+void GalaxyManager::OnCreated() { KeepFirstInstance(instance, *this); }
 
 void GalaxyManager::OnFirstFrame() {
     StateGame = State::isRun;

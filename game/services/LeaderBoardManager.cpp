@@ -1,18 +1,12 @@
 #include "game/services/LeaderBoardManager.h"
 
-#include "engine/core/Core.h"
 #include "game/progress/GalaxyManager.h"
+#include "game/scene/KeepFirstInstance.h"
 #include "game/services/GameServicesClient.h"
 
 namespace game {
 
-void LeaderBoardManager::OnCreated() {
-    if (!instance)
-        instance = this;
-    else if (instance.get() != this)
-        engine::Destroy(gameObject());
-    gameObject().MarkSurviveSceneLoad();
-}
+void LeaderBoardManager::OnCreated() { KeepFirstInstance(instance, *this); }
 
 void LeaderBoardManager::ButtonUpdateLeaderBoardScore() {
     if (client && client->IsSignedIn() && GalaxyManager::instance)

@@ -1,15 +1,9 @@
 #include "game/services/MobileAdsScript.h"
 
-#include "engine/core/Core.h"
+#include "game/scene/KeepFirstInstance.h"
 
 namespace game {
 
-void MobileAdsScript::OnCreated() {
-    if (!Instance)
-        Instance = this;
-    else if (Instance.get() != this)
-        engine::Destroy(gameObject());
-    gameObject().MarkSurviveSceneLoad();
-}
+void MobileAdsScript::OnCreated() { KeepFirstInstance(Instance, *this); }
 
 }  // namespace game

@@ -1,18 +1,12 @@
 #include "game/services/SoundManager.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Core.h"
 #include "engine/prefs/PrefStore.h"
+#include "game/scene/KeepFirstInstance.h"
 
 namespace game {
 
-void SoundManager::OnCreated() {
-    if (!instance)
-        instance = this;
-    else if (instance.get() != this)
-        engine::Destroy(gameObject());
-    gameObject().MarkSurviveSceneLoad();
-}
+void SoundManager::OnCreated() { KeepFirstInstance(instance, *this); }
 
 bool SoundManager::IsMusicOn() { return engine::Prefs::GetString("Music", "On") != "Off"; }
 bool SoundManager::IsSoundOn() { return engine::Prefs::GetString("Sound", "On") != "Off"; }
