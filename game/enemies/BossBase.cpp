@@ -39,17 +39,7 @@ engine::Routine BossBase::CrearEffectImpactoNave() {
         if (s) s->SetColor(engine::Color::White());
 }
 
-void BossBase::Explocion() {
-    if (!destructionVFX) return;
-    const VisualEffect* effect = destructionVFX->Get<VisualEffect>();
-    if (effect && effect->isPooled && PoolingController::instance) {
-        GameObject& fx = PoolingController::instance->GetPoolingObject(*destructionVFX);
-        fx.transform().SetPosition(transform().position());
-        fx.SetActive(true);
-    } else {
-        engine::Instantiate(*destructionVFX, transform().position(), 0);
-    }
-}
+void BossBase::Explocion() { Explode(); }
 
 namespace {
 

@@ -23,12 +23,11 @@ namespace game {
 using engine::GameObject;
 using State = GalaxyManager::State;
 
-namespace {
-GalaxyManager& Progress() { return *GalaxyManager::instance; }
-void SetActive(const engine::Ref<GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
+GalaxyManager& GameController::Progress() { return *GalaxyManager::instance; }
+
+void GameController::Show(const engine::Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
 }
-}  // namespace
 
 // ---- start of a run -------------------------------------------------------------
 
@@ -36,7 +35,7 @@ void GameController::OnCreated() {
     if (!instance) instance = this;
     if (GameObject* s = engine::FindWithTag("Score")) scoreText = s->GetComponent<engine::Text>();
     if (GameObject* c = engine::FindWithTag("CoinsText")) coinsText = c->GetComponent<engine::Text>();
-    SetActive(gameOverScreen, false);
+    Show(gameOverScreen, false);
     ShowCharacterSelected();
 }
 
@@ -80,15 +79,15 @@ void GameController::OnFirstFrame() {
     if (Progress().cLevel == 0)
         Tutorial();
     else
-        SetActive(hand, false);
+        Show(hand, false);
 }
 
 void GameController::ActiveBooster() {
     GalaxyManager& gm = Progress();
     if (gm.BoosterPowerUp && PlayerShooting::instance) PlayerShooting::instance->IncrementWeaponPower();
     if (gm.BoosterShield && playerScript) playerScript->ActiveBoosterShield();
-    if (gm.BoosterLaser) SetActive(LaserButtom, true);
-    if (gm.BoosterBot) SetActive(Bot, true);
+    if (gm.BoosterLaser) Show(LaserButtom, true);
+    if (gm.BoosterBot) Show(Bot, true);
 }
 
 int GameController::MusicWorldFor(int levelIndex) {
@@ -122,7 +121,7 @@ void GameController::InitLevelController() {
         engine::log::Error("no level controller for level {}", Progress().cLevel);
     }
     const int group = PoolGroupFor(Progress().ClampLevel(Progress().cLevel, "current level"));
-    if (group >= 0 && group < static_cast<int>(LevelsPooling.size())) SetActive(LevelsPooling[group], true);
+    if (group >= 0 && group < static_cast<int>(LevelsPooling.size())) Show(LevelsPooling[group], true);
 }
 
 void GameController::Tutorial() {
@@ -141,7 +140,7 @@ void GameController::Tutorial() {
 
 void GameController::InitLevel() {
     engine::Time::SetTimeScale(1);
-    SetActive(pauseButton, true);
+    Show(pauseButton, true);
     if (instruction) instruction->gameObject().SetActive(false);
     if (PlayerShooting::instance) PlayerShooting::instance->shootingIsActive = true;
     if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = true;
@@ -211,14 +210,14 @@ void GameController::ActivateLaser(bool state) {
     } else {
         if (PlayerShooting::instance) PlayerShooting::instance->activeShootingMode = ActiveShootingMode::Short_Lazer;
         if (button) button->interactable = true;
-        SetActive(LaserButtom, false);
+        Show(LaserButtom, false);
     }
 }
 
 // ---- pause and menus --------------------------------------------------------------
 
 void GameController::OpenPauseMenu() {
-    SetActive(pausePanel, true);
+    Show(pausePanel, true);
     if (Settings::instance) Settings::instance->Init();
     StopTheGame();
 }
@@ -226,7 +225,7 @@ void GameController::OpenPauseMenu() {
 void GameController::StopTheGame() {
     if (PlayerShooting::instance) PlayerShooting::instance->shootingIsActive = false;
     if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = false;
-    SetActive(pauseButton, false);
+    Show(pauseButton, false);
     gameIsActive = false;
     if (Progress().BoosterLaser && SoundManager::IsSoundOn() && audiosourceLaser) audiosourceLaser->Stop();
 }
@@ -239,11 +238,11 @@ void GameController::ContinueLevel() {
 
 void GameController::ClosePausePanel() {
     engine::Time::SetTimeScale(1);
-    SetActive(pausePanel, false);
+    Show(pausePanel, false);
     if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = true;
     if (PlayerShooting::instance) PlayerShooting::instance->shootingIsActive = true;
     if (Progress().BoosterLaser && SoundManager::IsSoundOn() && audiosourceLaser) audiosourceLaser->Play();
-    SetActive(pauseButton, true);
+    Show(pauseButton, true);
     gameIsActive = true;
 }
 
@@ -252,7 +251,7 @@ void GameController::OpenChooseShipMenu() { StopTheGame(); }
 void GameController::CloseMenuPanel() {
     engine::Time::SetTimeScale(1);
     if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = true;
-    SetActive(pauseButton, true);
+    Show(pauseButton, true);
     gameIsActive = true;
 }
 

@@ -25,6 +25,7 @@ class Text;
 
 namespace game {
 
+class GalaxyManager;
 class LevelController;
 class Player;
 class ProgressBar;
@@ -150,6 +151,9 @@ private:
     engine::Routine GameOverCor();
     engine::Routine WaitForBullet();
     engine::Routine GameWinCor();
+    // Shared by the start and the end of the run.
+    static GalaxyManager& Progress();
+    static void Show(const engine::Ref<engine::GameObject>& object, bool shown);
     void LeaveTo(const std::string& scene);
     void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
     void Localize(const engine::Ref<engine::Text>& text, const std::string& key);

@@ -23,12 +23,8 @@ using engine::Prefs;
 using State = GalaxyManager::State;
 
 namespace {
-GalaxyManager& Progress() { return *GalaxyManager::instance; }
-void SetActive(const engine::Ref<GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 void ClearBoosters() {
-    GalaxyManager& gm = Progress();
+    GalaxyManager& gm = *GalaxyManager::instance;
     gm.BoosterPowerUp = gm.BoosterShield = gm.BoosterLaser = gm.BoosterBot = false;
 }
 std::string ScoreLine(const char* key, int score) {
@@ -54,11 +50,11 @@ int GameController::RewardFor(int pickedUp, int perUnit, int stars, int lives) {
 // ---- game over and revival ----------------------------------------------------------
 
 void GameController::GameOver() {
-    SetActive(Bot, false);
+    Show(Bot, false);
     Progress().StateGame = State::isGameover;
     const bool videoReady = MobileAdsScript::Instance && MobileAdsScript::Instance->IsReadyRewardVida();
-    SetActive(ButtonRevivirGameOver, videoReady);
-    SetActive(pauseButton, false);
+    Show(ButtonRevivirGameOver, videoReady);
+    Show(pauseButton, false);
     StartRoutine(GameOverCor());
     ClearBoosters();
     ActivateLaser(false);
@@ -67,7 +63,7 @@ void GameController::GameOver() {
 engine::Routine GameController::GameOverCor() {
     co_await engine::Wait(0.5f);
     SetText(finalScoreText, ScoreLine("Score", score_));
-    SetActive(gameOverScreen, true);
+    Show(gameOverScreen, true);
     co_await engine::Wait(0.5f);
     AskForInterstitial();
 }
@@ -79,14 +75,14 @@ void GameController::RewardedVideoRevivir() {
 void GameController::Revivir(int /*vidas: one life is given*/) {
     GalaxyManager& gm = Progress();
     const int ship = std::clamp(gm.NaveIndex, 0, std::max(0, static_cast<int>(naveList.size()) - 1));
-    if (ship < static_cast<int>(naveList.size())) SetActive(naveList[ship], true);
+    if (ship < static_cast<int>(naveList.size())) Show(naveList[ship], true);
     if (playerScript) playerScript->AddUnoLife();
-    SetActive(gameOverScreen, false);
+    Show(gameOverScreen, false);
     if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = true;
     if (playerScript) playerScript->transform().SetPosition(gm.inicialPositionPlayer);
     if (PlayerShooting::instance) PlayerShooting::instance->InicialiceWeaponPower();
     if (playerScript) playerScript->ActivaEscudoInicio();
-    SetActive(pauseButton, true);
+    Show(pauseButton, true);
     gameIsActive = true;
     gm.StateGame = State::isRun;
     enemiesKilled_ = false;
@@ -106,7 +102,7 @@ engine::Routine GameController::WaitForBullet() {
     co_await engine::Wait(1.5f);  // shots still in flight can hit the ship
     if (PlayerHealth() <= 0) co_return;
     Progress().StateGame = State::isWin;
-    SetActive(pauseButton, false);
+    Show(pauseButton, false);
     if (PlayerMoving::instance) {
         PlayerMoving::instance->controlIsActive = false;
         PlayerMoving::instance->isAnimationWinLevel = true;
@@ -124,10 +120,10 @@ engine::Routine GameController::GameWinCor() {
     ClearBoosters();
     SetText(ScorePanelWin, ScoreLine("score", score_));
     if (gm.cLevel + 1 == gm.TOTAL_LEVEL) {
-        SetActive(buttonsWindowWin, false);
-        SetActive(creditos, true);
+        Show(buttonsWindowWin, false);
+        Show(creditos, true);
     }
-    SetActive(levelCompletePanel, true);
+    Show(levelCompletePanel, true);
     co_await engine::Wait(0.5f);
     AskForInterstitial();
 }
@@ -187,10 +183,10 @@ void GameController::UpdateTextCoinRecived() { SetText(CoinPanelWin, std::to_str
 void GameController::UpdateTextEnergyRecived() { SetText(EnergyPanelWin, std::to_string(Progress().Energy)); }
 
 void GameController::CloseGameWinPanel() {
-    SetActive(levelCompletePanel, false);
+    Show(levelCompletePanel, false);
     if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = true;
     engine::Time::SetTimeScale(1);
-    SetActive(pauseButton, true);
+    Show(pauseButton, true);
     gameIsActive = true;
     Progress().StateGame = State::isRun;
 }
