@@ -13,7 +13,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_flag("--headless", out.headless, "Run without a window or sound device");
     cli.add_option("--seed", out.seed, "Seed of the random generator (0: from the clock)");
     cli.add_option("--data-dir", out.dataDir, "Directory of the saved data (default: the user's data directory)");
-    cli.add_option("--frames", out.frames, "Run this many frames, then exit with status 0")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", out.frames, "Run this many frames, then exit with status 0")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--scene", out.scene, "Start in this scene (build index or name) instead of the start-up scene");
     cli.add_option("--level", out.level, "Start straight at this level (from 1), skipping the menus")
         ->check(CLI::PositiveNumber);

@@ -8,17 +8,17 @@
 #include "app/Options.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DirectStart.h"
-#include "engine/core/Core.h"
-#include "game/autopilot/Autopilot.h"
-#include "game/ship/PlayerShooting.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/core/Core.h"
 #include "engine/core/Log.h"
 #include "engine/input/SdlTouchSource.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/SqlitePrefStore.h"
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/backend/SdlRenderBackend.h"
 #include "engine/runtime/Runtime.h"
+#include "game/autopilot/Autopilot.h"
+#include "game/ship/PlayerShooting.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 //   build/release/bench/nv_bench_art --benchmark_filter=All
 #include <benchmark/benchmark.h>
 
-#include "content/art/ArtFamilies.h"
 #include "content/art/Art.h"
+#include "content/art/ArtFamilies.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include "content/ui/Widgets.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/SdlRenderBackend.h"
-#include "engine/render/SpriteFactory.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextMesh.h"
+#include "engine/render/backend/SdlRenderBackend.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/sprite/SpriteFactory.h"
+#include "engine/render/sprite/SpriteRenderer.h"
+#include "engine/render/text/TextMesh.h"
 #include "engine/runtime/Runtime.h"
 
 using content::ArtSprite;

@@ -51,13 +51,10 @@ void GameFrameFiringAtPowerFour(benchmark::State& state) {
         state.counters["mean_us"] = total / frames;
         state.counters["worst_us"] = worst;
         state.counters["live_objects"] = static_cast<double>(rt.core().liveObjectCount());
-        state.counters["pooled_copies"] = static_cast<double>(game::PoolingController::instance->pooledObjectsList().size());
+        state.counters["pooled_copies"] =
+            static_cast<double>(game::PoolingController::instance->pooledObjectsList().size());
     }
 }
-BENCHMARK(GameFrameFiringAtPowerFour)
-    ->ArgName("mode")
-    ->DenseRange(0, 3)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(GameFrameFiringAtPowerFour)->ArgName("mode")->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

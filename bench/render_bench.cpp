@@ -4,11 +4,11 @@
 // time with the null renderer.
 #include <benchmark/benchmark.h>
 
-#include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SdlRenderBackend.h"
-#include "engine/render/SpriteFactory.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/backend/SdlRenderBackend.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/sprite/SpriteFactory.h"
+#include "engine/render/sprite/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
 
 using namespace engine;
@@ -45,8 +45,8 @@ void BuildScene() {
     for (int i = 0; i < kSprites; ++i) {
         GameObject& go = CreateObject("Bullet");
         // A fixed lattice over the whole view: nothing is culled.
-        go.transform().SetPosition({-2.7f + 5.4f * static_cast<float>(i % 40) / 39.0f,
-                                    -5 + 10 * static_cast<float>(i / 40) / 49.0f});
+        go.transform().SetPosition(
+            {-2.7f + 5.4f * static_cast<float>(i % 40) / 39.0f, -5 + 10 * static_cast<float>(i / 40) / 49.0f});
         auto& r = go.AddComponent<SpriteRenderer>();
         r.sprite = BulletArt();
         r.sortingOrder = i % 3;

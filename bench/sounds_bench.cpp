@@ -51,10 +51,12 @@ void WriteWav(const std::string& path, const engine::AudioClip& clip) {
     out << "RIFF";
     put(36 + data, 4);
     out << "WAVEfmt ";
-    put(16, 4), put(1, 2), put(channels, 2), put(rate, 4), put(rate * channels * 2, 4), put(channels * 2, 2), put(16, 2);
+    put(16, 4), put(1, 2), put(channels, 2), put(rate, 4), put(rate * channels * 2, 4), put(channels * 2, 2),
+        put(16, 2);
     out << "data";
     put(data, 4);
-    for (float s : clip.samples()) put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))), 2);
+    for (float s : clip.samples())
+        put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))), 2);
 }
 
 void Clip(benchmark::State& state, const std::string& name) {

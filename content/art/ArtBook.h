@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/SpriteFactory.h"
+#include "engine/render/sprite/SpriteFactory.h"
 
 namespace content::art {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/SpritePainter.h"
+#include "engine/render/sprite/SpritePainter.h"
 
 namespace content::art {
 

@@ -1,7 +1,7 @@
 // Particle pictures, white and grey so that each particle system tints them.
 #include "content/art/ArtFamilies.h"
 #include "content/art/ArtKit.h"
-#include "engine/render/Noise.h"
+#include "engine/render/sprite/Noise.h"
 
 namespace content::art {
 

@@ -4,7 +4,7 @@
 #include "content/art/ArtFamilies.h"
 #include "content/art/ArtKit.h"
 #include "engine/core/Random.h"
-#include "engine/render/Noise.h"
+#include "engine/render/sprite/Noise.h"
 
 namespace content::art {
 

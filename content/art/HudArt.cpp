@@ -215,7 +215,8 @@ void AddHudArt(ArtBook& book) {
         book.Add("Power" + std::to_string(n), Ui(320, 80), [n](SpritePainter& p) { Power(p, n); });
     // The counters show the pickups themselves, at 96 canvas units across.
     for (auto [icon, pickup] : {std::pair{"CoinIcon", "Coin"}, {"EnergyIcon", "EnergyCell"}})
-        if (const ArtBook::Entry* e = book.Find(pickup)) book.Add(icon, {e->format.size, 96 / e->format.size.x}, e->paint);
+        if (const ArtBook::Entry* e = book.Find(pickup))
+            book.Add(icon, {e->format.size, 96 / e->format.size.x}, e->paint);
     book.Add("PauseIcon", Ui(128, 128), [](SpritePainter& p) {
         RoundButton(p, 0.6f, kAccent);
         Glyph(p, Shape::Box({-0.12f, 0}, {0.12f, 0.46f}, 0.04f) | Shape::Box({0.12f, 0}, {0.12f, 0.46f}, 0.04f));

@@ -34,15 +34,21 @@ engine::MusicScore LayeredSound(const std::vector<Layer>& layers, float volume) 
     const int steps = bars * kStepsPerBeat;
     const float step = length / static_cast<float>(steps);
 
-    engine::MusicScore score{.tempo = 60 * static_cast<float>(bars) / length, .beatsPerBar = 1,
-                             .stepsPerBeat = kStepsPerBeat, .bars = bars, .voices = {}, .volume = volume};
+    engine::MusicScore score{.tempo = 60 * static_cast<float>(bars) / length,
+                             .beatsPerBar = 1,
+                             .stepsPerBeat = kStepsPerBeat,
+                             .bars = bars,
+                             .voices = {},
+                             .volume = volume};
     for (const Layer& l : layers) {
         const int onset = std::clamp(static_cast<int>(std::lround(l.delay / step)), 0, steps - 1);
         // Held to the end: the instrument's own sustain decides how long it sounds.
         std::string pattern;
         for (int s = 0; s < steps; ++s) pattern += s < onset ? ". " : s == onset ? "x " : "- ";
-        score.voices.push_back({.name = "layer" + std::to_string(score.voices.size() + 1), .instrument = l.sound,
-                                .pattern = std::move(pattern), .volume = l.volume});
+        score.voices.push_back({.name = "layer" + std::to_string(score.voices.size() + 1),
+                                .instrument = l.sound,
+                                .pattern = std::move(pattern),
+                                .volume = l.volume});
     }
     return score;
 }

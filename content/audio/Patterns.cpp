@@ -43,10 +43,14 @@ std::string Follow(const std::vector<Chord>& chords, std::string_view bar) {
     for (const Chord& chord : chords) {
         std::string out;
         for (char c : bar) {
-            if (c == 'R') out += chord.bass;
-            else if (c == 'O') out += OctaveUp(chord.bass);
-            else if (c == 'C') out += chord.notes;
-            else out += c;
+            if (c == 'R')
+                out += chord.bass;
+            else if (c == 'O')
+                out += OctaveUp(chord.bass);
+            else if (c == 'C')
+                out += chord.notes;
+            else
+                out += c;
         }
         filled.push_back(std::move(out));
     }

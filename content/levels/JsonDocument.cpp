@@ -44,7 +44,10 @@ private:
         if (c == '{') {
             ++i_;
             for (Skip(); i_ < t_.size() && t_[i_] != '}'; Skip()) {
-                if (t_[i_] == ',') { ++i_; continue; }
+                if (t_[i_] == ',') {
+                    ++i_;
+                    continue;
+                }
                 const std::string key = String();
                 Skip();
                 ++i_;  // colon
@@ -55,7 +58,10 @@ private:
             ++i_;
             int index = 0;
             for (Skip(); i_ < t_.size() && t_[i_] != ']'; Skip()) {
-                if (t_[i_] == ',') { ++i_; continue; }
+                if (t_[i_] == ',') {
+                    ++i_;
+                    continue;
+                }
                 Value(pointer + "/" + std::to_string(index++));
             }
             ++i_;

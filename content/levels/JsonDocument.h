@@ -27,7 +27,9 @@ public:
     const std::string& file() const { return file_; }
     // "/waves/2 (line 14)" for a JSON pointer of this document.
     std::string Place(const std::string& pointer) const;
-    ContentError Error(const std::string& pointer, std::string what) const { return {file_, Place(pointer), std::move(what)}; }
+    ContentError Error(const std::string& pointer, std::string what) const {
+        return {file_, Place(pointer), std::move(what)};
+    }
 
 private:
     std::string file_;

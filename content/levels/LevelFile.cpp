@@ -44,8 +44,9 @@ public:
         }
         const float f = v.get<float>();
         if (f < min || f > max)
-            Fail(p, (max >= 1e9f ? "must be at least " + Fmt(min) : "must be between " + Fmt(min) + " and " + Fmt(max)) +
-                        ", not " + Fmt(f));
+            Fail(p,
+                 (max >= 1e9f ? "must be at least " + Fmt(min) : "must be between " + Fmt(min) + " and " + Fmt(max)) +
+                     ", not " + Fmt(f));
         return f;
     }
 
@@ -95,7 +96,8 @@ public:
         }
         for (std::size_t i = 0; i < obj[key].size(); ++i)
             out.push_back(Name(obj[key][i], p + "/" + std::to_string(i), known, kind));
-        if (out.size() < min) Fail(p, min == 1 ? "needs at least one entry" : "needs at least " + std::to_string(min) + " entries");
+        if (out.size() < min)
+            Fail(p, min == 1 ? "needs at least one entry" : "needs at least " + std::to_string(min) + " entries");
         return out;
     }
 
@@ -147,8 +149,9 @@ std::vector<engine::Vector2> ReadPath(Reader& r, const json& wave, const std::st
 
 WaveData ReadWave(Reader& r, const json& w, const std::string& at, const NameCatalogue& names) {
     WaveData wave;
-    if (!r.Object(w, at, {"timeToStart", "enemy", "count", "enemyGroup", "speed", "timeBetween", "path",
-                          "rotationByPath", "loop", "testMode", "shooting", "shower"}))
+    if (!r.Object(w, at,
+                  {"timeToStart", "enemy", "count", "enemyGroup", "speed", "timeBetween", "path", "rotationByPath",
+                   "loop", "testMode", "shooting", "shower"}))
         return wave;
     wave.timeToStart = r.Number(w, at, "timeToStart", 0.0f, 0);
     std::set<std::string> spawnable = names.enemies;
@@ -179,8 +182,9 @@ WaveData ReadWave(Reader& r, const json& w, const std::string& at, const NameCat
     // Enemies count down their wave only by dying: one that reaches the end of a
     // path that does not loop leaves the level waiting for it forever.
     if (!wave.loop && !wave.testMode && !names.asteroids.count(wave.enemy) && !wave.enemy.empty())
-        r.Fail(at + "/loop", "a wave of enemies must loop (\"loop\": true): an enemy that flies off uncounted "
-                             "would hold the level forever");
+        r.Fail(at + "/loop",
+               "a wave of enemies must loop (\"loop\": true): an enemy that flies off uncounted "
+               "would hold the level forever");
 
     if (w.contains("shooting")) {
         const std::string sp = at + "/shooting";
@@ -195,7 +199,8 @@ WaveData ReadWave(Reader& r, const json& w, const std::string& at, const NameCat
     }
     if (w.contains("shower")) {
         const std::string sp = at + "/shower";
-        if (r.Object(w["shower"], sp, {"duration"})) wave.showerDuration = r.Number(w["shower"], sp, "duration", std::nullopt, 0.1f);
+        if (r.Object(w["shower"], sp, {"duration"}))
+            wave.showerDuration = r.Number(w["shower"], sp, "duration", std::nullopt, 0.1f);
         if (!names.asteroids.count(wave.enemy)) r.Fail(sp, "only a wave of asteroids can be a shower");
     }
     return wave;
@@ -213,8 +218,10 @@ void ReadLevel(Reader& r, const json& root, const NameCatalogue& names, LevelDat
 
     const json empty = json::object();
     const json& b = root.contains("bonuses") ? root["bonuses"] : empty;
-    if (r.Object(b, "/bonuses", {"levelUp", "weaponBonus", "timeForFirstPowerup", "timeForNewPowerup", "timeForNewWeapon"})) {
-        if (b.contains("levelUp")) level.bonuses.levelUp = r.Name(b["levelUp"], "/bonuses/levelUp", names.bonuses, "a bonus");
+    if (r.Object(b, "/bonuses",
+                 {"levelUp", "weaponBonus", "timeForFirstPowerup", "timeForNewPowerup", "timeForNewWeapon"})) {
+        if (b.contains("levelUp"))
+            level.bonuses.levelUp = r.Name(b["levelUp"], "/bonuses/levelUp", names.bonuses, "a bonus");
         if (b.contains("weaponBonus"))
             level.bonuses.weaponBonus = r.Names(b, "/bonuses", "weaponBonus", names.bonuses, "bonuses", 0);
         level.bonuses.timeForFirstPowerup = r.Number(b, "/bonuses", "timeForFirstPowerup", 30.0f, 0);

@@ -24,10 +24,10 @@ struct ShootingData {
 
 struct WaveData {
     float timeToStart = 0;
-    std::string enemy;     // an enemy, a group or an asteroid of the catalogue
+    std::string enemy;  // an enemy, a group or an asteroid of the catalogue
     int count = 0;
-    int enemyGroup = 0;    // enemies in the group, for group waves
-    float speed = 0;       // path progress of speed / 100 per second
+    int enemyGroup = 0;  // enemies in the group, for group waves
+    float speed = 0;     // path progress of speed / 100 per second
     float timeBetween = 0;
     std::vector<engine::Vector2> path;
     bool rotationByPath = false;

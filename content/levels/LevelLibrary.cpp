@@ -91,7 +91,8 @@ LevelLibrary LevelLibrary::Load(const std::string& directory) {
         LevelSlot& slot = lib.slots_[n - 1];
         if (!load.level) continue;
         for (std::size_t w = 0; w < load.level->waves.size(); ++w)
-            slot.waves.push_back(WavePrefab(load.level->waves[w], "Level" + std::to_string(n) + "Wave" + std::to_string(w + 1)));
+            slot.waves.push_back(
+                WavePrefab(load.level->waves[w], "Level" + std::to_string(n) + "Wave" + std::to_string(w + 1)));
         slot.data = std::move(load.level);
     }
     for (const ContentError& e : lib.errors_) engine::log::Error("level refused: {}", e.Describe());
@@ -120,7 +121,8 @@ void LevelLibrary::Configure(game::LevelController& c, int index) const {
     const LevelSlot& slot = slots_[index];
     const LevelData& d = *slot.data;
     const PrefabSet& prefabs = GamePrefabs();
-    for (std::size_t w = 0; w < slot.waves.size(); ++w) c.enemyWaves.push_back({d.waves[w].timeToStart, slot.waves[w].get()});
+    for (std::size_t w = 0; w < slot.waves.size(); ++w)
+        c.enemyWaves.push_back({d.waves[w].timeToStart, slot.waves[w].get()});
     c.bonuses.levelUp = d.bonuses.levelUp.empty() ? nullptr : prefabs.Find(d.bonuses.levelUp);
     for (const auto& name : d.bonuses.weaponBonus) c.bonuses.weaponBonus.push_back(prefabs.Find(name));
     c.bonuses.timeForFirstPowerup = d.bonuses.timeForFirstPowerup;

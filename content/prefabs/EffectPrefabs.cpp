@@ -4,7 +4,7 @@
 #include "content/prefabs/Parts.h"
 #include "content/prefabs/PrefabSet.h"
 #include "engine/anim/Animator.h"
-#include "engine/render/TextMesh.h"
+#include "engine/render/text/TextMesh.h"
 #include "game/scene/DirectMoving.h"
 #include "game/scene/VisualEffect.h"
 

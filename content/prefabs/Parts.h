@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/sprite/SpriteRenderer.h"
 
 namespace content {
 

@@ -34,14 +34,24 @@ NameCatalogue PrefabSet::Catalogue() const {
     NameCatalogue c;
     for (const auto& [name, e] : entries_) {
         switch (e.kind) {
-            case PrefabKind::Enemy: c.enemies.insert(name); break;
-            case PrefabKind::Asteroid: c.asteroids.insert(name); break;
-            case PrefabKind::Pickup: c.bonuses.insert(name); break;
-            case PrefabKind::Planet: c.planets.insert(name); break;
-            case PrefabKind::Group:
-                c.groups[name] = static_cast<int>(e.prefab->Template().GetComponentsInChildren<game::Enemy>(true).size());
+            case PrefabKind::Enemy:
+                c.enemies.insert(name);
                 break;
-            default: break;
+            case PrefabKind::Asteroid:
+                c.asteroids.insert(name);
+                break;
+            case PrefabKind::Pickup:
+                c.bonuses.insert(name);
+                break;
+            case PrefabKind::Planet:
+                c.planets.insert(name);
+                break;
+            case PrefabKind::Group:
+                c.groups[name] =
+                    static_cast<int>(e.prefab->Template().GetComponentsInChildren<game::Enemy>(true).size());
+                break;
+            default:
+                break;
         }
     }
     for (const char* bg : kBackgroundSprites) c.backgrounds.insert(bg);

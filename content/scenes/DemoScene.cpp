@@ -8,12 +8,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/synth/EffectSynth.h"
 #include "engine/core/Core.h"
-#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteFactory.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextMesh.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/sprite/SpriteFactory.h"
+#include "engine/render/sprite/SpriteRenderer.h"
+#include "engine/render/text/TextMesh.h"
 
 namespace content {
 
@@ -109,12 +109,17 @@ void Interface() {
     AddText(Fill(panel, "PanelText", 20), "This panel is moved by an animator", 44);
     panel.AddComponent<engine::Animator>().controller = PulsingPanel();
 
-    engine::Button& button = AddButton(canvas, "SoundButton", {kBottom, {620, 160}, {0, 260}}, nullptr, "Play a sound", {});
+    engine::Button& button =
+        AddButton(canvas, "SoundButton", {kBottom, {620, 160}, {0, 260}}, nullptr, "Play a sound", {});
     button.gameObject().GetComponent<engine::Image>()->SetColor({0.2f, 0.55f, 1, 1});
     auto& source = button.gameObject().AddComponent<engine::AudioSource>();
-    source.clip = engine::EffectSynth::Synthesize(
-        "demo_click", {.wave = engine::Wave::Square, .duty = 0.25f, .envelope = {.sustain = 0.04f, .punch = 0.5f, .decay = 0.15f},
-                       .frequency = 880, .slide = 1.5f, .volume = 0.4f});
+    source.clip =
+        engine::EffectSynth::Synthesize("demo_click", {.wave = engine::Wave::Square,
+                                                       .duty = 0.25f,
+                                                       .envelope = {.sustain = 0.04f, .punch = 0.5f, .decay = 0.15f},
+                                                       .frequency = 880,
+                                                       .slide = 1.5f,
+                                                       .volume = 0.4f});
     engine::Ref<engine::AudioSource> sourceRef(source);
     button.onClick.AddListener([sourceRef] {
         if (sourceRef) sourceRef->PlayOneShot(sourceRef->clip);

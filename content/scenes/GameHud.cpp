@@ -75,10 +75,10 @@ void Hud(GameObject& canvas, GameHud& out) {
     out.instruction = Label(canvas, "Instruction", {kBottom, {1000, 120}, {0, 130}},
                             "Drag anywhere to fly. Your guns fire by themselves.", 44, TextAnchor::MiddleCenter, kSky);
 
-    engine::Button& laser = AddButton(canvas, "LaserButton", {kBottomRight, {190, 190}, {-140, 200}},
-                                      ArtSprite("LaserButton"), "", [] {
-                                          if (GameController* run = GameController::instance.get()) run->ActivateLaser(true);
-                                      });
+    engine::Button& laser =
+        AddButton(canvas, "LaserButton", {kBottomRight, {190, 190}, {-140, 200}}, ArtSprite("LaserButton"), "", [] {
+            if (GameController* run = GameController::instance.get()) run->ActivateLaser(true);
+        });
     GameObject& bar = Element(laser.gameObject(), "Countdown", {kBottom, {190, 26}, {0, -30}});
     AddImage(bar, ArtSprite("BarFrame"));
     engine::Image& mask = AddImage(Fill(bar, "Fill", 4), ArtSprite("BarFill"));
@@ -170,26 +170,29 @@ void WinPanel(GameObject& canvas, GameHud& out) {
         const float x = (static_cast<float>(i) - 1) * 220;
         AddImage(Element(stars, "Slot" + std::to_string(i), {kCentre, {170, 170}, {x, i == 1 ? 20.0f : 0.0f}}),
                  ArtSprite("StarEmpty"));
-        GameObject& star = Element(stars, "Star" + std::to_string(i), {kCentre, {170, 170}, {x, i == 1 ? 20.0f : 0.0f}});
+        GameObject& star =
+            Element(stars, "Star" + std::to_string(i), {kCentre, {170, 170}, {x, i == 1 ? 20.0f : 0.0f}});
         AddImage(star, ArtSprite("StarFull")).SetEnabled(false);
         shower.star.emplace_back(star);
     }
     out.winScore = Label(panel, "Score", {kCentre, {800, 90}, {0, 110}}, "Score", 56);
     GameObject& coins = Element(panel, "CoinsLine", {kCentre, {600, 90}, {0, 10}});
     AddImage(Element(coins, "Icon", {{0, 0.5f}, {70, 70}, {50, 0}}), ArtSprite("CoinIcon"));
-    out.winCoins = Label(coins, "Coins", {{1, 0.5f}, {420, 90}, {0, 0}, {1, 0.5f}}, "0", 56, TextAnchor::MiddleRight, kGold, true);
+    out.winCoins =
+        Label(coins, "Coins", {{1, 0.5f}, {420, 90}, {0, 0}, {1, 0.5f}}, "0", 56, TextAnchor::MiddleRight, kGold, true);
     GameObject& energy = Element(panel, "EnergyLine", {kCentre, {600, 90}, {0, -90}});
     AddImage(Element(energy, "Icon", {{0, 0.5f}, {70, 70}, {50, 0}}), ArtSprite("EnergyIcon"));
     out.winEnergy = Label(energy, "Energy", {{1, 0.5f}, {420, 90}, {0, 0}, {1, 0.5f}}, "0", 56, TextAnchor::MiddleRight,
                           Color::FromBytes(140, 255, 170), true);
 
     GameObject& row = Element(panel, "Buttons", {kBottom, {820, 320}, {0, 200}});
-    AddButton(row, "Next", {kTop, {560, 150}, {0, -75}}, ArtSprite("Button"), "Next level", Run(&GameController::NextLevel));
+    AddButton(row, "Next", {kTop, {560, 150}, {0, -75}}, ArtSprite("Button"), "Next level",
+              Run(&GameController::NextLevel));
     AddButton(row, "Restart", {kBottom, {560, 150}, {0, 75}}, ArtSprite("Button"), "Play again",
               Run(&GameController::Restart));
     out.winButtons = row;
-    engine::Button& credits = AddButton(panel, "Credits", {kBottom, {560, 150}, {0, 275}}, ArtSprite("Button"), "Credits",
-                                        Run(&GameController::GoCreditos));
+    engine::Button& credits = AddButton(panel, "Credits", {kBottom, {560, 150}, {0, 275}}, ArtSprite("Button"),
+                                        "Credits", Run(&GameController::GoCreditos));
     credits.gameObject().SetActive(false);
     out.credits = credits.gameObject();
 

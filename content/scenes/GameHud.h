@@ -12,8 +12,8 @@ namespace content {
 struct GameHud {
     engine::Ref<engine::Text> levelText, instruction, gameOverTitle, finalScore, reviveLabel, pauseTitle, musicText,
         soundText, winTitle, winScore, winCoins, winEnergy;
-    engine::Ref<engine::GameObject> gameOverScreen, reviveButton, pausePanel, pauseButton, winPanel, winButtons, credits,
-        laserButton;
+    engine::Ref<engine::GameObject> gameOverScreen, reviveButton, pausePanel, pauseButton, winPanel, winButtons,
+        credits, laserButton;
     engine::Ref<game::ProgressBar> laserBar;
 };
 

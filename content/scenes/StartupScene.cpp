@@ -7,7 +7,7 @@
 #include "content/ui/Widgets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/services/LeaderBoardManager.h"
 #include "game/services/MobileAdsScript.h"
@@ -45,19 +45,32 @@ void Sound() {
         const char* name;
     };
     const Field fields[] = {
-        {&game::SoundManager::IntroMusic, "IntroMusic"},       {&game::SoundManager::StarMusic, "StarMusic"},
-        {&game::SoundManager::CreditsMusic, "CreditsMusic"},   {&game::SoundManager::MenuMusic, "MenuMusic"},
-        {&game::SoundManager::backgroundMusic1, "backgroundMusic1"}, {&game::SoundManager::backgroundMusic2, "backgroundMusic2"},
-        {&game::SoundManager::backgroundMusic3, "backgroundMusic3"}, {&game::SoundManager::backgroundMusic4, "backgroundMusic4"},
-        {&game::SoundManager::backgroundMusic5, "backgroundMusic5"}, {&game::SoundManager::getStar, "getStar"},
-        {&game::SoundManager::gameOver, "gameOver"},           {&game::SoundManager::shortLazer, "shortLazer"},
-        {&game::SoundManager::rocket, "rocket"},               {&game::SoundManager::swirling, "swirling"},
-        {&game::SoundManager::ray, "ray"},                     {&game::SoundManager::explosion, "explosion"},
-        {&game::SoundManager::impact, "impact"},               {&game::SoundManager::coin, "coin"},
-        {&game::SoundManager::bonus, "bonus"},                 {&game::SoundManager::bonusLife, "bonusLife"},
-        {&game::SoundManager::bonusFullPower, "bonusFullPower"}, {&game::SoundManager::bonusShield, "bonusShield"},
-        {&game::SoundManager::clic_ui, "clic_ui"},             {&game::SoundManager::scroll_ui, "scroll_ui"},
-        {&game::SoundManager::PowerUps, "PowerUps"},           {&game::SoundManager::naveIn, "naveIn"},
+        {&game::SoundManager::IntroMusic, "IntroMusic"},
+        {&game::SoundManager::StarMusic, "StarMusic"},
+        {&game::SoundManager::CreditsMusic, "CreditsMusic"},
+        {&game::SoundManager::MenuMusic, "MenuMusic"},
+        {&game::SoundManager::backgroundMusic1, "backgroundMusic1"},
+        {&game::SoundManager::backgroundMusic2, "backgroundMusic2"},
+        {&game::SoundManager::backgroundMusic3, "backgroundMusic3"},
+        {&game::SoundManager::backgroundMusic4, "backgroundMusic4"},
+        {&game::SoundManager::backgroundMusic5, "backgroundMusic5"},
+        {&game::SoundManager::getStar, "getStar"},
+        {&game::SoundManager::gameOver, "gameOver"},
+        {&game::SoundManager::shortLazer, "shortLazer"},
+        {&game::SoundManager::rocket, "rocket"},
+        {&game::SoundManager::swirling, "swirling"},
+        {&game::SoundManager::ray, "ray"},
+        {&game::SoundManager::explosion, "explosion"},
+        {&game::SoundManager::impact, "impact"},
+        {&game::SoundManager::coin, "coin"},
+        {&game::SoundManager::bonus, "bonus"},
+        {&game::SoundManager::bonusLife, "bonusLife"},
+        {&game::SoundManager::bonusFullPower, "bonusFullPower"},
+        {&game::SoundManager::bonusShield, "bonusShield"},
+        {&game::SoundManager::clic_ui, "clic_ui"},
+        {&game::SoundManager::scroll_ui, "scroll_ui"},
+        {&game::SoundManager::PowerUps, "PowerUps"},
+        {&game::SoundManager::naveIn, "naveIn"},
         {&game::SoundManager::naveOut, "naveOut"},
     };
     for (const Field& f : fields) s.*(f.clip) = GameSound(f.name);
@@ -68,8 +81,8 @@ void Title() {
     camera.SetTag("MainCamera");
     camera.AddComponent<engine::Camera>().backgroundColor = engine::Color::FromBytes(6, 8, 22);
     GameObject& canvas = ui::CanvasRoot("Canvas", 0);
-    ui::Label(canvas, "Title", {ui::kCentre, {1000, 200}, {0, 80}}, "NEBULA VANGUARD", 96, engine::TextAnchor::MiddleCenter,
-              engine::Color::FromBytes(170, 220, 255), true);
+    ui::Label(canvas, "Title", {ui::kCentre, {1000, 200}, {0, 80}}, "NEBULA VANGUARD", 96,
+              engine::TextAnchor::MiddleCenter, engine::Color::FromBytes(170, 220, 255), true);
 }
 
 }  // namespace

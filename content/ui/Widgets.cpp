@@ -58,7 +58,8 @@ engine::Button& AddButton(GameObject& parent, const std::string& name, const Pla
     AddImage(go, std::move(background));
     auto& button = go.AddComponent<engine::Button>();
     if (onClick) button.onClick.AddListener(std::move(onClick));
-    if (!label.empty()) AddText(Fill(go, "Label"), label, fontSize, engine::TextAnchor::MiddleCenter, engine::Color::White(), true);
+    if (!label.empty())
+        AddText(Fill(go, "Label"), label, fontSize, engine::TextAnchor::MiddleCenter, engine::Color::White(), true);
     return button;
 }
 

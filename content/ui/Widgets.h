@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprite/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -24,8 +24,8 @@ struct Place {
 };
 
 // Common anchors.
-inline constexpr engine::Vector2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopLeft{0, 1},
-    kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
+inline constexpr engine::Vector2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopLeft{0, 1}, kTopRight{1, 1},
+    kBottomLeft{0, 0}, kBottomRight{1, 0};
 
 engine::GameObject& CanvasRoot(const std::string& name, int sortingOrder);
 engine::GameObject& Element(engine::GameObject& parent, const std::string& name, const Place& place);

@@ -68,9 +68,7 @@ float AnimationClip::ClipTime(double stateTime) const {
     return static_cast<float>(std::min(stateTime, static_cast<double>(length_)));
 }
 
-double AnimationClip::NormalizedTime(double stateTime) const {
-    return length_ == 0 ? 1.0 : stateTime / length_;
-}
+double AnimationClip::NormalizedTime(double stateTime) const { return length_ == 0 ? 1.0 : stateTime / length_; }
 
 void AnimationClip::EventsPassed(double from, double to, bool includeFrom,
                                  std::vector<const AnimationEvent*>& out) const {

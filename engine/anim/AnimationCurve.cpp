@@ -11,8 +11,8 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys, Interpolation mode) :
 float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0;
     // The first key later than `time`; the one before it is the key in force.
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     if (next == keys_.begin()) return keys_.front().value;
     if (next == keys_.end()) return keys_.back().value;
     const Keyframe& a = *(next - 1);

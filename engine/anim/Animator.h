@@ -95,13 +95,13 @@ private:
     const AnimatorState& state() const { return bound_->state(state_); }
 
     std::shared_ptr<const AnimatorController> bound_;
-    std::vector<int> values_;  // per parameter of bound_
+    std::vector<int> values_;                                                      // per parameter of bound_
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;  // per state
     ClipBinding binding_;
     std::set<std::string> warned_;
     int state_ = -1;
     int pendingPlay_ = -1;
-    double stateTime_ = 0;  // seconds of clip time since the state began
+    double stateTime_ = 0;     // seconds of clip time since the state began
     uint64_t generation_ = 0;  // changes whenever the state changes under a running update
     int busy_ = 0;
     bool entered_ = false;

@@ -10,12 +10,15 @@ namespace {
 
 bool Fits(ConditionMode mode, AnimatorParameterType type) {
     switch (mode) {
-        case ConditionMode::TriggerSet: return type == AnimatorParameterType::Trigger;
+        case ConditionMode::TriggerSet:
+            return type == AnimatorParameterType::Trigger;
         case ConditionMode::IsTrue:
-        case ConditionMode::IsFalse: return type == AnimatorParameterType::Bool;
+        case ConditionMode::IsFalse:
+            return type == AnimatorParameterType::Bool;
         case ConditionMode::Equals:
         case ConditionMode::Greater:
-        case ConditionMode::Less: return type == AnimatorParameterType::Integer;
+        case ConditionMode::Less:
+            return type == AnimatorParameterType::Integer;
     }
     return false;
 }
@@ -101,16 +104,16 @@ AnimatorController::TransitionBuilder AnimatorController::NewTransition(std::vec
     return {*this, &list, list.size() - 1};
 }
 
-AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::When(
-    const AnimatorCondition& condition) {
+AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::When(const AnimatorCondition& condition) {
     AnimatorTransition* t = transition();
     if (!t) return *this;
     const int p = owner_.FindParameter(condition.parameter);
     if (p < 0 || !Fits(condition.mode, owner_.parameters_[p].type)) {
-        log::Error("animator controller: a transition into '{}' tests {} parameter '{}' in a way that cannot hold; "
-                   "it will never fire",
-                   owner_.states_[t->to].name(),
-                   p < 0 ? "the unknown" : TypeName(owner_.parameters_[p].type), condition.parameter);
+        log::Error(
+            "animator controller: a transition into '{}' tests {} parameter '{}' in a way that cannot hold; "
+            "it will never fire",
+            owner_.states_[t->to].name(), p < 0 ? "the unknown" : TypeName(owner_.parameters_[p].type),
+            condition.parameter);
         t->usable = false;
         return *this;
     }
@@ -122,8 +125,8 @@ AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::Ex
     AnimatorTransition* t = transition();
     if (!t) return *this;
     if (!(normalizedTime >= 0) || !std::isfinite(normalizedTime)) {
-        log::Warn("animator controller: exit time {} of a transition into '{}' is not a time; using 1",
-                  normalizedTime, owner_.states_[t->to].name());
+        log::Warn("animator controller: exit time {} of a transition into '{}' is not a time; using 1", normalizedTime,
+                  owner_.states_[t->to].name());
         normalizedTime = 1;
     }
     t->exitTime = normalizedTime;

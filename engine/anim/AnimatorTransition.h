@@ -14,9 +14,12 @@ enum class AnimatorParameterType { Trigger, Bool, Integer };
 // "trigger", "bool" or "integer", for messages.
 inline const char* TypeName(AnimatorParameterType t) {
     switch (t) {
-        case AnimatorParameterType::Trigger: return "trigger";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Integer: return "integer";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Integer:
+            return "integer";
     }
     return "?";
 }

@@ -32,10 +32,14 @@ bool IsColour(AnimatedProperty p) {
 
 float& ChannelOf(Color& c, AnimatedProperty p) {
     switch (p) {
-        case AnimatedProperty::ColorR: return c.r;
-        case AnimatedProperty::ColorG: return c.g;
-        case AnimatedProperty::ColorB: return c.b;
-        default: return c.a;
+        case AnimatedProperty::ColorR:
+            return c.r;
+        case AnimatedProperty::ColorG:
+            return c.g;
+        case AnimatedProperty::ColorB:
+            return c.b;
+        default:
+            return c.a;
     }
 }
 }  // namespace
@@ -82,14 +86,29 @@ void ClipBinding::ApplyTrack(const Target& target, float value) {
     Vector3 p = tf.localPosition();
     Vector3 s = tf.localScale();
     switch (target.track->property) {
-        case AnimatedProperty::LocalPositionX: p.x = value; break;
-        case AnimatedProperty::LocalPositionY: p.y = value; break;
-        case AnimatedProperty::LocalScale: s = {value, value, value}; break;
-        case AnimatedProperty::LocalScaleX: s.x = value; break;
-        case AnimatedProperty::LocalScaleY: s.y = value; break;
-        case AnimatedProperty::LocalRotation: tf.SetLocalRotation(value); return;
-        case AnimatedProperty::Active: go.SetActive(value >= 0.5f); return;
-        default: return;  // colours are handled above
+        case AnimatedProperty::LocalPositionX:
+            p.x = value;
+            break;
+        case AnimatedProperty::LocalPositionY:
+            p.y = value;
+            break;
+        case AnimatedProperty::LocalScale:
+            s = {value, value, value};
+            break;
+        case AnimatedProperty::LocalScaleX:
+            s.x = value;
+            break;
+        case AnimatedProperty::LocalScaleY:
+            s.y = value;
+            break;
+        case AnimatedProperty::LocalRotation:
+            tf.SetLocalRotation(value);
+            return;
+        case AnimatedProperty::Active:
+            go.SetActive(value >= 0.5f);
+            return;
+        default:
+            return;  // colours are handled above
     }
     tf.SetLocalPosition(p);
     tf.SetLocalScale(s);

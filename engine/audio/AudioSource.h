@@ -15,8 +15,8 @@ namespace engine {
 class AudioSource : public Component {
 public:
     AudioClipPtr clip;
-    float volume = 1;  // in [0, 1]
-    bool loop = false;  // read when Play() starts the clip
+    float volume = 1;          // in [0, 1]
+    bool loop = false;         // read when Play() starts the clip
     bool playOnAwake = false;  // play `clip` each time the object becomes active
     bool mute = false;
 

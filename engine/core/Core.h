@@ -57,7 +57,9 @@ public:
     // scope closes, once they are fully built.
     class BuildScope {
     public:
-        BuildScope() : core_(Core::Current()) { if (core_) ++core_->buildDepth_; }
+        BuildScope() : core_(Core::Current()) {
+            if (core_) ++core_->buildDepth_;
+        }
         ~BuildScope() {
             if (core_ && --core_->buildDepth_ == 0) core_->FlushPendingAwaken();
         }
@@ -160,6 +162,8 @@ GameObject* FindWithTag(const std::string& tag);
 std::vector<GameObject*> FindAllWithTag(const std::string& tag);
 GameObject* Find(const std::string& name);
 template <class T>
-T* FindObjectOfType() { return Core::Get().FindObjectOfType<T>(); }
+T* FindObjectOfType() {
+    return Core::Get().FindObjectOfType<T>();
+}
 
 }  // namespace engine

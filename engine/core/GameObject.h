@@ -110,10 +110,10 @@ private:
     ObjectObserver* observer_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool awakened_ = false;   // hooks may run: the object is in the live scene
-    bool dying_ = false;      // being destroyed: activation is frozen
-    bool survives_ = false;   // roots only
-    int rootSlot_ = -1;       // index in the Core's root list
+    bool awakened_ = false;  // hooks may run: the object is in the live scene
+    bool dying_ = false;     // being destroyed: activation is frozen
+    bool survives_ = false;  // roots only
+    int rootSlot_ = -1;      // index in the Core's root list
     int stayListeners_ = 0;
 };
 
@@ -125,8 +125,7 @@ constexpr bool OverridesFrame = !std::is_same_v<decltype(&T::OnFrame), void (Com
 template <class T>
 constexpr bool OverridesStep = !std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>;
 template <class T>
-constexpr bool OverridesTriggerStay =
-    !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider2D&)>;
+constexpr bool OverridesTriggerStay = !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider2D&)>;
 }  // namespace detail
 
 template <class T, class... Args>

@@ -13,13 +13,21 @@ namespace engine::log {
 void Init(const std::string& level = "info");
 
 template <class... Args>
-void Debug(spdlog::format_string_t<Args...> fmt, Args&&... args) { spdlog::debug(fmt, std::forward<Args>(args)...); }
+void Debug(spdlog::format_string_t<Args...> fmt, Args&&... args) {
+    spdlog::debug(fmt, std::forward<Args>(args)...);
+}
 template <class... Args>
-void Info(spdlog::format_string_t<Args...> fmt, Args&&... args) { spdlog::info(fmt, std::forward<Args>(args)...); }
+void Info(spdlog::format_string_t<Args...> fmt, Args&&... args) {
+    spdlog::info(fmt, std::forward<Args>(args)...);
+}
 template <class... Args>
-void Warn(spdlog::format_string_t<Args...> fmt, Args&&... args) { spdlog::warn(fmt, std::forward<Args>(args)...); }
+void Warn(spdlog::format_string_t<Args...> fmt, Args&&... args) {
+    spdlog::warn(fmt, std::forward<Args>(args)...);
+}
 template <class... Args>
-void Error(spdlog::format_string_t<Args...> fmt, Args&&... args) { spdlog::error(fmt, std::forward<Args>(args)...); }
+void Error(spdlog::format_string_t<Args...> fmt, Args&&... args) {
+    spdlog::error(fmt, std::forward<Args>(args)...);
+}
 
 // Records every line logged while it lives (tests).
 class Capture {

@@ -31,7 +31,9 @@ public:
     // The detached instance that shows what a copy will look like.
     GameObject& Template() const;
     template <class T>
-    T* Get() const { return Template().GetComponent<T>(); }
+    T* Get() const {
+        return Template().GetComponent<T>();
+    }
 
     // Builds this template as a part of another object under construction, named
     // after the prefab without "(Clone)".

@@ -59,19 +59,27 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: reads like a plain null reference
+    Ref(std::nullptr_t) {}                                          // NOLINT: reads like a plain null reference
     Ref(T* p) : tok_(p ? AsObject(p)->AcquireToken() : nullptr) {}  // NOLINT
     Ref(T& p) : tok_(AsObject(&p)->AcquireToken()) {}               // NOLINT
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
     Ref(const Ref<U>& o) : Ref(o.get()) {}  // NOLINT
-    Ref(const Ref& o) : tok_(o.tok_) { if (tok_) ++tok_->refs; }
+    Ref(const Ref& o) : tok_(o.tok_) {
+        if (tok_) ++tok_->refs;
+    }
     Ref(Ref&& o) noexcept : tok_(std::exchange(o.tok_, nullptr)) {}
     Ref& operator=(const Ref& o) {
-        if (this != &o) { Ref tmp(o); std::swap(tok_, tmp.tok_); }
+        if (this != &o) {
+            Ref tmp(o);
+            std::swap(tok_, tmp.tok_);
+        }
         return *this;
     }
     Ref& operator=(Ref&& o) noexcept {
-        if (this != &o) { ReleaseToken(tok_); tok_ = std::exchange(o.tok_, nullptr); }
+        if (this != &o) {
+            ReleaseToken(tok_);
+            tok_ = std::exchange(o.tok_, nullptr);
+        }
         return *this;
     }
     ~Ref() { ReleaseToken(tok_); }
@@ -87,7 +95,9 @@ public:
 
     // The typed view of another Ref, empty when the target is not a U.
     template <class U>
-    Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(get())); }
+    Ref<U> As() const {
+        return Ref<U>(dynamic_cast<U*>(get()));
+    }
 
 private:
     static Object* AsObject(T* p) { return static_cast<Object*>(const_cast<std::remove_const_t<T>*>(p)); }

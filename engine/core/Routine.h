@@ -31,8 +31,8 @@ enum class WaitKind : uint8_t { None, Seconds, NextFrame, EndOfFrame, AsyncLoad 
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double until = 0;          // Seconds: game time to resume at
-    uint64_t afterFrame = 0;   // NextFrame: resume in a later frame than this
+    double until = 0;         // Seconds: game time to resume at
+    uint64_t afterFrame = 0;  // NextFrame: resume in a later frame than this
     std::shared_ptr<AsyncOperation> load;
 };
 
@@ -67,12 +67,17 @@ public:
     explicit Routine(Handle h) : h_(h) {}
     Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
     Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) { if (h_) h_.destroy(); h_ = std::exchange(o.h_, {}); }
+        if (this != &o) {
+            if (h_) h_.destroy();
+            h_ = std::exchange(o.h_, {});
+        }
         return *this;
     }
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
-    ~Routine() { if (h_) h_.destroy(); }
+    ~Routine() {
+        if (h_) h_.destroy();
+    }
 
     Handle Release() { return std::exchange(h_, {}); }
     explicit operator bool() const { return static_cast<bool>(h_); }
@@ -100,7 +105,9 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 template <class Fill>
-WaitAwaiter<Fill> MakeAwaiter(Fill f) { return {std::move(f)}; }
+WaitAwaiter<Fill> MakeAwaiter(Fill f) {
+    return {std::move(f)};
+}
 }  // namespace detail
 
 // Resumes once `seconds` of game time have passed (never while time is frozen).

@@ -72,11 +72,16 @@ bool RoutineRunner::Due(const Entry& e, bool endOfFrame) const {
     const WaitState& w = e.handle.promise().wait;
     if (endOfFrame) return w.kind == WaitKind::EndOfFrame;
     switch (w.kind) {
-        case WaitKind::Seconds: return clock_.time() + 1e-9 >= w.until;
-        case WaitKind::NextFrame: return clock_.frameCount() > w.afterFrame;
-        case WaitKind::AsyncLoad: return !w.load || w.load->isDone();
-        case WaitKind::None: return true;
-        case WaitKind::EndOfFrame: return false;
+        case WaitKind::Seconds:
+            return clock_.time() + 1e-9 >= w.until;
+        case WaitKind::NextFrame:
+            return clock_.frameCount() > w.afterFrame;
+        case WaitKind::AsyncLoad:
+            return !w.load || w.load->isDone();
+        case WaitKind::None:
+            return true;
+        case WaitKind::EndOfFrame:
+            return false;
     }
     return false;
 }

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 // Sums of 1/60 drift below an exact step; a step this close counts as due.
 constexpr double kStepSlack = 1e-9;
-}
+}  // namespace
 
 void Clock::BeginFrame(double unscaledSeconds) {
     unscaledDelta_ = std::clamp(unscaledSeconds, 0.0, kMaxFrameTime);

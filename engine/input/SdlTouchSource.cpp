@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/input/TouchTracker.h"
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/backend/SdlRenderBackend.h"
 
 namespace engine {
 
@@ -65,7 +65,8 @@ void SdlTouchSource::Handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
             mouseDown_ = false;
-            tracker_.Release(kMouseFinger, FromWindow({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
+            tracker_.Release(kMouseFinger,
+                             FromWindow({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
             break;
         case SDL_FINGERDOWN:
             tracker_.Press(FingerFor(e.tfinger.fingerId, true), FromNormalized(e.tfinger.x, e.tfinger.y));

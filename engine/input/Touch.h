@@ -11,9 +11,9 @@ namespace engine {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-    int fingerId = 0;            // stable while the finger is down; the mouse is finger 0
-    Vector2 position;            // screen pixels, origin bottom-left, y up
-    Vector2 deltaPosition;       // movement since the previous frame, pixels
+    int fingerId = 0;       // stable while the finger is down; the mouse is finger 0
+    Vector2 position;       // screen pixels, origin bottom-left, y up
+    Vector2 deltaPosition;  // movement since the previous frame, pixels
     TouchPhase phase = TouchPhase::Began;
 };
 

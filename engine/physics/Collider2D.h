@@ -54,9 +54,9 @@ private:
     void OnDeactivated() final;
 
     PhysicsWorld* world_ = nullptr;  // set while registered
-    BodyId body_ = 0;            // its id in the trigger world, asked for again on coming back
-    uint32_t order_ = 0;         // given at the first registration, kept for good
-    uint32_t registration_ = 0;  // counts the registrations
+    BodyId body_ = 0;                // its id in the trigger world, asked for again on coming back
+    uint32_t order_ = 0;             // given at the first registration, kept for good
+    uint32_t registration_ = 0;      // counts the registrations
     bool warnedShape_ = false;
     bool warnedLayer_ = false;
 };

@@ -181,9 +181,15 @@ bool PhysicsWorld::Notify(Collider2D& receiver, Collider2D& other, ContactKind k
         Component& c = *go.components()[i];
         if (!c.enabled() || !go.activeInHierarchy()) continue;
         switch (kind) {
-            case ContactKind::Begin: c.OnTriggerBegin(other); break;
-            case ContactKind::Stay: c.OnTriggerStay(other); break;
-            case ContactKind::End: c.OnTriggerEnd(other); break;
+            case ContactKind::Begin:
+                c.OnTriggerBegin(other);
+                break;
+            case ContactKind::Stay:
+                c.OnTriggerStay(other);
+                break;
+            case ContactKind::End:
+                c.OnTriggerEnd(other);
+                break;
         }
         if (kind != ContactKind::End && !triggers_.ContactAlive(contact)) return false;
     }

@@ -9,7 +9,7 @@ class Collider2D;
 
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
-    Vector2 point;   // where the ray met it
+    Vector2 point;  // where the ray met it
     float distance = 0;
 
     explicit operator bool() const { return collider != nullptr; }

@@ -210,7 +210,8 @@ void TriggerWorld::UpdateContacts() {
             const Pair& p = newPairs_[j];
             nextContacts_.push_back({p.key, p.first, p.second, kNoContact, kNoContact, true, false, false});
             events_.push_back({ContactKind::Begin, p.first, p.second, at});
-            do ++j; while (j < m && newPairs_[j].key == p.key);
+            do ++j;
+            while (j < m && newPairs_[j].key == p.key);
         }
     }
     for (const Contact& c : contacts_) {

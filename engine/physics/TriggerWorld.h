@@ -30,9 +30,9 @@ enum class ContactKind : uint8_t { Begin, Stay, End };
 
 struct BodyDef {
     Shape2D shape;
-    int layer = 0;          // 0..31
-    uint32_t order = 0;     // unique per body: events and query results follow it
-    uintptr_t group = 0;    // bodies of one non-zero group never meet
+    int layer = 0;        // 0..31
+    uint32_t order = 0;   // unique per body: events and query results follow it
+    uintptr_t group = 0;  // bodies of one non-zero group never meet
 };
 
 struct ContactEvent {

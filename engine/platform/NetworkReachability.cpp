@@ -30,7 +30,8 @@ bool AnyInterfaceCounts() {
         return false;
     }
     bool found = false;
-    for (const ifaddrs* i = list; i && !found; i = i->ifa_next) found = NetworkReachability::Counts(i->ifa_flags, i->ifa_addr);
+    for (const ifaddrs* i = list; i && !found; i = i->ifa_next)
+        found = NetworkReachability::Counts(i->ifa_flags, i->ifa_addr);
     freeifaddrs(list);
     return found;
 }
@@ -45,9 +46,12 @@ bool NetworkReachability::Counts(unsigned flags, const sockaddr* address) {
 
 bool NetworkReachability::IsReachable() {
     switch (forced.load()) {
-        case NetworkMode::On: return true;
-        case NetworkMode::Off: return false;
-        case NetworkMode::Auto: break;
+        case NetworkMode::On:
+            return true;
+        case NetworkMode::Off:
+            return false;
+        case NetworkMode::Auto:
+            break;
     }
     return AnyInterfaceCounts();
 }

@@ -15,9 +15,9 @@ namespace {
 constexpr std::size_t kMaxLength = 2048;
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char p, char t) { return p == std::tolower(static_cast<unsigned char>(t)); });
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
+               return p == std::tolower(static_cast<unsigned char>(t));
+           });
 }
 
 // What follows the scheme, or nothing when the scheme is not one we open.
@@ -56,8 +56,7 @@ bool IsOpenableURL(std::string_view url) {
 
 bool OpenURL(const std::string& url) {
     if (!IsOpenableURL(url)) {
-        log::Warn("platform: refused to open '{}': only http, https and market addresses are opened",
-                  ForLog(url));
+        log::Warn("platform: refused to open '{}': only http, https and market addresses are opened", ForLog(url));
         return false;
     }
     if (SDL_OpenURL(url.c_str()) != 0) {

@@ -32,7 +32,8 @@ std::string FromEnvironment() {
 std::string LanguageOfLocale(std::string_view locale) {
     const auto end = locale.find_first_of("_-.@");
     const std::string_view code = locale.substr(0, end);
-    const bool letters = std::all_of(code.begin(), code.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    const bool letters =
+        std::all_of(code.begin(), code.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
     if (code.size() < 2 || code.size() > 3 || !letters) return "";
     std::string out(code);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

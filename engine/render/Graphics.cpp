@@ -1,9 +1,9 @@
 #include "engine/render/Graphics.h"
 
-#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "engine/render/ScreenLayer.h"
+#include "engine/render/backend/Screen.h"
+#include "engine/render/camera/Camera.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/DrawList.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/render/backend/DrawList.h"
+#include "engine/render/backend/RenderBackend.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/SpriteFactory.h"
+#include "engine/render/sprite/SpriteFactory.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprite/Sprite.h"
 
 namespace engine {
 
@@ -24,7 +24,10 @@ public:
     // Out of range: logged and ignored.
     void SetPosition(int index, Vector3 position);
     Vector3 GetPosition(int index) const;
-    void SetColors(Color start, Color end) { startColor = start; endColor = end; }
+    void SetColors(Color start, Color end) {
+        startColor = start;
+        endColor = end;
+    }
 
     void Draw(DrawList& out, const WorldView& view) const override;
 

@@ -64,9 +64,8 @@ std::vector<const Renderer*> Renderer::InDrawingOrder() {
     std::vector<Key> keys;
     keys.reserve(Registered().size());
     for (const Renderer* r : Registered()) keys.push_back({r->sortingOrder, r->enabledSeq_, r});
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        return a.order != b.order ? a.order < b.order : a.seq < b.seq;
-    });
+    std::sort(keys.begin(), keys.end(),
+              [](const Key& a, const Key& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; });
     std::vector<const Renderer*> out;
     out.reserve(keys.size());
     for (const Key& k : keys) out.push_back(k.renderer);

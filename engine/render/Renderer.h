@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/WorldView.h"
+#include "engine/render/backend/DrawList.h"
+#include "engine/render/camera/WorldView.h"
 
 namespace engine {
 

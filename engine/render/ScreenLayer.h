@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/render/DrawList.h"
+#include "engine/render/backend/DrawList.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/MainThread.h"
 #include "engine/prefs/MemoryPrefStore.h"
-#include "engine/render/NullRenderBackend.h"
+#include "engine/render/backend/NullRenderBackend.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ Runtime::Runtime(RuntimeOptions options)
 
 Runtime::~Runtime() {
     physics_.reset();  // first, so that tearing the scene down reports no contacts
-    core_.reset();  // the last hooks may still read the store and stop their sounds
+    core_.reset();     // the last hooks may still read the store and stop their sounds
     MainThread::Bind(nullptr);
     NetworkReachability::SetMode(NetworkMode::Auto);
     Audio::Bind(nullptr);

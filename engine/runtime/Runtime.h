@@ -18,19 +18,19 @@
 #include "engine/platform/NetworkReachability.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/render/backend/RenderBackend.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace engine {
 
 struct RuntimeOptions {
-    double frameTime = 1.0 / 60.0;      // seconds per Step() when no time is given
+    double frameTime = 1.0 / 60.0;  // seconds per Step() when no time is given
     uint64_t seed = 0;
-    std::unique_ptr<PrefStore> prefs;  // an in-memory store when empty
-    std::unique_ptr<RenderBackend> renderer;  // headless (draws nothing) when empty
+    std::unique_ptr<PrefStore> prefs;             // an in-memory store when empty
+    std::unique_ptr<RenderBackend> renderer;      // headless (draws nothing) when empty
     int screenWidth = 1080, screenHeight = 1920;  // the headless screen, pixels
-    std::unique_ptr<AudioBackend> audio;  // the null backend when empty
+    std::unique_ptr<AudioBackend> audio;          // the null backend when empty
     NetworkMode network = NetworkMode::Auto;
 };
 

@@ -18,18 +18,42 @@ constexpr double kSlack = 1e-5;
 void SetEase(tweeny::tween<float>& curve, Ease ease) {
     using E = tweeny::easing;
     switch (ease) {
-        case Ease::Linear: curve.via(E::linear); return;
-        case Ease::InQuad: curve.via(E::quadraticIn); return;
-        case Ease::OutQuad: curve.via(E::quadraticOut); return;
-        case Ease::InOutQuad: curve.via(E::quadraticInOut); return;
-        case Ease::InCubic: curve.via(E::cubicIn); return;
-        case Ease::OutCubic: curve.via(E::cubicOut); return;
-        case Ease::InOutCubic: curve.via(E::cubicInOut); return;
-        case Ease::InSine: curve.via(E::sinusoidalIn); return;
-        case Ease::OutSine: curve.via(E::sinusoidalOut); return;
-        case Ease::InOutSine: curve.via(E::sinusoidalInOut); return;
-        case Ease::OutBack: curve.via(E::backOut); return;
-        case Ease::OutBounce: curve.via(E::bounceOut); return;
+        case Ease::Linear:
+            curve.via(E::linear);
+            return;
+        case Ease::InQuad:
+            curve.via(E::quadraticIn);
+            return;
+        case Ease::OutQuad:
+            curve.via(E::quadraticOut);
+            return;
+        case Ease::InOutQuad:
+            curve.via(E::quadraticInOut);
+            return;
+        case Ease::InCubic:
+            curve.via(E::cubicIn);
+            return;
+        case Ease::OutCubic:
+            curve.via(E::cubicOut);
+            return;
+        case Ease::InOutCubic:
+            curve.via(E::cubicInOut);
+            return;
+        case Ease::InSine:
+            curve.via(E::sinusoidalIn);
+            return;
+        case Ease::OutSine:
+            curve.via(E::sinusoidalOut);
+            return;
+        case Ease::InOutSine:
+            curve.via(E::sinusoidalInOut);
+            return;
+        case Ease::OutBack:
+            curve.via(E::backOut);
+            return;
+        case Ease::OutBounce:
+            curve.via(E::bounceOut);
+            return;
     }
 }
 }  // namespace

@@ -10,11 +10,11 @@ Sequence::Sequence() : Tween(std::make_shared<detail::SequenceNode>()) {}
 
 Sequence& Sequence::Append(const Tween& tween) {
     const auto& part = tween.node();
-    const char* refusal = !IsActive()                                          ? "the sequence has ended"
-                          : !tween.IsActive()                                  ? "the tween has ended"
-                          : part->nested                                       ? "the tween is in a sequence already"
-                          : dynamic_cast<detail::SequenceNode*>(part.get())    ? "sequences do not nest"
-                                                                               : nullptr;
+    const char* refusal = !IsActive()                                       ? "the sequence has ended"
+                          : !tween.IsActive()                               ? "the tween has ended"
+                          : part->nested                                    ? "the tween is in a sequence already"
+                          : dynamic_cast<detail::SequenceNode*>(part.get()) ? "sequences do not nest"
+                                                                            : nullptr;
     if (refusal) {
         log::Warn("tween sequence: cannot append, {}", refusal);
         return *this;

@@ -23,9 +23,12 @@ TweenNode::Status SequenceNode::Advance(double seconds, double& leftover) {
         }
         double rest = 0;
         switch (step->Advance(seconds, rest)) {
-            case Status::Running: return Status::Running;
-            case Status::Ended: return Status::Ended;
-            case Status::Done: break;
+            case Status::Running:
+                return Status::Running;
+            case Status::Ended:
+                return Status::Ended;
+            case Status::Done:
+                break;
         }
         step->Complete();
         if (killed_) return Status::Ended;

@@ -37,9 +37,14 @@ void TweenRunner::Update(float gameSeconds) {
         if (node->ended() || node->nested) continue;
         double leftover = 0;
         switch (node->Advance(gameSeconds, leftover)) {
-            case Status::Running: break;
-            case Status::Done: node->Complete(); break;
-            case Status::Ended: node->Kill(); break;
+            case Status::Running:
+                break;
+            case Status::Done:
+                node->Complete();
+                break;
+            case Status::Ended:
+                node->Kill();
+                break;
         }
     }
     std::erase_if(playing_, [](const std::shared_ptr<detail::TweenNode>& node) {

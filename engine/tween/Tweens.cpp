@@ -48,9 +48,9 @@ Tween FadeAlpha(Tintable& target, float to, float duration, Ease ease) {
         return {};
     }
     Tintable* tp = &target;
-    return Start({Ref<Object>(owner), [tp] { return tp->color().a; },
-                  [tp](float a) { tp->SetColor(tp->color().WithAlpha(a)); }},
-                 to, duration, ease, false);
+    return Start(
+        {Ref<Object>(owner), [tp] { return tp->color().a; }, [tp](float a) { tp->SetColor(tp->color().WithAlpha(a)); }},
+        to, duration, ease, false);
 }
 
 }  // namespace engine

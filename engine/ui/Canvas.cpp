@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Screen.h"
+#include "engine/render/backend/Screen.h"
 #include "engine/ui/CanvasElement.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
@@ -27,7 +27,8 @@ Vector2 ScreenInUnits(float scale) {
     return {static_cast<float>(Screen::width()) / scale, static_cast<float>(Screen::height()) / scale};
 }
 
-void Visit(GameObject& go, const RectFrame& frame, std::optional<Rect> clip, float scale, const Canvas::Visitor& visit) {
+void Visit(GameObject& go, const RectFrame& frame, std::optional<Rect> clip, float scale,
+           const Canvas::Visitor& visit) {
     for (const auto& c : go.components())
         if (auto* element = dynamic_cast<CanvasElement*>(c.get()); element && c->enabled()) element->Refresh();
     if (const auto* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled()) {
@@ -59,7 +60,9 @@ void Canvas::Walk(const Visitor& visit) { Visit(gameObject(), rootFrame(), std::
 
 void Canvas::DrawLayer(DrawList& out) {
     const float scale = scaleFactor();
-    Walk([&](Graphic& g, const RectFrame& frame, const std::optional<Rect>& clip) { g.DrawWidget(out, frame, scale, clip); });
+    Walk([&](Graphic& g, const RectFrame& frame, const std::optional<Rect>& clip) {
+        g.DrawWidget(out, frame, scale, clip);
+    });
 }
 
 std::vector<Canvas*> Canvas::InDrawingOrder() {

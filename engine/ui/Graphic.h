@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Tintable.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/backend/DrawList.h"
 #include "engine/ui/RectFrame.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/render/TextLayout.h"
+#include "engine/render/text/TextLayout.h"
 #include "engine/ui/CanvasElement.h"
 
 namespace engine {

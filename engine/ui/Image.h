@@ -3,7 +3,7 @@
 // (bars); preserveAspect fits the sprite inside the rectangle unstretched.
 #pragma once
 
-#include "engine/render/Sprite.h"
+#include "engine/render/sprite/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

@@ -41,11 +41,18 @@ Button* PointerRouter::ButtonAt(Vector2 p) {
 void PointerRouter::Update(const std::vector<Touch>& touches) {
     for (const Touch& t : touches) {
         switch (t.phase) {
-            case TouchPhase::Began: Press(t); break;
-            case TouchPhase::Ended: Release(t, true); break;
-            case TouchPhase::Canceled: Release(t, false); break;
+            case TouchPhase::Began:
+                Press(t);
+                break;
+            case TouchPhase::Ended:
+                Release(t, true);
+                break;
+            case TouchPhase::Canceled:
+                Release(t, false);
+                break;
             case TouchPhase::Moved:
-            case TouchPhase::Stationary: break;
+            case TouchPhase::Stationary:
+                break;
         }
     }
     ShowPressed(touches);

@@ -11,9 +11,9 @@
 namespace engine {
 
 struct RectFrame {
-    Vector2 origin;        // canvas units
-    Vector2 scale{1, 1};   // own units to canvas units
-    Rect local;            // own units, pivot at (0, 0)
+    Vector2 origin;       // canvas units
+    Vector2 scale{1, 1};  // own units to canvas units
+    Rect local;           // own units, pivot at (0, 0)
 
     Vector2 ToCanvas(Vector2 p) const { return {origin.x + p.x * scale.x, origin.y + p.y * scale.y}; }
     // The element's box on the canvas.

@@ -15,7 +15,8 @@ const std::vector<std::string>& Text::lines() const {
 void Text::DrawWidget(DrawList& out, const RectFrame& frame, float scale, const std::optional<Rect>& clip) {
     const Rect box = ToScreen(frame, scale);
     TextStyle style;
-    style.pixelSize = std::clamp(static_cast<int>(std::lround(static_cast<float>(fontSize) * scale * std::fabs(frame.scale.y))), 1, 512);
+    style.pixelSize = std::clamp(
+        static_cast<int>(std::lround(static_cast<float>(fontSize) * scale * std::fabs(frame.scale.y))), 1, 512);
     style.bold = bold;
     style.wrapWidth = wrap ? std::max(box.width, 1.0f) : 0;
     style.align = TextLayout::Horizontal(alignment);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/TextRasterizer.h"
+#include "engine/render/text/TextRasterizer.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "game/enemies/FollowThePath.h"
 #include "game/scene/DirectMoving.h"
 #include "game/ship/PlayerMoving.h"
@@ -35,7 +35,9 @@ Vector3 VelocityOf(const GameObject& go) {
 }
 
 // Where the ship will be `t` seconds after heading for `to` at the finger's pace.
-Vector3 ShipAt(Vector3 from, Vector3 to, float t) { return Vector3::MoveTowards(from, to, PlayerMoving::kPointerSpeed * t); }
+Vector3 ShipAt(Vector3 from, Vector3 to, float t) {
+    return Vector3::MoveTowards(from, to, PlayerMoving::kPointerSpeed * t);
+}
 
 }  // namespace
 
@@ -80,7 +82,8 @@ Vector3 Autopilot::ChooseTarget(const Situation& s) {
             }
             float aim = 0;
             for (const Vector3& e : s.targets)
-                if (e.y > y + 0.8f) aim = std::max(aim, std::exp(-(e.x - x) * (e.x - x) / 0.15f) * (1 + 0.05f * (8 - e.y)));
+                if (e.y > y + 0.8f)
+                    aim = std::max(aim, std::exp(-(e.x - x) * (e.x - x) / 0.15f) * (1 + 0.05f * (8 - e.y)));
             cost -= 2.5f * aim;
             for (const Vector3& p : s.pickups)
                 if (p.y > y - 0.5f) cost -= 1.2f * std::exp(-(Vector3::Distance(p, c)) / 0.8f);

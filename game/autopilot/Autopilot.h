@@ -30,7 +30,7 @@ public:
     struct Situation {
         engine::Vector3 ship;
         float minX, maxX, minY, maxY;
-        std::vector<Mover> threats;  // enemy bullets and enemy ships
+        std::vector<Mover> threats;            // enemy bullets and enemy ships
         std::vector<engine::Vector3> targets;  // enemies to line up under
         std::vector<engine::Vector3> pickups;
     };

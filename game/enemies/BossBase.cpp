@@ -1,8 +1,8 @@
 #include "game/enemies/BossBase.h"
 
 #include "engine/core/Core.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/sprite/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/HealthBar.h"
 #include "game/progress/GalaxyManager.h"
@@ -94,10 +94,14 @@ void BossBase::AttackFireType2() {
 }
 
 bool BossBase::ReceiveSharedMessage(const std::string& name) {
-    if (name == "AttackFireType1") AttackFireType1();
-    else if (name == "AttackFireType2") AttackFireType2();
-    else if (name == "Explocion") Explocion();
-    else return false;
+    if (name == "AttackFireType1")
+        AttackFireType1();
+    else if (name == "AttackFireType2")
+        AttackFireType2();
+    else if (name == "Explocion")
+        Explocion();
+    else
+        return false;
     return true;
 }
 

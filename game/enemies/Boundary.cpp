@@ -2,7 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "game/ship/Projectile.h"
 
 namespace game {

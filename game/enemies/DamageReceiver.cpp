@@ -18,9 +18,12 @@ DamageReceiver DamageReceiver::For(engine::GameObject& target, Others others) {
 }
 
 void DamageReceiver::GetDamage(int damage) const {
-    if (boss) boss->GetDamage(damage);
-    else if (miniBoss) miniBoss->GetDamage(damage);
-    else if (enemy) enemy->GetDamage(damage);
+    if (boss)
+        boss->GetDamage(damage);
+    else if (miniBoss)
+        miniBoss->GetDamage(damage);
+    else if (enemy)
+        enemy->GetDamage(damage);
 }
 
 }  // namespace game

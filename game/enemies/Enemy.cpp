@@ -2,9 +2,9 @@
 
 #include "engine/core/Core.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextMesh.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/sprite/SpriteRenderer.h"
+#include "engine/render/text/TextMesh.h"
 #include "game/levelrun/GameController.h"
 #include "game/levelrun/LevelController.h"
 #include "game/scene/PoolingController.h"
@@ -35,7 +35,9 @@ GameObject* SpawnEffect(const Prefab* fx, engine::Vector3 where) {
 
 }  // namespace
 
-engine::SpriteRenderer* Enemy::FirstSprite() const { return gameObject().GetComponentInChildren<engine::SpriteRenderer>(); }
+engine::SpriteRenderer* Enemy::FirstSprite() const {
+    return gameObject().GetComponentInChildren<engine::SpriteRenderer>();
+}
 
 void Enemy::OnActivated() {
     isDying = false;

@@ -44,8 +44,10 @@ void LevelChanger::FadeIn() {
 }
 
 bool LevelChanger::ReceiveMessage(const std::string& name) {
-    if (name == "OnFadeComplete") OnFadeComplete();
-    else return false;
+    if (name == "OnFadeComplete")
+        OnFadeComplete();
+    else
+        return false;
     return true;
 }
 

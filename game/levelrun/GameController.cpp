@@ -104,7 +104,8 @@ int GameController::PoolGroupFor(int levelIndex) {
 
 void GameController::MusicLevel() {
     const int world = MusicWorldFor(Progress().cLevel);
-    if (world > 0 && SoundManager::instance) SoundManager::instance->ChangeMusic(SoundManager::instance->WorldMusic(world));
+    if (world > 0 && SoundManager::instance)
+        SoundManager::instance->ChangeMusic(SoundManager::instance->WorldMusic(world));
 }
 
 int GameController::LevelIndex() const {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/render/Sprite.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
+#include "engine/render/sprite/Sprite.h"
 
 namespace engine {
 class Animator;

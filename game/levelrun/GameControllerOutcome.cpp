@@ -154,8 +154,9 @@ void GameController::SaveLevelCompleted() {
 
     // The stars now stored for the level; the store answers when the list was
     // never filled (a run started without level select).
-    const int stored = level < static_cast<int>(gm.lvStar.size()) ? gm.lvStar[level]
-                                                                    : Prefs::GetInt(GalaxyManager::LevelStarKey(level), 0);
+    const int stored = level < static_cast<int>(gm.lvStar.size())
+                           ? gm.lvStar[level]
+                           : Prefs::GetInt(GalaxyManager::LevelStarKey(level), 0);
 
     const int coinReward = RewardFor(coins_, rewadsCoinCompleteLevel, stored, lives);
     SetText(CoinPanelWin, std::to_string(coinReward));

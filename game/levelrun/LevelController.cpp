@@ -1,8 +1,8 @@
 #include "game/levelrun/LevelController.h"
 
 #include "engine/core/Core.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/sprite/SpriteRenderer.h"
 #include "game/enemies/Wave.h"
 #include "game/levelrun/GameController.h"
 #include "game/scene/Planets_Parent.h"
@@ -86,7 +86,8 @@ engine::Vector3 LevelController::FallingBonusPosition(const Prefab& bonus) const
 
 engine::Routine LevelController::PowerupBonusInit() {
     co_await engine::Wait(bonuses.timeForFirstPowerup);
-    if (ShipHasLives() && bonuses.levelUp) engine::Instantiate(*bonuses.levelUp, FallingBonusPosition(*bonuses.levelUp), 0);
+    if (ShipHasLives() && bonuses.levelUp)
+        engine::Instantiate(*bonuses.levelUp, FallingBonusPosition(*bonuses.levelUp), 0);
     StartRoutine(PowerupBonusCreation());
 }
 
@@ -161,7 +162,8 @@ void LevelController::GenerateBonusDeadBoss(engine::Transform& position) {
         // Two rows 0.4 apart, centred on the boss.
         const int half = n / 2, row = i < half ? 0 : 1, col = row == 0 ? i : i - half;
         const int inRow = row == 0 ? half : n - half;
-        bonus.transform().SetPosition(centre + engine::Vector3{(col - (inRow - 1) / 2.0f) * kSpacing, row * kSpacing, 0});
+        bonus.transform().SetPosition(centre +
+                                      engine::Vector3{(col - (inRow - 1) / 2.0f) * kSpacing, row * kSpacing, 0});
         bonus.SetActive(true);
     }
 }

@@ -13,7 +13,9 @@
 namespace game {
 
 namespace {
-engine::Image* ImageOf(const engine::Ref<engine::GameObject>& go) { return go ? go->GetComponent<engine::Image>() : nullptr; }
+engine::Image* ImageOf(const engine::Ref<engine::GameObject>& go) {
+    return go ? go->GetComponent<engine::Image>() : nullptr;
+}
 void PlayFX(Clip SoundManager::*clip) {
     if (SoundManager* s = SoundManager::instance.get()) s->PlaySoundFX(s->*clip);
 }
@@ -54,11 +56,16 @@ void MostrarEstrellasPanel::RecivedRewardWinEnergy() {
 }
 
 bool MostrarEstrellasPanel::ReceiveMessage(const std::string& name) {
-    if (name == "ShowStar") ShowStar();
-    else if (name == "Effect") Effect();
-    else if (name == "RecivedRewardWinCoin") RecivedRewardWinCoin();
-    else if (name == "RecivedRewardWinEnergy") RecivedRewardWinEnergy();
-    else return false;
+    if (name == "ShowStar")
+        ShowStar();
+    else if (name == "Effect")
+        Effect();
+    else if (name == "RecivedRewardWinCoin")
+        RecivedRewardWinCoin();
+    else if (name == "RecivedRewardWinEnergy")
+        RecivedRewardWinEnergy();
+    else
+        return false;
     return true;
 }
 

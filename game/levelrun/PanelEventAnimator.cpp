@@ -14,11 +14,16 @@ void PanelEventAnimator::FinAnimacionPausePanel() { engine::Time::SetTimeScale(0
 void PanelEventAnimator::CallShowStar() { gameObject().BroadcastMessage("ShowStar"); }
 
 bool PanelEventAnimator::ReceiveMessage(const std::string& name) {
-    if (name == "FinAnimacionInicio") FinAnimacionInicio();
-    else if (name == "FinAnimacionPausePanel") FinAnimacionPausePanel();
-    else if (name == "FinAnimacionGamOverPanel") FinAnimacionGamOverPanel();
-    else if (name == "CallShowStar") CallShowStar();
-    else return false;
+    if (name == "FinAnimacionInicio")
+        FinAnimacionInicio();
+    else if (name == "FinAnimacionPausePanel")
+        FinAnimacionPausePanel();
+    else if (name == "FinAnimacionGamOverPanel")
+        FinAnimacionGamOverPanel();
+    else if (name == "CallShowStar")
+        CallShowStar();
+    else
+        return false;
     return true;
 }
 

@@ -7,7 +7,14 @@
 namespace game {
 
 enum class BonusType : int32_t {
-    levelup = 0, short_Lazer = 1, rocket = 2, swirling = 3, ray = 4, life = 5, shield = 6, powerfull = 7
+    levelup = 0,
+    short_Lazer = 1,
+    rocket = 2,
+    swirling = 3,
+    ray = 4,
+    life = 5,
+    shield = 6,
+    powerfull = 7
 };
 
 class Bonus : public engine::Component {

@@ -56,12 +56,18 @@ const Clip& SoundManager::ClipForName(const std::string& name) const {
 const Clip& SoundManager::WorldMusic(int world) const {
     static const Clip none;
     switch (world) {
-        case 1: return backgroundMusic1;
-        case 2: return backgroundMusic2;
-        case 3: return backgroundMusic3;
-        case 4: return backgroundMusic4;
-        case 5: return backgroundMusic5;
-        default: return none;
+        case 1:
+            return backgroundMusic1;
+        case 2:
+            return backgroundMusic2;
+        case 3:
+            return backgroundMusic3;
+        case 4:
+            return backgroundMusic4;
+        case 5:
+            return backgroundMusic5;
+        default:
+            return none;
     }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprite/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/levelrun/GameController.h"
 #include "game/progress/GalaxyManager.h"
@@ -25,7 +25,8 @@ void Player::OnCreated() {
         shield->SetActive(true);
         anin = shield->GetComponent<engine::Animator>();
     }
-    if (engine::GameObject* hud = engine::FindWithTag("Health")) healthIndicatorImage = hud->GetComponent<engine::Image>();
+    if (engine::GameObject* hud = engine::FindWithTag("Health"))
+        healthIndicatorImage = hud->GetComponent<engine::Image>();
 }
 
 void Player::OnFirstFrame() {
@@ -82,7 +83,7 @@ void Player::Destruction() {
 void Player::UpdateHealthIndicator() {
     if (health < 0) health = 0;
     const engine::SpriteRef sprites[] = {healthIndicatorsSprites.health_0, healthIndicatorsSprites.health_1,
-                                       healthIndicatorsSprites.health_2, healthIndicatorsSprites.health_3};
+                                         healthIndicatorsSprites.health_2, healthIndicatorsSprites.health_3};
     if (health <= 3 && healthIndicatorImage) healthIndicatorImage->sprite = sprites[health];
 }
 

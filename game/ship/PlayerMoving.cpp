@@ -2,7 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "game/levelrun/GameController.h"
 
 namespace game {
@@ -33,7 +33,8 @@ void PlayerMoving::OnFrame() {
     if (controlIsActive) {
         Steer();
         const Vector3 p = transform().position();
-        transform().SetPosition({std::clamp(p.x, borders.minX, borders.maxX), std::clamp(p.y, borders.minY, borders.maxY), 0});
+        transform().SetPosition(
+            {std::clamp(p.x, borders.minX, borders.maxX), std::clamp(p.y, borders.minY, borders.maxY), 0});
     }
     if (isAnimationWinLevel) FinishFlight();
 }
@@ -44,7 +45,8 @@ void PlayerMoving::Steer() {
     Vector3 point = mainCamera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
     point.z = transform().position().z;
     if (handlingType == HandlingType::pointerPosition) {
-        transform().SetPosition(Vector3::MoveTowards(transform().position(), point, kPointerSpeed * engine::Time::deltaTime()));
+        transform().SetPosition(
+            Vector3::MoveTowards(transform().position(), point, kPointerSpeed * engine::Time::deltaTime()));
     } else {
         if (touch.phase == engine::TouchPhase::Began) distanseToPointer = point - transform().position();
         transform().SetPosition(point - distanseToPointer);
@@ -52,7 +54,8 @@ void PlayerMoving::Steer() {
 }
 
 void PlayerMoving::FinishFlight() {
-    transform().SetPosition(Vector3::MoveTowards(transform().position(), positionAnimFinish, speedAnimFinish * engine::Time::deltaTime()));
+    transform().SetPosition(
+        Vector3::MoveTowards(transform().position(), positionAnimFinish, speedAnimFinish * engine::Time::deltaTime()));
     if (Vector3::Distance(transform().position(), positionAnimFinish) < 0.001f) {
         isAnimationWinLevel = false;  // before the call: GameWin comes once per flight
         if (GameController::instance) GameController::instance->GameWin();

@@ -2,7 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/enemies/Enemy.h"
 #include "game/levelrun/GameController.h"
@@ -22,7 +22,8 @@ void PlaySound(const char* name) {
 
 void PlayerShooting::OnCreated() {
     if (!instance) instance = this;
-    if (GameObject* ui = engine::FindWithTag("PowerIndicatorUI")) powerIndicatorImage = ui->GetComponent<engine::Image>();
+    if (GameObject* ui = engine::FindWithTag("PowerIndicatorUI"))
+        powerIndicatorImage = ui->GetComponent<engine::Image>();
 }
 
 void PlayerShooting::OnFirstFrame() {
@@ -80,7 +81,8 @@ void PlayerShooting::MakeAShot() {
             break;
         case ActiveShootingMode::Swirling:
             if (shot && guns.centralGun)
-                engine::Instantiate(*shot, guns.centralGun->transform().position(), guns.centralGun->transform().rotation());
+                engine::Instantiate(*shot, guns.centralGun->transform().position(),
+                                    guns.centralGun->transform().rotation());
             PlaySound("swirling");
             break;
         case ActiveShootingMode::Rocket:
@@ -99,21 +101,28 @@ void PlayerShooting::MakeAShot() {
 
 std::vector<PlayerShooting::Shot> PlayerShooting::LaserPattern(int power) {
     switch (power) {
-        case 1: return {{Gun::Right, 0}, {Gun::Left, 0}};
-        case 2: return {{Gun::Central, 0}, {Gun::Right, -5}, {Gun::Left, 5}};
-        case 3: return {{Gun::Central, 0}, {Gun::Right, -5}, {Gun::Left, 5}, {Gun::Left, 15}, {Gun::Right, -15}};
+        case 1:
+            return {{Gun::Right, 0}, {Gun::Left, 0}};
+        case 2:
+            return {{Gun::Central, 0}, {Gun::Right, -5}, {Gun::Left, 5}};
+        case 3:
+            return {{Gun::Central, 0}, {Gun::Right, -5}, {Gun::Left, 5}, {Gun::Left, 15}, {Gun::Right, -15}};
         case 4:
             return {{Gun::Central, -2}, {Gun::Central, 2}, {Gun::Right, -5},
                     {Gun::Left, 5},     {Gun::Left, 15},   {Gun::Right, -15}};
-        default: return {};
+        default:
+            return {};
     }
 }
 
 GameObject* PlayerShooting::GunObject(Gun gun) const {
     switch (gun) {
-        case Gun::Right: return guns.rightGun.get();
-        case Gun::Left: return guns.leftGun.get();
-        case Gun::Central: return guns.centralGun.get();
+        case Gun::Right:
+            return guns.rightGun.get();
+        case Gun::Left:
+            return guns.leftGun.get();
+        case Gun::Central:
+            return guns.centralGun.get();
     }
     return nullptr;
 }
@@ -149,7 +158,7 @@ void PlayerShooting::CreateLazerShot(GameObject& lazer, engine::Vector3 pos, flo
 void PlayerShooting::UpdatePowerIndicator() {
     PlayerShooting* self = instance ? instance.get() : this;
     const engine::SpriteRef sprites[] = {powerIndicatorsSprites.power_1, powerIndicatorsSprites.power_2,
-                                       powerIndicatorsSprites.power_3, powerIndicatorsSprites.power_4};
+                                         powerIndicatorsSprites.power_3, powerIndicatorsSprites.power_4};
     const int power = self->weaponPower;
     if (power >= 1 && power <= 4 && powerIndicatorImage) powerIndicatorImage->sprite = sprites[power - 1];
 }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/render/Sprite.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
+#include "engine/render/sprite/Sprite.h"
 
 namespace engine {
 class Image;

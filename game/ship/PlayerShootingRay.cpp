@@ -4,7 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/Enemy.h"
 #include "game/ship/PlayerShooting.h"
@@ -16,10 +16,14 @@ using engine::Vector3;
 
 float PlayerShooting::RayWidthFor(int power) {
     switch (power) {
-        case 2: return 0.3f;
-        case 3: return 0.35f;
-        case 4: return 0.4f;
-        default: return 0.25f;
+        case 2:
+            return 0.3f;
+        case 3:
+            return 0.35f;
+        case 4:
+            return 0.4f;
+        default:
+            return 0.25f;
     }
 }
 
@@ -28,7 +32,8 @@ void PlayerShooting::FillListParticlesRay() {
         if (!*group) continue;
         engine::Transform& t = (*group)->transform();
         for (std::size_t i = 0; i < t.childCount(); ++i)
-            if (auto* ps = t.GetChild(i).gameObject().GetComponent<engine::ParticleSystem>()) particles.emplace_back(ps);
+            if (auto* ps = t.GetChild(i).gameObject().GetComponent<engine::ParticleSystem>())
+                particles.emplace_back(ps);
     }
 }
 

@@ -14,7 +14,8 @@ void Rocket::OnFrame() {
 }
 
 void Rocket::OnTriggerBegin(engine::Collider2D& other) {
-    if (other.gameObject().CompareTag("Enemy") || other.gameObject().CompareTag("Asteroides")) ExplosionDamage(attackRange);
+    if (other.gameObject().CompareTag("Enemy") || other.gameObject().CompareTag("Asteroides"))
+        ExplosionDamage(attackRange);
 }
 
 void Rocket::ExplosionDamage(float radius) {

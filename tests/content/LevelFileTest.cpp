@@ -59,13 +59,15 @@ TEST(LevelFile, RefusesBrokenFilesSayingWhereAndWhat) {
         {R"("enemy": "Scout")", R"("enemy": "Scoot")", "/waves/0/enemy (line 3)", "'Scoot' is not"},
         {R"([[-3, 6], [0, 1], [3, 6]])", R"([[-3, 6]])", "/waves/0/path (line 4)", "at least two points"},
         {R"("shotChance": 30)", R"("shotChance": 130)", "/waves/0/shooting/shotChance (line 5)", "between 0 and 100"},
-        {R"("count": 1, "enemyGroup": 5)", R"("count": 2, "enemyGroup": 5)", "/waves/1/count (line 6)", "count must be 1"},
+        {R"("count": 1, "enemyGroup": 5)", R"("count": 2, "enemyGroup": 5)", "/waves/1/count (line 6)",
+         "count must be 1"},
         {R"("enemyGroup": 5)", R"("enemyGroup": 4)", "/waves/1/enemyGroup (line 6)", "holds 5 enemies"},
         {R"("#203040")", R"("blue")", "/background/tint (line 12)", "#RRGGBB"},
         {R"("timeBetween": 0.5,)", R"("timeBetween": 0.5, "colour": 1,)", "/waves/0/colour (line 3)", "unknown member"},
         {R"("loop": true, "path": [[0, 7])", R"("path": [[0, 7])", "/waves/1/loop (line 6)", "must loop"},
         {R"("planets": ["RedPlanet"],)", R"("planets": [],)", "/planets/planets (line 11)", "at least one"},
-        {R"("shower": { "duration": 9 })", R"("shower": { "duration": 0 })", "/waves/2/shower/duration (line 7)", "at least 0.1"},
+        {R"("shower": { "duration": 9 })", R"("shower": { "duration": 0 })", "/waves/2/shower/duration (line 7)",
+         "at least 0.1"},
         {R"(] },)", R"(] ,)", "line", "not valid JSON"},
     };
     for (const Case& c : cases) {

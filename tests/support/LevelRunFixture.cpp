@@ -1,7 +1,7 @@
 #include "support/LevelRunFixture.h"
 
 #include "engine/core/Core.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "game/ship/PlayerMoving.h"
 #include "game/ship/PlayerShooting.h"
 

@@ -7,9 +7,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/levelrun/GameController.h"
 #include "game/progress/GalaxyManager.h"
@@ -122,12 +122,18 @@ void ShipRig::BuildServices() {
     sound->audioSourceFX = audioGo.AddChild("FX").AddComponent<engine::AudioSource>();
     sound->audioSourceUI = audioGo.AddChild("UI").AddComponent<engine::AudioSource>();
     const std::pair<game::Clip game::SoundManager::*, const char*> clips[] = {
-        {&game::SoundManager::gameOver, "gameOver"},   {&game::SoundManager::shortLazer, "shortLazer"},
-        {&game::SoundManager::rocket, "rocket"},       {&game::SoundManager::swirling, "swirling"},
-        {&game::SoundManager::ray, "ray"},             {&game::SoundManager::explosion, "explosion"},
-        {&game::SoundManager::impact, "impact"},       {&game::SoundManager::coin, "coin"},
-        {&game::SoundManager::bonus, "bonus"},         {&game::SoundManager::bonusLife, "bonusLife"},
-        {&game::SoundManager::bonusShield, "bonusShield"}, {&game::SoundManager::bonusFullPower, "bonusFullPower"},
+        {&game::SoundManager::gameOver, "gameOver"},
+        {&game::SoundManager::shortLazer, "shortLazer"},
+        {&game::SoundManager::rocket, "rocket"},
+        {&game::SoundManager::swirling, "swirling"},
+        {&game::SoundManager::ray, "ray"},
+        {&game::SoundManager::explosion, "explosion"},
+        {&game::SoundManager::impact, "impact"},
+        {&game::SoundManager::coin, "coin"},
+        {&game::SoundManager::bonus, "bonus"},
+        {&game::SoundManager::bonusLife, "bonusLife"},
+        {&game::SoundManager::bonusShield, "bonusShield"},
+        {&game::SoundManager::bonusFullPower, "bonusFullPower"},
     };
     for (const auto& [field, name] : clips)
         sound->*field = std::make_shared<engine::AudioClip>(name, std::vector<float>(64, 0.0f));
@@ -159,8 +165,7 @@ void ShipRig::BuildShip() {
                                        Picture("health_3")};
 
     shooting = &ship->AddComponent<game::PlayerShooting>();
-    shooting->powerIndicatorsSprites = {Picture("power_1"), Picture("power_2"), Picture("power_3"),
-                                        Picture("power_4")};
+    shooting->powerIndicatorsSprites = {Picture("power_1"), Picture("power_2"), Picture("power_3"), Picture("power_4")};
     shooting->shootingModes = {
         {"Short laser", 2, &laserShot}, {"Swirling", 2, &swirlingPair}, {"Rocket", 2, &rocket}, {"Ray", kRayRate}};
     shooting->layer = 1 << kTargetLayer;
@@ -214,7 +219,9 @@ void ShipRig::RunUntilTime(double time) {
     while (now() < time - 1e-6) rt.Step();
 }
 
-int ShipRig::Plays(const std::string& clip) const { return audio->PlayCount("FX", clip) + audio->PlayCount("UI", clip); }
+int ShipRig::Plays(const std::string& clip) const {
+    return audio->PlayCount("FX", clip) + audio->PlayCount("UI", clip);
+}
 
 std::vector<GameObject*> ShipRig::Out(const engine::Prefab& prefab) const {
     std::vector<GameObject*> out;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Core.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprite/SpriteRenderer.h"
 #include "game/enemies/FollowThePath.h"
 #include "game/enemies/Wave.h"
 

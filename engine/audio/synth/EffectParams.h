@@ -54,8 +54,8 @@ struct HighPass {
 
 struct EffectParams {
     Wave wave = Wave::Square;
-    float duty = 0.5f;     // square wave: the share of each period spent high
-    float dutySweep = 0;   // change of `duty` per second
+    float duty = 0.5f;    // square wave: the share of each period spent high
+    float dutySweep = 0;  // change of `duty` per second
     Envelope envelope{};
     float frequency = 440;  // Hz at the start
     float slide = 0;        // octaves per second; below 0 the pitch falls

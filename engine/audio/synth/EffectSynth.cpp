@@ -96,7 +96,8 @@ void RenderWave(const EffectParams& p, std::span<const float> pitches, std::vect
         if (p.vibrato.depth > 0) octaves += p.vibrato.depth / 12 * std::sin(6.2831853f * p.vibrato.rate * t);
         if (p.jump.semitones != 0 && pitch.elapsed >= p.jump.time) octaves += p.jump.semitones / 12;
         const float shift = std::exp2(octaves);
-        for (std::size_t k = 0; k < pitches.size(); ++k) steps[k] = std::clamp(pitches[k] * shift, kMinHz, kMaxHz) / kRate;
+        for (std::size_t k = 0; k < pitches.size(); ++k)
+            steps[k] = std::clamp(pitches[k] * shift, kMinHz, kMaxHz) / kRate;
         if (lowOn) low.Set(SweptCutoff(p.lowPass.cutoff, p.lowPass.sweep, t), p.lowPass.resonance);
         if (highOn) high.Set(SweptCutoff(p.highPass.cutoff, p.highPass.sweep, t));
 
@@ -154,11 +155,16 @@ EffectParams EffectSynth::Checked(const EffectParams& in, const std::string& cli
 
 void EffectSynth::Render(const EffectParams& p, std::span<const float> pitches, std::vector<float>& out) {
     switch (p.wave) {
-        case Wave::Square: return RenderWave<Wave::Square>(p, pitches, out);
-        case Wave::Saw: return RenderWave<Wave::Saw>(p, pitches, out);
-        case Wave::Sine: return RenderWave<Wave::Sine>(p, pitches, out);
-        case Wave::Triangle: return RenderWave<Wave::Triangle>(p, pitches, out);
-        case Wave::Noise: return RenderWave<Wave::Noise>(p, pitches, out);
+        case Wave::Square:
+            return RenderWave<Wave::Square>(p, pitches, out);
+        case Wave::Saw:
+            return RenderWave<Wave::Saw>(p, pitches, out);
+        case Wave::Sine:
+            return RenderWave<Wave::Sine>(p, pitches, out);
+        case Wave::Triangle:
+            return RenderWave<Wave::Triangle>(p, pitches, out);
+        case Wave::Noise:
+            return RenderWave<Wave::Noise>(p, pitches, out);
     }
 }
 

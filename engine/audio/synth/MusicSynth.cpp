@@ -55,7 +55,9 @@ public:
 
     void Render(const std::vector<PatternStep>& pattern) {
         if (pattern.empty()) return;
-        const auto at = [&](int step) -> const PatternStep& { return pattern[static_cast<std::size_t>(step) % pattern.size()]; };
+        const auto at = [&](int step) -> const PatternStep& {
+            return pattern[static_cast<std::size_t>(step) % pattern.size()];
+        };
         for (int step = 0; step < timing_.steps; ++step) {
             const PatternStep& s = at(step);
             if (s.pitches.empty()) continue;

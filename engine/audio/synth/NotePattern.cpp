@@ -35,9 +35,12 @@ std::optional<float> NoteFrequency(std::string_view note) {
     int semitone = kSemitone[letter - 'A'];
     std::size_t i = 1;
     if (note.size() == 3) {
-        if (note[1] == '#') ++semitone;
-        else if (note[1] == 'b') --semitone;
-        else return std::nullopt;
+        if (note[1] == '#')
+            ++semitone;
+        else if (note[1] == 'b')
+            --semitone;
+        else
+            return std::nullopt;
         i = 2;
     }
     if (!std::isdigit(static_cast<unsigned char>(note[i]))) return std::nullopt;

@@ -7,7 +7,7 @@
 
 #include "content/art/Art.h"
 #include "engine/core/Log.h"
-#include "engine/render/SpriteFactory.h"
+#include "engine/render/sprite/SpriteFactory.h"
 
 using content::ArtSprite;
 using engine::SpriteRef;

@@ -15,12 +15,40 @@ namespace {
 
 // Names the game plays: the sound manager's clips, and those of the laser
 // booster, the bosses and enemy fire.
-const std::vector<std::string> kPlayed = {
-    "IntroMusic", "StarMusic", "CreditsMusic", "MenuMusic", "backgroundMusic1", "backgroundMusic2",
-    "backgroundMusic3", "backgroundMusic4", "backgroundMusic5", "getStar", "gameOver", "shortLazer", "rocket",
-    "swirling", "ray", "explosion", "impact", "coin", "bonus", "bonusLife", "bonusFullPower", "bonusShield",
-    "clic_ui", "scroll_ui", "PowerUps", "naveIn", "naveOut", "laserLoop", "bossWarning", "bossEntrance",
-    "bossFire1", "bossFire2", "miniBossExplosion", "enemyShot"};
+const std::vector<std::string> kPlayed = {"IntroMusic",
+                                          "StarMusic",
+                                          "CreditsMusic",
+                                          "MenuMusic",
+                                          "backgroundMusic1",
+                                          "backgroundMusic2",
+                                          "backgroundMusic3",
+                                          "backgroundMusic4",
+                                          "backgroundMusic5",
+                                          "getStar",
+                                          "gameOver",
+                                          "shortLazer",
+                                          "rocket",
+                                          "swirling",
+                                          "ray",
+                                          "explosion",
+                                          "impact",
+                                          "coin",
+                                          "bonus",
+                                          "bonusLife",
+                                          "bonusFullPower",
+                                          "bonusShield",
+                                          "clic_ui",
+                                          "scroll_ui",
+                                          "PowerUps",
+                                          "naveIn",
+                                          "naveOut",
+                                          "laserLoop",
+                                          "bossWarning",
+                                          "bossEntrance",
+                                          "bossFire1",
+                                          "bossFire2",
+                                          "miniBossExplosion",
+                                          "enemyShot"};
 
 // One-shots that are short pieces of music, not effects heard in a flurry.
 const std::set<std::string> kJingles = {"gameOver", "bossWarning", "bossEntrance"};
@@ -166,8 +194,8 @@ TEST_F(GameSounds, RapidFireStaysCleanWhenSoundsOverlap) {
     const struct {
         const char* name;
         double every;  // seconds
-    } flurries[] = {{"shortLazer", 0.1}, {"enemyShot", 0.1}, {"rocket", 0.125}, {"swirling", 0.25},
-                    {"coin", 0.08}, {"explosion", 0.15}, {"impact", 0.2}};
+    } flurries[] = {{"shortLazer", 0.1}, {"enemyShot", 0.1},  {"rocket", 0.125}, {"swirling", 0.25},
+                    {"coin", 0.08},      {"explosion", 0.15}, {"impact", 0.2}};
     for (const auto& f : flurries) {
         const auto& one = Samples(f.name);
         std::vector<float> mix(std::size_t(1.5 * kRate) + one.size(), 0.0f);

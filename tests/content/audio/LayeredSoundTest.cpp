@@ -29,8 +29,10 @@ double Pitch(const std::vector<float>& s, double from, double to) {
     return crossings / (to - from);
 }
 
-const EffectParams kBlip{.wave = Wave::Sine, .envelope = {.attack = 0.002f, .sustain = 0.05f, .decay = 0.01f},
-                         .frequency = 440, .volume = 0.5f};
+const EffectParams kBlip{.wave = Wave::Sine,
+                         .envelope = {.attack = 0.002f, .sustain = 0.05f, .decay = 0.01f},
+                         .frequency = 440,
+                         .volume = 0.5f};
 
 TEST(LayeredSound, LayersSoundAtTheirDelaysAndTheLastDiesOutBeforeTheEnd) {
     EffectParams late = kBlip;

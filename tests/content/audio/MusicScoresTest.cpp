@@ -23,8 +23,10 @@ std::vector<int> BarLengths(const std::string& pattern) {
     std::vector<int> bars{0};
     std::istringstream tokens(pattern);
     for (std::string token; tokens >> token;) {
-        if (token == "|") bars.push_back(0);
-        else ++bars.back();
+        if (token == "|")
+            bars.push_back(0);
+        else
+            ++bars.back();
     }
     return bars;
 }

@@ -62,18 +62,22 @@ TEST_P(ClipEvents, FireOncePerPass) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ClipEvents,
-    ::testing::Values(
-        EventCase{"the first update includes time 0", false, 0, 0.1, true, {"Start"}},
-        EventCase{"later updates exclude where they start", false, 0.5, 0.6, false, {}},
-        EventCase{"an event fires on reaching its time", false, 0.4, 0.5, false, {"Half"}},
-        EventCase{"the last frame of a clip that stops", false, 0.99, 1.2, false, {"End"}},
-        EventCase{"nothing after the end of a clip that stops", false, 1.2, 3, false, {}},
-        EventCase{"one big step passes all, in order", false, 0, 5, true, {"Start", "Half", "End"}},
-        EventCase{"a loop fires again on its next pass", true, 1.4, 1.6, false, {"Half"}},
-        EventCase{"a loop's end and next start are both passed", true, 0.9, 1.1, false, {"End", "Start"}},
-        EventCase{"a step over two passes fires each twice", true, 0.25, 2.25, false,
-                  {"Half", "End", "Start", "Half", "End", "Start"}},
-        EventCase{"a time short of the event by drift counts", false, 0.4, 0.4999999999, false, {"Half"}}));
+    ::testing::Values(EventCase{"the first update includes time 0", false, 0, 0.1, true, {"Start"}},
+                      EventCase{"later updates exclude where they start", false, 0.5, 0.6, false, {}},
+                      EventCase{"an event fires on reaching its time", false, 0.4, 0.5, false, {"Half"}},
+                      EventCase{"the last frame of a clip that stops", false, 0.99, 1.2, false, {"End"}},
+                      EventCase{"nothing after the end of a clip that stops", false, 1.2, 3, false, {}},
+                      EventCase{"one big step passes all, in order", false, 0, 5, true, {"Start", "Half", "End"}},
+                      EventCase{"a loop fires again on its next pass", true, 1.4, 1.6, false, {"Half"}},
+                      EventCase{"a loop's end and next start are both passed", true, 0.9, 1.1, false, {"End", "Start"}},
+                      EventCase{"a step over two passes fires each twice",
+                                true,
+                                0.25,
+                                2.25,
+                                false,
+                                {"Half", "End", "Start", "Half", "End", "Start"}},
+                      EventCase{
+                          "a time short of the event by drift counts", false, 0.4, 0.4999999999, false, {"Half"}}));
 
 TEST(AnimationClip, TimeWrapsWhenLoopingAndHoldsOtherwise) {
     AnimationClip once("once", 2), loop("loop", 2, true);

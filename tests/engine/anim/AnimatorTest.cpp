@@ -162,7 +162,9 @@ struct IntCase {
     bool fires;
 };
 
-void PrintTo(const IntCase& c, std::ostream* os) { *os << "value " << c.value << ", threshold " << c.condition.threshold; }
+void PrintTo(const IntCase& c, std::ostream* os) {
+    *os << "value " << c.value << ", threshold " << c.condition.threshold;
+}
 
 class IntegerConditions : public ::testing::TestWithParam<IntCase> {};
 
@@ -181,13 +183,11 @@ TEST_P(IntegerConditions, CompareWithTheThreshold) {
     EXPECT_EQ(anim.GetInteger("Start"), GetParam().value) << "integers are not used up";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, IntegerConditions,
-                         ::testing::Values(IntCase{Cond::Equals("Start", 2), 2, true},
-                                           IntCase{Cond::Equals("Start", 2), 3, false},
-                                           IntCase{Cond::Greater("Start", 0), 1, true},
-                                           IntCase{Cond::Greater("Start", 0), 0, false},
-                                           IntCase{Cond::Less("Start", 3), 2, true},
-                                           IntCase{Cond::Less("Start", 3), 3, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, IntegerConditions,
+    ::testing::Values(IntCase{Cond::Equals("Start", 2), 2, true}, IntCase{Cond::Equals("Start", 2), 3, false},
+                      IntCase{Cond::Greater("Start", 0), 1, true}, IntCase{Cond::Greater("Start", 0), 0, false},
+                      IntCase{Cond::Less("Start", 3), 2, true}, IntCase{Cond::Less("Start", 3), 3, false}));
 
 TEST_F(Animators, BoolConditionsHoldWhileTheValueDoes) {
     ctrl->AddBool("IsEnraged");
@@ -378,9 +378,8 @@ TEST_F(Animators, BehavioursHearEnterUpdateAndExitInOrder) {
 
 TEST_F(Animators, EachAnimatorHasItsOwnBehaviours) {
     int made = 0;
-    ctrl->AddState("Move").AddBehaviour([&] {
-        return std::make_unique<Recorder>(journal, "Move" + std::to_string(made++));
-    });
+    ctrl->AddState("Move").AddBehaviour(
+        [&] { return std::make_unique<Recorder>(journal, "Move" + std::to_string(made++)); });
     Use();
     Animator& other = CreateObject("Boss2").AddComponent<Animator>();
     other.controller = ctrl;
@@ -417,8 +416,8 @@ TEST_F(Animators, DeactivationLeavesTheStateAndActivationStartsOver) {
     EXPECT_EQ(anim.currentState(), "Opened");
     go.SetActive(false);
     rt.RunFor(0.2);
-    EXPECT_EQ(Take(), (Journal{"Closed:enter", "Closed:exit", "Opened:enter", "Lamp:enter", "Opened:exit",
-                               "Lamp:exit"}))
+    EXPECT_EQ(Take(),
+              (Journal{"Closed:enter", "Closed:exit", "Opened:enter", "Lamp:enter", "Opened:exit", "Lamp:exit"}))
         << "every behaviour hears of the exit, though the object is inactive by then";
     go.SetActive(true);
     EXPECT_EQ(anim.currentState(), "Closed");

@@ -98,9 +98,15 @@ TEST_F(AudioSourceTest, DeactivatingOrDestroyingTheObjectStopsItsSounds) {
         source.PlayOneShot(boom);
         rt->Step();
         switch (end) {
-            case End::Deactivate: child.SetActive(false); break;
-            case End::Destroy: Destroy(child); break;
-            case End::DestroyParent: Destroy(parent); break;
+            case End::Deactivate:
+                child.SetActive(false);
+                break;
+            case End::Destroy:
+                Destroy(child);
+                break;
+            case End::DestroyParent:
+                Destroy(parent);
+                break;
         }
         rt->Step();
         EXPECT_TRUE(audio->Playing("Engine").empty()) << static_cast<int>(end);

@@ -5,8 +5,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/SdlTouchSource.h"
-#include "engine/render/SdlRenderBackend.h"
-#include "engine/render/XvfbDisplay.h"
+#include "support/XvfbDisplay.h"
+#include "engine/render/backend/SdlRenderBackend.h"
 #include "engine/runtime/Runtime.h"
 
 using namespace engine;

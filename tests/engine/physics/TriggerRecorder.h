@@ -43,8 +43,7 @@ inline engine::RuntimeOptions OneStepPerFrame() {
 }
 
 // A circle trigger named `name` at `at` that records what it hears under the same name.
-inline engine::GameObject& Circle(Journal& journal, const std::string& name, engine::Vector2 at,
-                                  float radius = 0.5f) {
+inline engine::GameObject& Circle(Journal& journal, const std::string& name, engine::Vector2 at, float radius = 0.5f) {
     engine::GameObject& go = engine::CreateObject(name);
     go.transform().SetPosition(at);
     go.AddComponent<engine::CircleCollider2D>().radius = radius;

@@ -139,11 +139,12 @@ struct LeaveCase {
 
 TEST_F(Triggers, ShotLeavingInsideItsCallback) {
     const LeaveCase cases[] = {
-        {"deactivated", [](GameObject& go) { go.SetActive(false); },
+        {"deactivated", [](GameObject& go) { go.SetActive(false); }, {"e1:begin:shot", "shot:begin:e1", "e1:end:shot"}},
+        {"destroyed at once",
+         [](GameObject& go) { DestroyImmediate(go); },
          {"e1:begin:shot", "shot:begin:e1", "e1:end:shot"}},
-        {"destroyed at once", [](GameObject& go) { DestroyImmediate(go); },
-         {"e1:begin:shot", "shot:begin:e1", "e1:end:shot"}},
-        {"destroyed at the end of the frame", [](GameObject& go) { Destroy(go); },
+        {"destroyed at the end of the frame",
+         [](GameObject& go) { Destroy(go); },
          {"e1:begin:shot", "shot:begin:e1", "e2:begin:shot", "shot:begin:e2", "e1:end:shot", "e2:end:shot"}},
     };
     for (const auto& c : cases) {

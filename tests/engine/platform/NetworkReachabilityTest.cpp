@@ -36,7 +36,7 @@ TEST(NetworkReachability, OnlyARunningInterfaceWithARoutableAddressCounts) {
         {live | IFF_LOOPBACK, "::1", false},
         {IFF_UP, "192.168.1.20", false},       // cable out
         {IFF_RUNNING, "192.168.1.20", false},  // switched off
-        {live, "169.254.10.1", false},          // no address handed out
+        {live, "169.254.10.1", false},         // no address handed out
         {live, "fe80::1", false},
     };
     for (const auto& c : cases) {

@@ -12,12 +12,13 @@ TEST(OpenURL, OnlyWebAndStoreAddressesAreOpenable) {
                            "market://details?id=com.studio.game", "http://[2001:db8::1]/", "https://a.b/%20x"})
         EXPECT_TRUE(IsOpenableURL(ok)) << ok;
     const std::string tooLong = "https://example.com/" + std::string(2048, 'a');
-    for (const std::string& bad : {std::string(""), std::string("file:///etc/passwd"), std::string("javascript:alert(1)"),
-                                   std::string("ftp://example.com"), std::string("https://"), std::string("https:///x"),
-                                   std::string("https://-x"), std::string("example.com"), std::string("mailto:a@b.c"),
-                                   std::string("https://exa mple.com"), std::string("https://example.com/\n; rm -rf ~"),
-                                   std::string("https://example.com/$(reboot)\t"), std::string("https://ex\xc3\xa1mple.com"),
-                                   std::string("https://example.com\0/x", 22), std::string(" https://example.com"), tooLong})
+    for (const std::string& bad :
+         {std::string(""), std::string("file:///etc/passwd"), std::string("javascript:alert(1)"),
+          std::string("ftp://example.com"), std::string("https://"), std::string("https:///x"),
+          std::string("https://-x"), std::string("example.com"), std::string("mailto:a@b.c"),
+          std::string("https://exa mple.com"), std::string("https://example.com/\n; rm -rf ~"),
+          std::string("https://example.com/$(reboot)\t"), std::string("https://ex\xc3\xa1mple.com"),
+          std::string("https://example.com\0/x", 22), std::string(" https://example.com"), tooLong})
         EXPECT_FALSE(IsOpenableURL(bad)) << bad;
 }
 

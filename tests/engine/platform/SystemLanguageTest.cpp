@@ -10,9 +10,9 @@ namespace {
 
 TEST(SystemLanguage, LanguageOfALocaleName) {
     const std::pair<const char*, const char*> cases[] = {
-        {"es_ES.UTF-8", "es"}, {"es-MX", "es"}, {"ES", "es"}, {"es", "es"}, {"es_AR@euro", "es"},
-        {"en_US.UTF-8", "en"}, {"pt-BR", "pt"}, {"ast_ES", "ast"}, {"C", ""}, {"C.UTF-8", ""},
-        {"POSIX", ""}, {"", ""}, {"_ES", ""}, {"e1_ES", ""},
+        {"es_ES.UTF-8", "es"}, {"es-MX", "es"}, {"ES", "es"},      {"es", "es"},  {"es_AR@euro", "es"},
+        {"en_US.UTF-8", "en"}, {"pt-BR", "pt"}, {"ast_ES", "ast"}, {"C", ""},     {"C.UTF-8", ""},
+        {"POSIX", ""},         {"", ""},        {"_ES", ""},       {"e1_ES", ""},
     };
     for (auto [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }
@@ -23,12 +23,8 @@ TEST(SystemLanguage, SpanishOrNotFromTheEnvironment) {
         const char* lcAll;
         bool spanish;
     } cases[] = {
-        {"es_ES.UTF-8", nullptr, true},
-        {"es_MX", nullptr, true},
-        {"en_GB.UTF-8", nullptr, false},
-        {"C", nullptr, false},
-        {nullptr, "es_CO.UTF-8", true},
-        {nullptr, nullptr, false},
+        {"es_ES.UTF-8", nullptr, true}, {"es_MX", nullptr, true},       {"en_GB.UTF-8", nullptr, false},
+        {"C", nullptr, false},          {nullptr, "es_CO.UTF-8", true}, {nullptr, nullptr, false},
     };
     for (const auto& c : cases) {
         ScopedEnv env;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Graphics.h"
-#include "engine/render/Screen.h"
+#include "engine/render/backend/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Slider.h"

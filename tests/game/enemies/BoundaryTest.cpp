@@ -6,7 +6,7 @@
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "game/enemies/Boundary.h"
 #include "game/ship/Projectile.h"

@@ -4,7 +4,7 @@
 
 #include "content/scenes/DirectStart.h"
 #include "engine/core/Core.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprite/SpriteRenderer.h"
 #include "support/GameSceneFixture.h"
 #include "support/LevelRunFixture.h"
 
@@ -63,14 +63,16 @@ TEST_F(EnemyRules, VolleysByChanceAtTheDrawnInterval) {
 TEST_F(EnemyRules, DyingEnemyDiesOnceAndFlashesWhileStillInPlay) {
     for (const bool pooled : {false, true}) {
         SCOPED_TRACE(pooled ? "pooled" : "not pooled");
-        game::Enemy& e = Spawn(prefabs.Enemy(pooled ? "Pooled" : "Copied", {.health = 1, .score = 10, .pooled = pooled}));
+        game::Enemy& e =
+            Spawn(prefabs.Enemy(pooled ? "Pooled" : "Copied", {.health = 1, .score = 10, .pooled = pooled}));
         const int score = run->score();
         const int wave = run->EnemiesCurrentWave, total = run->TotalEnemies();
         e.GetDamage(1);
         e.GetDamage(1);
         EXPECT_EQ(run->score(), score + 10);
         Counters(wave - 1, total - 1);
-        EXPECT_EQ(e.gameObject().activeSelf(), !pooled) << "pooled: back in the pool; copied: destroyed at the frame's end";
+        EXPECT_EQ(e.gameObject().activeSelf(), !pooled)
+            << "pooled: back in the pool; copied: destroyed at the frame's end";
         const Color tint = e.gameObject().GetComponentInChildren<SpriteRenderer>(true)->color();
         EXPECT_EQ(tint, pooled ? Color::White() : (Color{1, 0, 0, 0.5f}));
         rt.Step();
@@ -117,7 +119,8 @@ TEST_F(EnemyRules, DeathPaysAndExplodesButOnlyShipsCountDown) {
     for (const Case c : {Case{true, 0}, Case{false, 1}}) {
         SCOPED_TRACE(c.asteroid ? "asteroid" : "ship");
         seen.clear();
-        game::Enemy& e = Spawn(prefabs.Enemy("Target", {.health = 3, .score = 50, .asteroid = c.asteroid, .explosion = &boom}));
+        game::Enemy& e =
+            Spawn(prefabs.Enemy("Target", {.health = 3, .score = 50, .asteroid = c.asteroid, .explosion = &boom}));
         e.transform().SetPosition({1, 2, 0});
         const int score = run->score(), wave = run->EnemiesCurrentWave, total = run->TotalEnemies();
         e.GetDamage(3);

@@ -91,8 +91,9 @@ TEST_F(Waves, TurningAlongThePathOrKeptUpright) {
         const Prefab& enemy = prefabs.Enemy("Flyer", {.pooled = true});
         GameObject& stored = pool->GetPoolingObject(enemy);
         stored.transform().SetRotation(45);  // left turned by an earlier flight
-        Ref<GameObject> wave = Start(prefabs.Wave("Across", {.enemy = &enemy, .speed = 10, .rotationByPath = c.rotationByPath,
-                                                             .path = {{-2, 0, 0}, {2, 0, 0}}}));
+        Ref<GameObject> wave = Start(prefabs.Wave(
+            "Across",
+            {.enemy = &enemy, .speed = 10, .rotationByPath = c.rotationByPath, .path = {{-2, 0, 0}, {2, 0, 0}}}));
         ASSERT_TRUE(stored.activeSelf());
         if (!c.rotationByPath) {
             EXPECT_FLOAT_EQ(stored.transform().rotation(), 0);
@@ -125,7 +126,8 @@ TEST_F(Waves, GroupCountThreeSendsThreeGroupsInOneFrame) {
 
 TEST_F(Waves, TestModeReplaysThreeSecondsAfterEachPass) {
     const Prefab& enemy = prefabs.Enemy("Drill", {.appearances = &seen});
-    Ref<GameObject> wave = Start(prefabs.Wave("Drill", {.enemy = &enemy, .count = 2, .speed = 1, .timeBetween = 1, .loop = false, .testMode = true}));
+    Ref<GameObject> wave = Start(prefabs.Wave(
+        "Drill", {.enemy = &enemy, .count = 2, .speed = 1, .timeBetween = 1, .loop = false, .testMode = true}));
     const float start = seen.at(0).time;
     rt.RunFor(12);
     std::vector<float> at;
@@ -146,7 +148,8 @@ TEST_F(Waves, OnlyShipsTakeTheWavesShooting) {
         SCOPED_TRACE(c.asteroid ? "asteroids" : "ships");
         seen.clear();
         const Prefab& enemy = prefabs.Enemy("Rock", {.asteroid = c.asteroid, .bullet = &bullet, .muzzles = 1});
-        Ref<GameObject> wave = Start(prefabs.Wave("Shower", {.enemy = &enemy, .count = 2, .speed = 1, .shooting = {100, 0.2f, 0.2f}}));
+        Ref<GameObject> wave =
+            Start(prefabs.Wave("Shower", {.enemy = &enemy, .count = 2, .speed = 1, .shooting = {100, 0.2f, 0.2f}}));
         rt.RunFor(2);
         const auto spawned = Enemies();
         ASSERT_EQ(spawned.size(), 2u);
@@ -163,8 +166,9 @@ TEST_F(Waves, WaveThatDoesNotLoopGoesAfterItsLastSpawnAndItsEnemiesStopFiring) {
     for (const bool loop : {false, true}) {
         SCOPED_TRACE(loop ? "looping" : "not looping");
         const Prefab& enemy = prefabs.Enemy("Gunner", {.bullet = &bullet, .muzzles = 1});
-        Ref<GameObject> wave = Start(prefabs.Wave("Pass", {.enemy = &enemy, .count = 2, .speed = 1, .timeBetween = 1,
-                                                           .loop = loop, .shooting = {100, 0.5f, 0.5f}}));
+        Ref<GameObject> wave = Start(prefabs.Wave(
+            "Pass",
+            {.enemy = &enemy, .count = 2, .speed = 1, .timeBetween = 1, .loop = loop, .shooting = {100, 0.5f, 0.5f}}));
         rt.RunFor(1.9);
         EXPECT_TRUE(wave);
         rt.RunFor(0.2);

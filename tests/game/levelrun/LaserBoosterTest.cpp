@@ -54,7 +54,9 @@ TEST_F(Laser, RayForFortySecondsOfPlayThenTheShortLaserAndNoButton) {
     };
     const Reading readings[] = {
         {0.5, 40, 1},  // the bar is first drawn at the first step
-        {1.5, 39, 39.0f / 40}, {20.5, 20, 0.5f}, {39.5, 1, 1.0f / 40},
+        {1.5, 39, 39.0f / 40},
+        {20.5, 20, 0.5f},
+        {39.5, 1, 1.0f / 40},
     };
     for (const Reading& r : readings) {
         RunUntilGameTime(pressedAt + r.after);

@@ -77,9 +77,9 @@ TEST_F(Level, DeadBonusThresholds) {
         int lives, entry;
     };
     const Case cases[] = {
-        {0.95f, 2, 0}, {0.8f, 2, 1}, {0.6f, 2, 2}, {0.3f, 2, -1},
-        {0.95f, 3, 1},  // the first entry is withheld from a ship with all its lives
-        {0.9f, 1, 0},   {0.5f, 2, 2}, {0.49f, 3, -1},
+        {0.95f, 2, 0}, {0.8f, 2, 1},  {0.6f, 2, 2},
+        {0.3f, 2, -1}, {0.95f, 3, 1},  // the first entry is withheld from a ship with all its lives
+        {0.9f, 1, 0},  {0.5f, 2, 2},  {0.49f, 3, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(level->PickDeadBonus(c.v, c.lives), c.entry) << "v " << c.v << ", " << c.lives << " lives";
@@ -109,7 +109,8 @@ TEST_F(Level, DroppedBonusComesFromThePoolAtTheEnemy) {
 
 TEST_F(Level, BossLeavesZeroToFourteenBonusesMostlyTheFirst) {
     StartRun([&](game::LevelController& lc) {
-        lc.DeadBonusPrefab = {&prefabs.Marker("Coin", seen), &prefabs.Marker("Life", seen), &prefabs.Marker("Shield", seen)};
+        lc.DeadBonusPrefab = {&prefabs.Marker("Coin", seen), &prefabs.Marker("Life", seen),
+                              &prefabs.Marker("Shield", seen)};
     });
     std::map<int, int> counts;
     std::map<std::string, int> byName;

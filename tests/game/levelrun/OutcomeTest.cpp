@@ -161,7 +161,8 @@ TEST_F(WinReports, WorldAchievementByLevelIndex) {
         services.unlocked.clear();
         progress->cLevel = c.level;
         run->SaveLevelCompleted();
-        EXPECT_EQ(WorldAchievements(), c.achievement ? std::vector<std::string>{c.achievement} : std::vector<std::string>{});
+        EXPECT_EQ(WorldAchievements(),
+                  c.achievement ? std::vector<std::string>{c.achievement} : std::vector<std::string>{});
     }
     EXPECT_EQ(services.scores["GameHighScore"], progress->bestScore);
 }
@@ -182,7 +183,7 @@ TEST_P(NextLevel, GoesToTheNextLevelOrToTheMainMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NextLevel,
-                         ::testing::Values(NextLevelCase{4, 5, 5},     // a next level exists
-                                           NextLevelCase{59, 59, 2})); // the last of 60
+                         ::testing::Values(NextLevelCase{4, 5, 5},      // a next level exists
+                                           NextLevelCase{59, 59, 2}));  // the last of 60
 
 }  // namespace

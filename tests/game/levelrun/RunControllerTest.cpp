@@ -78,8 +78,10 @@ TEST_F(RunController, WeaponChoiceTakesOnlyTheFourModeNames) {
         icon.AddComponent<Image>();
         *slot = icon;
     }
-    icons.short_lazerMenuIconColor = icons.rocketMenuIconColor = icons.swirlingMenuIconColor = icons.rayMenuIconColor = colour;
-    icons.short_lazerMenuIconWhite = icons.rocketMenuIconWhite = icons.swirlingMenuIconWhite = icons.rayMenuIconWhite = white;
+    icons.short_lazerMenuIconColor = icons.rocketMenuIconColor = icons.swirlingMenuIconColor = icons.rayMenuIconColor =
+        colour;
+    icons.short_lazerMenuIconWhite = icons.rocketMenuIconWhite = icons.swirlingMenuIconWhite = icons.rayMenuIconWhite =
+        white;
     auto sprites = [&] {
         std::vector<SpriteRef> out;
         for (Ref<GameObject>* slot : slots) out.push_back((*slot)->GetComponent<Image>()->sprite);
@@ -92,10 +94,14 @@ TEST_F(RunController, WeaponChoiceTakesOnlyTheFourModeNames) {
         int lit;                  // index in `slots`; -1: no icon changes
     };
     const Case cases[] = {
-        {"rocket", ActiveShootingMode::Rocket, 1},   {"ray", ActiveShootingMode::Ray, 3},
-        {"short_lazer", ActiveShootingMode::Short_Lazer, 0}, {"swirling", ActiveShootingMode::Swirling, 2},
-        {"Rocket", ActiveShootingMode::Swirling, -1}, {"laser", ActiveShootingMode::Swirling, -1},
-        {"", ActiveShootingMode::Swirling, -1},       {"ray ", ActiveShootingMode::Swirling, -1},
+        {"rocket", ActiveShootingMode::Rocket, 1},
+        {"ray", ActiveShootingMode::Ray, 3},
+        {"short_lazer", ActiveShootingMode::Short_Lazer, 0},
+        {"swirling", ActiveShootingMode::Swirling, 2},
+        {"Rocket", ActiveShootingMode::Swirling, -1},
+        {"laser", ActiveShootingMode::Swirling, -1},
+        {"", ActiveShootingMode::Swirling, -1},
+        {"ray ", ActiveShootingMode::Swirling, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -72,8 +72,15 @@ TEST_F(Progress, EmptyStoreStartsANewPlayer) {
 }
 
 TEST_F(Progress, InitReadsScoresStarsAndTheUnlockedLevel) {
-    Store({{"levelScore_0", 100}, {"levelScore_1", 50}, {"levelScore_59", 7}, {"levelScore_60", 1000},
-           {"levelStar_0", 3}, {"levelStar_59", 1}, {"levelPassed", 2}, {"Coins", 40}, {"Energy", 0}});
+    Store({{"levelScore_0", 100},
+           {"levelScore_1", 50},
+           {"levelScore_59", 7},
+           {"levelScore_60", 1000},
+           {"levelStar_0", 3},
+           {"levelStar_59", 1},
+           {"levelPassed", 2},
+           {"Coins", 40},
+           {"Energy", 0}});
     GalaxyManager& gm = Start();
     EXPECT_EQ(gm.Coins, 40);
     EXPECT_EQ(gm.Energy, 0) << "a stored 0 is not a missing key";
@@ -133,10 +140,10 @@ TEST_F(Progress, LevelSelectSceneNameSetsTheCurrentLevel) {
         const char* logged;
     };
     const Case cases[] = {
-        {3, 3, false, nullptr},          // "MenuScene": no "level" in it
-        {7, 12, true, nullptr},          // "level12"
-        {8, 3, true, "no level number"}, // "levelX": nothing to parse
-        {9, 59, true, "outside levels"}, // "level99": past the last level
+        {3, 3, false, nullptr},           // "MenuScene": no "level" in it
+        {7, 12, true, nullptr},           // "level12"
+        {8, 3, true, "no level number"},  // "levelX": nothing to parse
+        {9, 59, true, "outside levels"},  // "level99": past the last level
     };
     GalaxyManager& gm = Start();
     for (const Case& c : cases) {

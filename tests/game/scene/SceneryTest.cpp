@@ -2,7 +2,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "game/enemies/Boundary.h"
 #include "game/scene/DestroyByTime.h"
@@ -118,8 +118,10 @@ protected:
         Prefab p("fx", [=](GameObject& go) {
             auto& c = go.AddComponent<T>();
             c.isPooled = pooled;
-            if constexpr (std::is_same_v<T, DestroyByTime>) c.lifetime = seconds;
-            else c.destructionTime = seconds;
+            if constexpr (std::is_same_v<T, DestroyByTime>)
+                c.lifetime = seconds;
+            else
+                c.destructionTime = seconds;
         });
         return Instantiate(p);
     }

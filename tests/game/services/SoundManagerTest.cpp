@@ -22,7 +22,7 @@ TEST_F(Sound, OnlyTheExactValueOffSwitchesOff) {
         bool on;
     };
     const Case cases[] = {
-        {std::nullopt, true}, {"On", true}, {"off", true}, {"0", true},
+        {std::nullopt, true}, {"On", true},  {"off", true},  {"0", true},
         {"", true},           {"OFF", true}, {"Off ", true}, {"Off", false},
     };
     for (const Case& c : cases) {
@@ -56,11 +56,20 @@ TEST_F(Sound, SoundNamesPickTheirClipsAndAnyOtherNamePlaysBonus) {
         const char* clip;
     };
     const Case cases[] = {
-        {"explosion", "explosion"},   {"shortLazer", "shortLazer"},   {"rocket", "rocket"},
-        {"swirling", "swirling"},     {"ray", "ray"},                 {"coin", "coin"},
-        {"BonusLife", "bonusLife"},   {"BonusShield", "bonusShield"}, {"BonusFullPower", "bonusFullPower"},
-        {"powerUp", "bonus"},         {"bonusLife", "bonus"},         {"Explosion", "bonus"},
-        {"", "bonus"},                {"impact", "bonus"},
+        {"explosion", "explosion"},
+        {"shortLazer", "shortLazer"},
+        {"rocket", "rocket"},
+        {"swirling", "swirling"},
+        {"ray", "ray"},
+        {"coin", "coin"},
+        {"BonusLife", "bonusLife"},
+        {"BonusShield", "bonusShield"},
+        {"BonusFullPower", "bonusFullPower"},
+        {"powerUp", "bonus"},
+        {"bonusLife", "bonus"},
+        {"Explosion", "bonus"},
+        {"", "bonus"},
+        {"impact", "bonus"},
     };
     for (const Case& c : cases) {
         audio().ClearRecords();

@@ -17,7 +17,8 @@ TEST(FiringPattern, ShortLaserByPower) {
         {1, {{Gun::Right, 0}, {Gun::Left, 0}}},
         {2, {{Gun::Central, 0}, {Gun::Right, -5}, {Gun::Left, 5}}},
         {3, {{Gun::Central, 0}, {Gun::Right, -5}, {Gun::Left, 5}, {Gun::Left, 15}, {Gun::Right, -15}}},
-        {4, {{Gun::Central, -2}, {Gun::Central, 2}, {Gun::Right, -5}, {Gun::Left, 5}, {Gun::Left, 15}, {Gun::Right, -15}}},
+        {4,
+         {{Gun::Central, -2}, {Gun::Central, 2}, {Gun::Right, -5}, {Gun::Left, 5}, {Gun::Left, 15}, {Gun::Right, -15}}},
         {5, {}},
         {0, {}},
     };

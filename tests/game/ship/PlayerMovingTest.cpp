@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "game/ship/PlayerMoving.h"
 #include "support/ShipRig.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "game/levelrun/GameController.h"
 #include "game/scene/PoolingController.h"
 #include "game/ship/Player.h"
@@ -45,9 +45,17 @@ TEST_F(Weapons, ShortLaserPatternByPower) {
     const Case cases[] = {
         {1, {{&g.rightGun, 0}, {&g.leftGun, 0}}, false, true},
         {2, {{&g.centralGun, 0}, {&g.rightGun, -5}, {&g.leftGun, 5}}, true, true},
-        {3, {{&g.centralGun, 0}, {&g.rightGun, -5}, {&g.leftGun, 5}, {&g.leftGun, 15}, {&g.rightGun, -15}}, false, true},
+        {3,
+         {{&g.centralGun, 0}, {&g.rightGun, -5}, {&g.leftGun, 5}, {&g.leftGun, 15}, {&g.rightGun, -15}},
+         false,
+         true},
         {4,
-         {{&g.centralGun, -2}, {&g.centralGun, 2}, {&g.rightGun, -5}, {&g.leftGun, 5}, {&g.leftGun, 15}, {&g.rightGun, -15}},
+         {{&g.centralGun, -2},
+          {&g.centralGun, 2},
+          {&g.rightGun, -5},
+          {&g.leftGun, 5},
+          {&g.leftGun, 15},
+          {&g.rightGun, -15}},
          false,
          true},
         {5, {}, false, false},  // beyond the pictures of the pattern, when the maximum is raised
@@ -109,8 +117,10 @@ TEST_F(Weapons, RocketRateIsMultipliedByThePower) {
         float interval;
     };
     const Case cases[] = {
-        {ActiveShootingMode::Short_Lazer, 4, 0.5f}, {ActiveShootingMode::Swirling, 4, 0.5f},
-        {ActiveShootingMode::Rocket, 1, 0.5f},      {ActiveShootingMode::Rocket, 4, 0.125f},
+        {ActiveShootingMode::Short_Lazer, 4, 0.5f},
+        {ActiveShootingMode::Swirling, 4, 0.5f},
+        {ActiveShootingMode::Rocket, 1, 0.5f},
+        {ActiveShootingMode::Rocket, 4, 0.125f},
     };
     for (const Case& c : cases) {
         timer(c.mode).nextFire = 0;

@@ -146,8 +146,8 @@ TEST_F(ShipHealth, ShieldsShareThePictureButEachProtectsOnItsOwn) {
 
 TEST_F(ShipHealth, NothingHurtsTheShipWhileTheGameIsNotRunning) {
     Playing();
-    for (GalaxyManager::State state : {GalaxyManager::State::isPause, GalaxyManager::State::isWin,
-                                       GalaxyManager::State::isGameover}) {
+    for (GalaxyManager::State state :
+         {GalaxyManager::State::isPause, GalaxyManager::State::isWin, GalaxyManager::State::isGameover}) {
         SCOPED_TRACE(static_cast<int>(state));
         rig.progress->StateGame = state;
         ship().GetDamage(1);

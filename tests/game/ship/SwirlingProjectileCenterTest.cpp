@@ -41,7 +41,8 @@ TEST_F(SwirlingPair, SpinAndWidthGrowWithThePowerAtLaunch) {
         rig.shooting->weaponPower = 2;
         const float spun = c.transform().localRotation();
         rig.RunFor(1);
-        EXPECT_NEAR(c.transform().localRotation() - spun, 360.0f * static_cast<float>(power), 1) << "degrees in a second";
+        EXPECT_NEAR(c.transform().localRotation() - spun, 360.0f * static_cast<float>(power), 1)
+            << "degrees in a second";
         const float widest = 0.2f * static_cast<float>(power);
         const float oneFrame = static_cast<float>(rig.rt.frameTime());
         EXPECT_GE(HalfX(c, 1), widest);

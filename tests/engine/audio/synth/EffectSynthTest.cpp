@@ -19,20 +19,48 @@ struct Named {
 
 // Sounds of the kinds a shooter needs, and a few pushed to the limits.
 const Named kEffects[] = {
-    {"laser", {.wave = Wave::Square, .duty = 0.3f, .dutySweep = 0.5f,
-               .envelope = {.sustain = 0.05f, .punch = 0.4f, .decay = 0.12f}, .frequency = 1400, .slide = -4}},
-    {"explosion", {.wave = Wave::Noise, .envelope = {.sustain = 0.1f, .punch = 0.6f, .decay = 0.6f},
-                   .frequency = 120, .slide = -1, .lowPass = {.cutoff = 3000, .sweep = -2}}},
-    {"coin", {.wave = Wave::Square, .envelope = {.sustain = 0.05f, .decay = 0.2f}, .frequency = 990,
-              .jump = {.semitones = 7, .time = 0.06f}}},
-    {"powerUp", {.wave = Wave::Saw, .envelope = {.attack = 0.02f, .sustain = 0.3f, .decay = 0.2f},
-                 .frequency = 300, .slide = 2, .vibrato = {.depth = 0.5f, .rate = 12}, .repeat = 0.12f}},
-    {"hum", {.wave = Wave::Triangle, .envelope = {.sustain = 0.2f, .decay = 0.1f}, .frequency = 220,
-             .highPass = {.cutoff = 100, .sweep = 3}}},
-    {"loudest", {.wave = Wave::Saw, .envelope = {.sustain = 0.2f, .punch = 1, .decay = 0.1f}, .frequency = 80,
-                 .lowPass = {.cutoff = 400, .resonance = 1}, .volume = 1}},
-    {"fall", {.wave = Wave::Sine, .envelope = {.sustain = 0.3f, .decay = 0.1f}, .frequency = 3000,
-              .slide = -3, .deltaSlide = -20}},
+    {"laser",
+     {.wave = Wave::Square,
+      .duty = 0.3f,
+      .dutySweep = 0.5f,
+      .envelope = {.sustain = 0.05f, .punch = 0.4f, .decay = 0.12f},
+      .frequency = 1400,
+      .slide = -4}},
+    {"explosion",
+     {.wave = Wave::Noise,
+      .envelope = {.sustain = 0.1f, .punch = 0.6f, .decay = 0.6f},
+      .frequency = 120,
+      .slide = -1,
+      .lowPass = {.cutoff = 3000, .sweep = -2}}},
+    {"coin",
+     {.wave = Wave::Square,
+      .envelope = {.sustain = 0.05f, .decay = 0.2f},
+      .frequency = 990,
+      .jump = {.semitones = 7, .time = 0.06f}}},
+    {"powerUp",
+     {.wave = Wave::Saw,
+      .envelope = {.attack = 0.02f, .sustain = 0.3f, .decay = 0.2f},
+      .frequency = 300,
+      .slide = 2,
+      .vibrato = {.depth = 0.5f, .rate = 12},
+      .repeat = 0.12f}},
+    {"hum",
+     {.wave = Wave::Triangle,
+      .envelope = {.sustain = 0.2f, .decay = 0.1f},
+      .frequency = 220,
+      .highPass = {.cutoff = 100, .sweep = 3}}},
+    {"loudest",
+     {.wave = Wave::Saw,
+      .envelope = {.sustain = 0.2f, .punch = 1, .decay = 0.1f},
+      .frequency = 80,
+      .lowPass = {.cutoff = 400, .resonance = 1},
+      .volume = 1}},
+    {"fall",
+     {.wave = Wave::Sine,
+      .envelope = {.sustain = 0.3f, .decay = 0.1f},
+      .frequency = 3000,
+      .slide = -3,
+      .deltaSlide = -20}},
 };
 
 TEST(EffectSynth, EverySoundHasItsLengthIsAudibleAndStaysInRange) {
@@ -70,9 +98,13 @@ TEST(EffectSynth, PitchFollowsSlideJumpAndRepeat) {
         {"steady", {.wave = Wave::Sine, .envelope = second, .frequency = 440}, 440, 440},
         {"an octave up per second", {.wave = Wave::Sine, .envelope = second, .frequency = 440, .slide = 1}, 455, 850},
         {"jump of an octave at 0.5 s",
-         {.wave = Wave::Sine, .envelope = second, .frequency = 440, .jump = {.semitones = 12, .time = 0.5f}}, 440, 880},
+         {.wave = Wave::Sine, .envelope = second, .frequency = 440, .jump = {.semitones = 12, .time = 0.5f}},
+         440,
+         880},
         {"slide starting over every 0.5 s",
-         {.wave = Wave::Sine, .envelope = second, .frequency = 440, .slide = 1, .repeat = 0.5f}, 455, 601},
+         {.wave = Wave::Sine, .envelope = second, .frequency = 440, .slide = 1, .repeat = 0.5f},
+         455,
+         601},
     };
     for (const Case& c : cases) {
         auto clip = EffectSynth::Synthesize(c.what, c.params);
@@ -86,11 +118,12 @@ TEST(EffectSynth, EveryWaveIsCentredOnZero) {
                                             {Wave::Saw, 0.5f},    {Wave::Sine, 0.5f},   {Wave::Triangle, 0.5f},
                                             {Wave::Noise, 0.5f}};
     for (auto [wave, duty] : waves) {
-        auto clip = EffectSynth::Synthesize("w", {.wave = wave, .duty = duty, .envelope = {.sustain = 0.5f}, .frequency = 330, .volume = 1});
+        auto clip = EffectSynth::Synthesize(
+            "w", {.wave = wave, .duty = duty, .envelope = {.sustain = 0.5f}, .frequency = 330, .volume = 1});
         double sum = 0;
         for (float s : clip->samples()) sum += s;
-        EXPECT_LT(std::fabs(sum / double(clip->frames())), 0.02) << "wave " << int(wave) << ", duty " << duty
-                                                                   << ": an offset thumps where notes start and stop";
+        EXPECT_LT(std::fabs(sum / double(clip->frames())), 0.02)
+            << "wave " << int(wave) << ", duty " << duty << ": an offset thumps where notes start and stop";
         EXPECT_GT(Rms(clip->samples()), 0.2);
     }
 }
@@ -104,7 +137,8 @@ TEST(EffectSynth, LowPassTakesTheHissOutOfNoise) {
     EffectParams hum{.wave = Wave::Sine, .envelope = {.sustain = 0.3f}, .frequency = 100, .volume = 1};
     EffectParams cut = hum;
     cut.highPass.cutoff = 4000;
-    EXPECT_LT(Rms(EffectSynth::Synthesize("cut", cut)->samples()), Rms(EffectSynth::Synthesize("hum", hum)->samples()) / 10)
+    EXPECT_LT(Rms(EffectSynth::Synthesize("cut", cut)->samples()),
+              Rms(EffectSynth::Synthesize("hum", hum)->samples()) / 10)
         << "a high-pass far above a low tone leaves little of it";
 }
 

@@ -11,33 +11,53 @@ using namespace synth_probe;
 
 namespace {
 
-const EffectParams kLead{.wave = Wave::Square, .duty = 0.25f, .envelope = {.attack = 0.005f, .sustain = 1, .decay = 0.15f},
-                         .vibrato = {.depth = 0.2f, .rate = 6}, .lowPass = {.cutoff = 5000}};
+const EffectParams kLead{.wave = Wave::Square,
+                         .duty = 0.25f,
+                         .envelope = {.attack = 0.005f, .sustain = 1, .decay = 0.15f},
+                         .vibrato = {.depth = 0.2f, .rate = 6},
+                         .lowPass = {.cutoff = 5000}};
 const EffectParams kBass{.wave = Wave::Triangle, .envelope = {.sustain = 1, .decay = 0.1f}};
-const EffectParams kPad{.wave = Wave::Saw, .envelope = {.attack = 0.05f, .sustain = 2, .decay = 0.4f},
-                        .lowPass = {.cutoff = 1500}};
-const EffectParams kKick{.wave = Wave::Sine, .envelope = {.sustain = 0.02f, .punch = 0.5f, .decay = 0.15f},
-                         .frequency = 160, .slide = -8};
-const EffectParams kSnare{.wave = Wave::Noise, .envelope = {.sustain = 0.02f, .decay = 0.12f}, .frequency = 3000,
+const EffectParams kPad{
+    .wave = Wave::Saw, .envelope = {.attack = 0.05f, .sustain = 2, .decay = 0.4f}, .lowPass = {.cutoff = 1500}};
+const EffectParams kKick{
+    .wave = Wave::Sine, .envelope = {.sustain = 0.02f, .punch = 0.5f, .decay = 0.15f}, .frequency = 160, .slide = -8};
+const EffectParams kSnare{.wave = Wave::Noise,
+                          .envelope = {.sustain = 0.02f, .decay = 0.12f},
+                          .frequency = 3000,
                           .highPass = {.cutoff = 800}};
-const EffectParams kHat{.wave = Wave::Noise, .envelope = {.sustain = 0, .decay = 0.04f}, .frequency = 8000,
-                        .highPass = {.cutoff = 6000}};
+const EffectParams kHat{
+    .wave = Wave::Noise, .envelope = {.sustain = 0, .decay = 0.04f}, .frequency = 8000, .highPass = {.cutoff = 6000}};
 
 // A piece shaped like the game's: lead, bass, an arpeggio, a pad and drums.
 MusicScore Typical(float volume = 0.8f) {
-    return {.tempo = 132, .bars = 4, .voices = {
-        {.name = "lead", .instrument = kLead,
-         .pattern = "E5 - - G5 | A5 - G5 - | E5 - D5 - | C5 - - - | D5 - E5 - | G5 - - - | A5 - B5 - | C6 - - -",
-         .volume = 0.5f},
-        {.name = "bass", .instrument = kBass, .pattern = "A2 . A2 A3 | . A2 G2 . | F2 . F2 F3 | . G2 E2 .", .volume = 0.7f},
-        {.name = "arp", .instrument = {.wave = Wave::Square, .duty = 0.125f, .envelope = {.sustain = 0.03f, .decay = 0.05f}},
-         .pattern = "A4+C5+E5 - - - F4+A4+C5 - - - G4+B4+D5 - - - E4+G4+B4 - - -", .volume = 0.3f, .arpeggio = 2},
-        {.name = "pad", .instrument = kPad, .pattern = "A3+C4+E4 - - - - - - - - - - - - - - - F3+A3+C4 - - - - - - - - - - - - - - -",
-         .volume = 0.25f},
-        {.name = "kick", .instrument = kKick, .pattern = "x . . . . . . . x . x . . . . .", .volume = 0.9f},
-        {.name = "snare", .instrument = kSnare, .pattern = ". . . . x . . . . . . . x . . .", .volume = 0.5f},
-        {.name = "hat", .instrument = kHat, .pattern = "x . x x", .volume = 0.3f},
-    }, .volume = volume};
+    return {
+        .tempo = 132,
+        .bars = 4,
+        .voices =
+            {
+                {.name = "lead",
+                 .instrument = kLead,
+                 .pattern =
+                     "E5 - - G5 | A5 - G5 - | E5 - D5 - | C5 - - - | D5 - E5 - | G5 - - - | A5 - B5 - | C6 - - -",
+                 .volume = 0.5f},
+                {.name = "bass",
+                 .instrument = kBass,
+                 .pattern = "A2 . A2 A3 | . A2 G2 . | F2 . F2 F3 | . G2 E2 .",
+                 .volume = 0.7f},
+                {.name = "arp",
+                 .instrument = {.wave = Wave::Square, .duty = 0.125f, .envelope = {.sustain = 0.03f, .decay = 0.05f}},
+                 .pattern = "A4+C5+E5 - - - F4+A4+C5 - - - G4+B4+D5 - - - E4+G4+B4 - - -",
+                 .volume = 0.3f,
+                 .arpeggio = 2},
+                {.name = "pad",
+                 .instrument = kPad,
+                 .pattern = "A3+C4+E4 - - - - - - - - - - - - - - - F3+A3+C4 - - - - - - - - - - - - - - -",
+                 .volume = 0.25f},
+                {.name = "kick", .instrument = kKick, .pattern = "x . . . . . . . x . x . . . . .", .volume = 0.9f},
+                {.name = "snare", .instrument = kSnare, .pattern = ". . . . x . . . . . . . x . . .", .volume = 0.5f},
+                {.name = "hat", .instrument = kHat, .pattern = "x . x x", .volume = 0.3f},
+            },
+        .volume = volume};
 }
 
 TEST(MusicSynth, LengthIsTheBarsAtTheTempo) {
@@ -46,7 +66,10 @@ TEST(MusicSynth, LengthIsTheBarsAtTheTempo) {
         int beatsPerBar, stepsPerBeat, bars;
     } cases[] = {{120, 4, 4, 4}, {90, 3, 4, 8}, {150, 4, 2, 2}};
     for (const auto& c : cases) {
-        MusicScore score{.tempo = c.tempo, .beatsPerBar = c.beatsPerBar, .stepsPerBeat = c.stepsPerBeat, .bars = c.bars,
+        MusicScore score{.tempo = c.tempo,
+                         .beatsPerBar = c.beatsPerBar,
+                         .stepsPerBeat = c.stepsPerBeat,
+                         .bars = c.bars,
                          .voices = {{.name = "bass", .instrument = kBass, .pattern = "C2"}}};
         const double seconds = 60.0 / c.tempo * c.beatsPerBar * c.bars;
         EXPECT_EQ(MusicSynth::Synthesize("m", score)->frames(), static_cast<std::size_t>(std::llround(seconds * kRate)))
@@ -86,7 +109,8 @@ TEST(MusicSynth, LoopEndJoinsItsStartWithoutAClick) {
 
 TEST(MusicSynth, TailsOfTheLastNotesRingOnOverTheStart) {
     const EffectParams ringing{.wave = Wave::Sine, .envelope = {.sustain = 1, .decay = 0.5f}};
-    MusicScore score{.bars = 1, .voices = {{.name = "bell", .instrument = ringing, .pattern = ". . . . . . . . . . . . . . . A4"}}};
+    MusicScore score{
+        .bars = 1, .voices = {{.name = "bell", .instrument = ringing, .pattern = ". . . . . . . . . . . . . . . A4"}}};
     auto clip = MusicSynth::Synthesize("bell", score);
     const auto& s = clip->samples();
     EXPECT_GT(Rms(s, 0, At(0.1)), 0.05) << "the first step is a rest: what sounds there is the last note's decay";
@@ -109,8 +133,10 @@ TEST(MusicSynth, HoldsLengthenNotesAndRestsStaySilent) {
 
 TEST(MusicSynth, ArpeggioPlaysChordNotesInTurn) {
     auto voice = [](const char* pattern, int arpeggio) {
-        return MusicVoice{.name = "arp", .instrument = {.wave = Wave::Square, .envelope = {.sustain = 1, .decay = 0.01f}},
-                          .pattern = pattern, .arpeggio = arpeggio};
+        return MusicVoice{.name = "arp",
+                          .instrument = {.wave = Wave::Square, .envelope = {.sustain = 1, .decay = 0.01f}},
+                          .pattern = pattern,
+                          .arpeggio = arpeggio};
     };
     MusicScore chord{.stepsPerBeat = 4, .bars = 1, .voices = {voice("C4+G4 - . .", 2)}};
     MusicScore spelled{.stepsPerBeat = 8, .bars = 1, .voices = {voice("C4 G4 C4 G4 . . . .", 0)}};
@@ -118,12 +144,15 @@ TEST(MusicSynth, ArpeggioPlaysChordNotesInTurn) {
 }
 
 TEST(MusicSynth, AChordSoundsAsItsNotesPlayedByVoicesOfTheirOwn) {
-    const EffectParams reed{.wave = Wave::Saw, .envelope = {.attack = 0.01f, .sustain = 1, .decay = 0.2f},
-                            .vibrato = {.depth = 0.3f, .rate = 5}, .lowPass = {.cutoff = 1200, .resonance = 0.5f}};
+    const EffectParams reed{.wave = Wave::Saw,
+                            .envelope = {.attack = 0.01f, .sustain = 1, .decay = 0.2f},
+                            .vibrato = {.depth = 0.3f, .rate = 5},
+                            .lowPass = {.cutoff = 1200, .resonance = 0.5f}};
     MusicScore chord{.bars = 1, .voices = {{.name = "pad", .instrument = reed, .pattern = "C4+E4+G4 - - - . . . ."}}};
-    MusicScore apart{.bars = 1, .voices = {{.name = "c", .instrument = reed, .pattern = "C4 - - - . . . ."},
-                                           {.name = "e", .instrument = reed, .pattern = "E4 - - - . . . ."},
-                                           {.name = "g", .instrument = reed, .pattern = "G4 - - - . . . ."}}};
+    MusicScore apart{.bars = 1,
+                     .voices = {{.name = "c", .instrument = reed, .pattern = "C4 - - - . . . ."},
+                                {.name = "e", .instrument = reed, .pattern = "E4 - - - . . . ."},
+                                {.name = "g", .instrument = reed, .pattern = "G4 - - - . . . ."}}};
     auto together = MusicSynth::Synthesize("chord", chord);
     auto separate = MusicSynth::Synthesize("apart", apart);
     ASSERT_EQ(together->frames(), separate->frames());
@@ -132,7 +161,8 @@ TEST(MusicSynth, AChordSoundsAsItsNotesPlayedByVoicesOfTheirOwn) {
 }
 
 TEST(MusicSynth, ScoreValuesOutOfRangeAreReportedAndBroughtIn) {
-    MusicScore bad{.tempo = 0, .bars = -3, .voices = {{.name = "v", .instrument = {.frequency = 0}, .pattern = "x", .volume = 4}}};
+    MusicScore bad{
+        .tempo = 0, .bars = -3, .voices = {{.name = "v", .instrument = {.frequency = 0}, .pattern = "x", .volume = 4}}};
     log::Capture logs;
     auto clip = MusicSynth::Synthesize("broken", bad);
     EXPECT_TRUE(logs.Contains("music 'broken': tempo"));

@@ -9,8 +9,8 @@ namespace {
 
 TEST(NotePattern, NoteNamesGiveEqualTemperedPitches) {
     const std::pair<const char*, float> cases[] = {
-        {"A4", 440.0f}, {"A3", 220.0f}, {"a5", 880.0f}, {"C4", 261.626f}, {"C#4", 277.183f},
-        {"Db4", 277.183f}, {"Bb2", 116.541f}, {"B#3", 261.626f}, {"C0", 16.352f}, {"G9", 12543.85f},
+        {"A4", 440.0f},    {"A3", 220.0f},    {"a5", 880.0f},    {"C4", 261.626f}, {"C#4", 277.183f},
+        {"Db4", 277.183f}, {"Bb2", 116.541f}, {"B#3", 261.626f}, {"C0", 16.352f},  {"G9", 12543.85f},
     };
     for (auto [name, hz] : cases) {
         auto f = NoteFrequency(name);

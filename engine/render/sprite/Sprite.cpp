@@ -1,0 +1,15 @@
+#include "engine/render/sprite/Sprite.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Sprite::Sprite(std::shared_ptr<const Texture> texture, float pixelsPerUnit, Vector2 pivot)
+    : texture_(texture ? std::move(texture) : Texture::White()), pixelsPerUnit_(pixelsPerUnit), pivot_(pivot) {
+    if (!(pixelsPerUnit_ > 0)) {
+        log::Warn("sprite '{}': pixels per unit {} is not positive; using 100", name(), pixelsPerUnit_);
+        pixelsPerUnit_ = 100;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/render/sprite/SpriteFactory.h"
+
+#include <map>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, SpriteRef>& Cache() {
+    static std::map<std::string, SpriteRef> cache;
+    return cache;
+}
+}  // namespace
+
+SpriteRef SpriteFactory::Get(const std::string& key, const SpriteFormat& format, const Art& art) {
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    SpritePainter painter(format.size, format.pixelsPerUnit, format.pivot);
+    if (art) art(painter);
+    SpriteRef sprite = painter.Finish(key);
+    cache.emplace(key, sprite);
+    return sprite;
+}
+
+SpriteRef SpriteFactory::Find(const std::string& key) {
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    log::Error("sprite '{}' was never made", key);
+    return nullptr;
+}
+
+SpriteRef SpriteFactory::SoftDot() {
+    return Get("engine.soft-dot", {{1, 1}, 64}, [](SpritePainter& p) {
+        p.Fill(Shape::Circle({0, 0}, 0.5f),
+               Paint::Radial({0, 0}, 0.5f,
+                             {{0, Color::White()}, {0.4f, {1, 1, 1, 0.8f}}, {1, Color::White().WithAlpha(0)}}));
+    });
+}
+
+SpriteRef SpriteFactory::SoftStrip() {
+    // u along the line, v across it: 0 and 1 are the faded edges.
+    return Get("engine.soft-strip", {{1.0f / 16, 1}, 32}, [](SpritePainter& p) {
+        p.Flood(Paint::Linear({0, 0.5f}, {0, -0.5f},
+                              {{0, Color::White().WithAlpha(0)},
+                               {0.2f, Color::White()},
+                               {0.8f, Color::White()},
+                               {1, Color::White().WithAlpha(0)}}));
+    });
+}
+
+}  // namespace engine

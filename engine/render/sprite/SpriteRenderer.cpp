@@ -1,0 +1,36 @@
+#include "engine/render/sprite/SpriteRenderer.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void SpriteRenderer::Corners(Vector2 (&corners)[4]) const {
+    const Vector2 size = sprite->worldSize();
+    const Vector2 pivot = sprite->pivot();
+    // A flip mirrors the picture about the pivot: the texture's left edge goes right.
+    const Vector2 mirror{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
+    const Vector2 lo{-pivot.x * size.x * mirror.x, -pivot.y * size.y * mirror.y};
+    const Vector2 hi{(1 - pivot.x) * size.x * mirror.x, (1 - pivot.y) * size.y * mirror.y};
+    LocalBoxToWorld(lo, hi, corners);
+}
+
+Bounds SpriteRenderer::bounds() const {
+    const Vector3 at = transform().position();
+    if (!sprite) return {at, {}};
+    Vector2 corners[4];
+    Corners(corners);
+    const Rect box = BoxOf(corners);
+    return {{box.center().x, box.center().y, at.z}, {box.width, box.height, 0}};
+}
+
+void SpriteRenderer::Draw(DrawList& out, const WorldView& view) const {
+    if (!sprite || color_.a <= 0) return;
+    Vector2 corners[4];
+    Corners(corners);
+    if (!BoxOf(corners).Overlaps(view.visible())) return;
+    for (Vector2& c : corners) c = view.ToScreen(c);
+    out.Begin(*sprite->texture(), blend, gameObject().name());
+    out.AddQuad(corners, color_);
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/render/text/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+bool StartTtf() {
+    static const bool started = [] {
+        if (TTF_Init() == 0) return true;
+        log::Error("text: cannot start the font library: {}; texts will not be drawn", TTF_GetError());
+        return false;
+    }();
+    return started;
+}
+
+TTF_Font* Native(void* f) { return static_cast<TTF_Font*>(f); }
+
+}  // namespace
+
+Font& Font::Get(int pixelSize, bool bold) {
+    static std::map<std::pair<int, bool>, std::unique_ptr<Font>> fonts;
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    auto& slot = fonts[{pixelSize, bold}];
+    if (!slot) slot.reset(new Font(pixelSize, bold));
+    return *slot;
+}
+
+Font::Font(int pixelSize, bool bold) : size_(pixelSize) {
+    if (!StartTtf()) return;
+    const char* path = bold ? kBold : kRegular;
+    font_ = TTF_OpenFont(path, pixelSize);
+    if (!font_) {
+        static bool told = false;
+        if (!told) log::Error("text: font {} missing ({}); texts are laid out but not drawn", path, TTF_GetError());
+        told = true;
+    }
+}
+
+Font::~Font() {
+    if (font_ && TTF_WasInit()) TTF_CloseFont(Native(font_));
+}
+
+int Font::lineHeight() const {
+    // Without the font, DejaVu's own proportions.
+    return font_ ? TTF_FontLineSkip(Native(font_)) : static_cast<int>(size_ * 1.17f + 0.5f);
+}
+
+float Font::MeasureWidth(std::string_view utf8) const {
+    if (utf8.empty()) return 0;
+    if (!font_) {
+        std::size_t glyphs = 0;
+        for (char c : utf8) glyphs += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        return 0.6f * static_cast<float>(size_) * static_cast<float>(glyphs);
+    }
+    const std::string s(utf8);
+    int w = 0, h = 0;
+    TTF_SizeUTF8(Native(font_), s.c_str(), &w, &h);
+    return static_cast<float>(w);
+}
+
+bool Font::RenderLine(std::string_view utf8, std::vector<uint8_t>& rgba, int& width, int& height) const {
+    if (!font_ || utf8.empty()) return false;
+    const std::string s(utf8);
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(Native(font_), s.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered) {
+        log::Error("text: cannot draw '{}': {}", s, TTF_GetError());
+        return false;
+    }
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (!surface) return false;
+    width = surface->w;
+    height = surface->h;
+    rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4,
+                    static_cast<const uint8_t*>(surface->pixels) +
+                        static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->pitch),
+                    static_cast<std::size_t>(width) * 4);
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+}  // namespace engine

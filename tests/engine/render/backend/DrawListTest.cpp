@@ -1,0 +1,153 @@
+// What the null renderer keeps: the frame's draw list, in order, in pixels.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/sprite/SpriteFactory.h"
+#include "engine/render/sprite/SpriteRenderer.h"
+#include "engine/render/text/TextMesh.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+
+SpriteRef UnitSquare() {
+    return SpriteFactory::Get("test.unit-square", {{1, 1}, 16}, [](SpritePainter& p) { p.Flood(Color::White()); });
+}
+
+class WorldDrawing : public ::testing::Test {
+protected:
+    WorldDrawing() {
+        GameObject& cam = CreateObject("cam");
+        cam.SetTag("MainCamera");
+        cam.AddComponent<Camera>().backgroundColor = Color::FromBytes(1, 2, 3);
+    }
+    SpriteRenderer& Sprite(const std::string& name, int order, Vector3 at = {}) {
+        GameObject& go = CreateObject(name);
+        go.transform().SetPosition(at);
+        auto& r = go.AddComponent<SpriteRenderer>();
+        r.sprite = UnitSquare();
+        r.sortingOrder = order;
+        return r;
+    }
+    const DrawList& Frame() {
+        rt.Step();
+        return rt.graphics().lastFrame();
+    }
+
+    Runtime rt;  // 1080 x 1920: 192 pixels per unit
+};
+
+RectTransform& Panel(GameObject& parent, const std::string& name) {
+    GameObject& go = parent.AddChild(name);
+    auto& rt = go.AddComponent<RectTransform>();
+    go.AddComponent<Image>();
+    return rt;
+}
+
+}  // namespace
+
+TEST_F(WorldDrawing, SortingOrderFirstThenTheOrderTheyWereEnabled) {
+    Sprite("b", 5);
+    Sprite("a", 0);
+    Sprite("c", 5);
+    SpriteRenderer& d = Sprite("d", -2);
+    d.gameObject().SetActive(false);
+    d.gameObject().SetActive(true);  // enabled again: after the others of its order
+    Sprite("e", -2);
+    EXPECT_EQ(Frame().Labels(), (std::vector<std::string>{"d", "e", "a", "b", "c"}));
+    EXPECT_EQ(rt.graphics().lastBackground(), Color::FromBytes(1, 2, 3));
+}
+
+TEST_F(WorldDrawing, UiIsDrawnOverTheWorldCanvasByCanvasParentsBelowChildren) {
+    Sprite("world", 1000);
+    GameObject& top = CreateObject("top-canvas");
+    top.AddComponent<Canvas>().sortingOrder = 2;
+    Panel(top, "top-panel");
+    GameObject& low = CreateObject("low-canvas");
+    low.AddComponent<Canvas>().sortingOrder = 1;
+    RectTransform& parent = Panel(low, "parent");
+    Panel(parent.gameObject(), "child");
+    Panel(low, "sibling");
+    EXPECT_EQ(Frame().Labels(), (std::vector<std::string>{"world", "parent", "child", "sibling", "top-panel"}));
+}
+
+TEST_F(WorldDrawing, HiddenThingsAreNotDrawn) {
+    Sprite("shown", 0);
+    Sprite("inactive", 0).gameObject().SetActive(false);
+    Sprite("disabled", 0).SetEnabled(false);
+    Sprite("clear", 0).SetColor(Color::Clear());
+    Sprite("off-screen", 0, {20, 0});
+    Sprite("no-sprite", 0).sprite = nullptr;
+    EXPECT_EQ(Frame().Labels(), (std::vector<std::string>{"shown"}));
+}
+
+TEST_F(WorldDrawing, ASpriteCoversItsWorldSizeInPixelsAndFlipsItsPicture) {
+    SpriteRenderer& s = Sprite("s", 0, {1, -1});
+    s.gameObject().transform().SetLocalScale({2, 1, 1});
+    const DrawList& frame = Frame();
+    const DrawItem* item = frame.Find("s");
+    ASSERT_NE(item, nullptr);
+    // Centre (540 + 192, 960 - 192); 2 x 1 units.
+    EXPECT_EQ(frame.Bounds(*item), Rect(732 - 192, 768 - 96, 384, 192));
+    EXPECT_EQ(s.bounds().center, Vector3(1, -1, 0));
+    EXPECT_EQ(s.bounds().size, Vector3(2, 1, 0));
+
+    const Vertex& lowerLeft = frame.vertices()[frame.indices()[item->firstIndex]];
+    EXPECT_EQ(lowerLeft.uv, Vector2(0, 1));
+    s.flipX = true;
+    const DrawList& flipped = Frame();
+    const Vertex& corner = flipped.vertices()[flipped.indices()[flipped.Find("s")->firstIndex]];
+    EXPECT_EQ(corner.uv, Vector2(0, 1));
+    EXPECT_FLOAT_EQ(corner.position.x, 732 + 192) << "the picture's left edge is drawn on the right";
+}
+
+TEST_F(WorldDrawing, ALineIsAStripThroughItsPointsAsWideAsItsWidth) {
+    GameObject& go = CreateObject("ray");
+    auto& line = go.AddComponent<LineRenderer>();
+    line.SetPositionCount(3);
+    line.SetPosition(0, {0, 0});
+    line.SetPosition(1, {0, 1});
+    line.SetPosition(2, {0, 2});
+    line.widthMultiplier = 0.25f;
+    const DrawList& frame = Frame();
+    const DrawItem* item = frame.Find("ray");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->indexCount, 12u) << "two segments, two triangles each";
+    EXPECT_EQ(frame.Bounds(*item), Rect(540 - 24, 960, 48, 384));
+}
+
+TEST_F(WorldDrawing, BadLinePositionsAreLoggedAndIgnored) {
+    auto& line = CreateObject("line").AddComponent<LineRenderer>();
+    log::Capture capture;
+    line.SetPosition(5, {1, 1});
+    line.SetPositionCount(-1);
+    EXPECT_TRUE(capture.Contains("no position 5"));
+    EXPECT_EQ(line.positionCount(), 0);
+    EXPECT_EQ(Frame().Find("line"), nullptr);
+}
+
+TEST_F(WorldDrawing, WorldTextSitsOnItsAnchorAndIsDrawnOnceWhileUnchanged) {
+    GameObject& go = CreateObject("score");
+    auto& text = go.AddComponent<TextMesh>();
+    text.text = "+100";
+    text.anchor = TextAnchor::LowerLeft;
+    const uint64_t before = TextRasterizer::drawnCount();
+    const DrawList& frame = Frame();
+    const Rect box = frame.Bounds(*frame.Find("score"));
+    EXPECT_FLOAT_EQ(box.x, 540);
+    EXPECT_FLOAT_EQ(box.y, 960);
+    // Lines of fontSize 48 at characterSize 1: about 0.56 units, 108 pixels.
+    EXPECT_NEAR(box.height, 0.48f * 1.17f * 192, 6);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(TextRasterizer::drawnCount(), before + 1);
+    text.text = "+200";
+    Frame();
+    EXPECT_EQ(TextRasterizer::drawnCount(), before + 2);
+}
