@@ -1,6 +1,7 @@
 // A parsed JSON file that remembers where each value stands, so that a content
 // error can name the file, the place (a JSON pointer and its line) and what is
-// wrong.
+// wrong. Files larger or deeper than any content file could be are refused
+// before they are parsed, which bounds the time and memory one file can take.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -20,7 +22,11 @@ struct ContentError {
 
 class JsonDocument {
 public:
-    // Parses `text`; on a syntax error returns nothing and fills `error`.
+    static constexpr std::size_t kMaxBytes = 1 << 20;
+    static constexpr int kMaxDepth = 32;
+
+    // Parses `text`; on a syntax error, or a file too large or too deep,
+    // returns nothing and fills `error`.
     static std::optional<JsonDocument> Parse(const std::string& file, const std::string& text, ContentError& error);
 
     const nlohmann::json& root() const { return root_; }
@@ -31,10 +37,17 @@ public:
         return {file_, Place(pointer), std::move(what)};
     }
 
+    // Where a value starts, and the values inside it by member name or index.
+    struct LineNode {
+        int line = 0;
+        std::map<std::string, int> members;
+        std::vector<int> elements;
+    };
+
 private:
     std::string file_;
     nlohmann::json root_;
-    std::map<std::string, int> lines_;  // JSON pointer -> line where its value starts
+    std::vector<LineNode> lines_;  // the root first
 };
 
 }  // namespace content

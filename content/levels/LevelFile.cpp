@@ -1,5 +1,8 @@
 #include "content/levels/LevelFile.h"
 
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -9,12 +12,28 @@ using nlohmann::json;
 
 namespace {
 
+// Limits no playable level comes near; past them a level could not end, or
+// would stall the game.
+constexpr double kLongestWait = 300;  // seconds before a wave or between its enemies or bonuses
+constexpr double kFieldReach = 50;    // world units from the centre, for path points
+constexpr int kMostEnemiesInAWave = 500;
+constexpr std::size_t kMostWaves = 200;
+constexpr double kLongestSchedule = 30 * 60;  // seconds until the last enemy of the last wave starts
+constexpr double kFastest = 1000;             // path progress, and the background's speed
+constexpr double kLatestBonus = 3600;         // bonuses may as well never fall: they hold nothing up
+
 // Reads typed members of JSON objects, noting every problem with its place.
 class Reader {
 public:
     Reader(const JsonDocument& doc, std::vector<ContentError>& errors) : doc_(doc), errors_(errors) {}
 
-    void Fail(const std::string& pointer, std::string what) { errors_.push_back(doc_.Error(pointer, std::move(what))); }
+    // Notes an error; past a few dozen the rest of the file is not worth a line each.
+    void Fail(const std::string& pointer, std::string what) {
+        if (errors_.size() < kMaxErrors)
+            errors_.push_back(doc_.Error(pointer, std::move(what)));
+        else if (errors_.size() == kMaxErrors)
+            errors_.push_back({doc_.file(), "/", "has more errors, not listed"});
+    }
 
     // Checks that `obj` is an object holding only the listed members.
     bool Object(const json& obj, const std::string& at, std::initializer_list<const char*> allowed) {
@@ -30,8 +49,9 @@ public:
         return true;
     }
 
-    float Number(const json& obj, const std::string& at, const char* key, std::optional<float> fallback, float min,
-                 float max = 1e9f) {
+    // A number within [min, max], compared before it is narrowed to a float.
+    float Number(const json& obj, const std::string& at, const char* key, std::optional<float> fallback, double min,
+                 double max) {
         const std::string p = at + "/" + key;
         if (!obj.contains(key)) {
             if (!fallback) Fail(p, std::string("'") + key + "' is missing");
@@ -42,16 +62,17 @@ public:
             Fail(p, "must be a number");
             return fallback.value_or(0);
         }
-        const float f = v.get<float>();
-        if (f < min || f > max)
-            Fail(p,
-                 (max >= 1e9f ? "must be at least " + Fmt(min) : "must be between " + Fmt(min) + " and " + Fmt(max)) +
-                     ", not " + Fmt(f));
-        return f;
+        const double d = v.get<double>();
+        if (d < min || d > max) {
+            Fail(p, "must be between " + Fmt(min) + " and " + Fmt(max) + ", not " + Fmt(d));
+            return fallback.value_or(static_cast<float>(min));
+        }
+        return static_cast<float>(d);
     }
 
+    // A whole number within [min, max], compared before it is narrowed to an int.
     int Integer(const json& obj, const std::string& at, const char* key, std::optional<int> fallback, int min,
-                int max = 1000000) {
+                int max) {
         const std::string p = at + "/" + key;
         if (!obj.contains(key)) {
             if (!fallback) Fail(p, std::string("'") + key + "' is missing");
@@ -62,11 +83,13 @@ public:
             Fail(p, "must be a whole number");
             return fallback.value_or(0);
         }
-        const int i = v.get<int>();
-        if (i < min || i > max)
-            Fail(p, "must be between " + std::to_string(min) + " and " + std::to_string(max) + ", not " +
-                        std::to_string(i));
-        return i;
+        const bool inRange = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(max)
+                                                    : v.get<std::int64_t>() >= min && v.get<std::int64_t>() <= max;
+        if (!inRange) {
+            Fail(p, "must be between " + std::to_string(min) + " and " + std::to_string(max) + ", not " + v.dump());
+            return fallback.value_or(min);
+        }
+        return v.get<int>();
     }
 
     bool Bool(const json& obj, const std::string& at, const char* key) {
@@ -118,7 +141,8 @@ public:
     }
 
 private:
-    static std::string Fmt(float f) {
+    static constexpr std::size_t kMaxErrors = 40;
+    static std::string Fmt(double f) {
         std::ostringstream o;
         o << f;
         return o.str();
@@ -141,7 +165,13 @@ std::vector<engine::Vector2> ReadPath(Reader& r, const json& wave, const std::st
             r.Fail(p + "/" + std::to_string(i), "must be a point [x, y]");
             continue;
         }
-        out.push_back({pt[0].get<float>(), pt[1].get<float>()});
+        const double x = pt[0].get<double>(), y = pt[1].get<double>();
+        if (std::fabs(x) > kFieldReach || std::fabs(y) > kFieldReach) {
+            r.Fail(p + "/" + std::to_string(i),
+                   "must lie within " + std::to_string(static_cast<int>(kFieldReach)) + " units of the centre");
+            continue;
+        }
+        out.push_back({static_cast<float>(x), static_cast<float>(y)});
     }
     if (path.size() < 2) r.Fail(p, "a path needs at least two points");
     return out;
@@ -153,22 +183,22 @@ WaveData ReadWave(Reader& r, const json& w, const std::string& at, const NameCat
                   {"timeToStart", "enemy", "count", "enemyGroup", "speed", "timeBetween", "path", "rotationByPath",
                    "loop", "testMode", "shooting", "shower"}))
         return wave;
-    wave.timeToStart = r.Number(w, at, "timeToStart", 0.0f, 0);
+    wave.timeToStart = r.Number(w, at, "timeToStart", 0.0f, 0, kLongestWait);
     std::set<std::string> spawnable = names.enemies;
     spawnable.insert(names.asteroids.begin(), names.asteroids.end());
     for (const auto& [group, size] : names.groups) spawnable.insert(group);
     wave.enemy = w.contains("enemy") ? r.Name(w["enemy"], at + "/enemy", spawnable, "an enemy, group or asteroid")
                                      : (r.Fail(at + "/enemy", "'enemy' is missing"), "");
-    wave.count = r.Integer(w, at, "count", std::nullopt, 0);
-    wave.speed = r.Number(w, at, "speed", std::nullopt, 0.01f);
-    wave.timeBetween = r.Number(w, at, "timeBetween", 0.0f, 0);
+    wave.count = r.Integer(w, at, "count", std::nullopt, 0, kMostEnemiesInAWave);
+    wave.speed = r.Number(w, at, "speed", std::nullopt, 0.01, kFastest);
+    wave.timeBetween = r.Number(w, at, "timeBetween", 0.0f, 0, kLongestWait);
     wave.path = ReadPath(r, w, at);
     wave.rotationByPath = r.Bool(w, at, "rotationByPath");
     wave.loop = r.Bool(w, at, "loop");
     wave.testMode = r.Bool(w, at, "testMode");
 
     if (auto g = names.groups.find(wave.enemy); g != names.groups.end()) {
-        wave.enemyGroup = r.Integer(w, at, "enemyGroup", g->second, 0);
+        wave.enemyGroup = r.Integer(w, at, "enemyGroup", g->second, 0, kMostEnemiesInAWave);
         if (wave.enemyGroup != g->second)
             r.Fail(at + "/enemyGroup", "group '" + wave.enemy + "' holds " + std::to_string(g->second) + " enemies");
         // The level counts a group wave as enemyGroup enemies only when count is 1.
@@ -191,8 +221,8 @@ WaveData ReadWave(Reader& r, const json& w, const std::string& at, const NameCat
         const json& s = w["shooting"];
         if (r.Object(s, sp, {"shotChance", "shotTimeMin", "shotTimeMax"})) {
             wave.shooting.shotChance = r.Integer(s, sp, "shotChance", std::nullopt, 0, 100);
-            wave.shooting.shotTimeMin = r.Number(s, sp, "shotTimeMin", std::nullopt, 0.05f);
-            wave.shooting.shotTimeMax = r.Number(s, sp, "shotTimeMax", std::nullopt, 0.05f);
+            wave.shooting.shotTimeMin = r.Number(s, sp, "shotTimeMin", std::nullopt, 0.05, kLongestWait);
+            wave.shooting.shotTimeMax = r.Number(s, sp, "shotTimeMax", std::nullopt, 0.05, kLongestWait);
             if (wave.shooting.shotTimeMax < wave.shooting.shotTimeMin)
                 r.Fail(sp + "/shotTimeMax", "must not be below shotTimeMin");
         }
@@ -200,7 +230,7 @@ WaveData ReadWave(Reader& r, const json& w, const std::string& at, const NameCat
     if (w.contains("shower")) {
         const std::string sp = at + "/shower";
         if (r.Object(w["shower"], sp, {"duration"}))
-            wave.showerDuration = r.Number(w["shower"], sp, "duration", std::nullopt, 0.1f);
+            wave.showerDuration = r.Number(w["shower"], sp, "duration", std::nullopt, 0.1, kLongestWait);
         if (!names.asteroids.count(wave.enemy)) r.Fail(sp, "only a wave of asteroids can be a shower");
     }
     return wave;
@@ -212,8 +242,18 @@ void ReadLevel(Reader& r, const json& root, const NameCatalogue& names, LevelDat
     if (!root.contains("waves") || !root["waves"].is_array()) {
         r.Fail("/waves", "must be a list of waves");
     } else {
-        for (std::size_t i = 0; i < root["waves"].size(); ++i)
-            level.waves.push_back(ReadWave(r, root["waves"][i], "/waves/" + std::to_string(i), names));
+        const json& waves = root["waves"];
+        if (waves.size() > kMostWaves)
+            r.Fail("/waves", "has " + std::to_string(waves.size()) + " waves; at most " + std::to_string(kMostWaves) +
+                                 " make a level");
+        for (std::size_t i = 0; i < waves.size() && i < kMostWaves; ++i)
+            level.waves.push_back(ReadWave(r, waves[i], "/waves/" + std::to_string(i), names));
+        double schedule = 0;
+        for (const WaveData& w : level.waves) schedule += w.timeToStart + std::max(0, w.count - 1) * w.timeBetween;
+        if (schedule > kLongestSchedule)
+            r.Fail("/waves", "takes " + std::to_string(static_cast<long>(schedule / 60)) +
+                                 " minutes before its last enemy starts; a level must be playable in " +
+                                 std::to_string(static_cast<int>(kLongestSchedule / 60)));
     }
 
     const json empty = json::object();
@@ -224,17 +264,17 @@ void ReadLevel(Reader& r, const json& root, const NameCatalogue& names, LevelDat
             level.bonuses.levelUp = r.Name(b["levelUp"], "/bonuses/levelUp", names.bonuses, "a bonus");
         if (b.contains("weaponBonus"))
             level.bonuses.weaponBonus = r.Names(b, "/bonuses", "weaponBonus", names.bonuses, "bonuses", 0);
-        level.bonuses.timeForFirstPowerup = r.Number(b, "/bonuses", "timeForFirstPowerup", 30.0f, 0);
-        level.bonuses.timeForNewPowerup = r.Number(b, "/bonuses", "timeForNewPowerup", 30.0f, 1);
-        level.bonuses.timeForNewWeapon = r.Number(b, "/bonuses", "timeForNewWeapon", 30.0f, 1);
+        level.bonuses.timeForFirstPowerup = r.Number(b, "/bonuses", "timeForFirstPowerup", 30.0f, 0, kLatestBonus);
+        level.bonuses.timeForNewPowerup = r.Number(b, "/bonuses", "timeForNewPowerup", 30.0f, 1, kLatestBonus);
+        level.bonuses.timeForNewWeapon = r.Number(b, "/bonuses", "timeForNewWeapon", 30.0f, 1, kLatestBonus);
     }
 
     if (!root.contains("planets")) {
         r.Fail("/planets", "'planets' is missing");
     } else if (const json& p = root["planets"]; r.Object(p, "/planets", {"planets", "speed", "timeBetween"})) {
         level.planets.planets = r.Names(p, "/planets", "planets", names.planets, "planets", 1);
-        level.planets.speed = r.Number(p, "/planets", "speed", std::nullopt, -100);
-        level.planets.timeBetween = r.Number(p, "/planets", "timeBetween", std::nullopt, 1);
+        level.planets.speed = r.Number(p, "/planets", "speed", std::nullopt, -kFastest, kFastest);
+        level.planets.timeBetween = r.Number(p, "/planets", "timeBetween", std::nullopt, 1, kLongestWait);
     }
 
     if (!root.contains("background")) {
@@ -280,6 +320,9 @@ LevelLoad ParseLevel(const std::string& file, const std::string& text, const Nam
 }
 
 LevelLoad LoadLevelFile(const std::string& path, const NameCatalogue& names) {
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > JsonDocument::kMaxBytes)
+        return {std::nullopt, {ContentError{path, "/", "is larger than any level file could be"}}};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {std::nullopt, {ContentError{path, "/", "cannot be read"}}};
     std::ostringstream text;

@@ -1,5 +1,6 @@
 #include "content/levels/LevelLibrary.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -56,11 +57,21 @@ std::unique_ptr<engine::Prefab> WavePrefab(const WaveData& w, const std::string&
     });
 }
 
+// The level a file is named for, or 0 when it is not a level file or names a
+// level out of range (said once in the log).
 int LevelNumberOf(const fs::path& file) {
     static const std::regex pattern(R"(level-(\d+)\.json)");
     std::smatch m;
     const std::string name = file.filename().string();
-    return std::regex_match(name, m, pattern) ? std::stoi(m[1]) : 0;
+    if (!std::regex_match(name, m, pattern)) return 0;
+    int n = 0;
+    const std::string digits = m[1];
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (ec != std::errc() || n < 1 || n > kMaxLevels) {
+        engine::log::Error("levels: '{}' is ignored: level numbers run from 1 to {}", file.string(), kMaxLevels);
+        return 0;
+    }
+    return n;
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ struct LevelSlot {
     std::vector<std::unique_ptr<engine::Prefab>> waves;
 };
 
+// The level tables are laid out for five worlds of twelve levels.
+constexpr int kMaxLevels = 60;
+
 class LevelLibrary {
 public:
     // Loads every level-NN.json of `directory`.

@@ -128,4 +128,12 @@ inline float MoveTowards(float current, float target, float maxDelta) {
 inline bool Approximately(float a, float b, float eps = 1e-5f) { return std::fabs(a - b) <= eps; }
 }  // namespace mathf
 
+// Counts that stop at the ends of int instead of wrapping round.
+constexpr int SaturatingAdd(int a, int b) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
+}
+constexpr int SaturatingMul(int a, int b) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{a} * b, INT32_MIN, INT32_MAX));
+}
+
 }  // namespace engine

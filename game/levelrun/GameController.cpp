@@ -171,18 +171,18 @@ void GameController::OnFrame() {
 void GameController::OnDeactivated() { engine::Time::SetTimeScale(1); }
 
 void GameController::AddScore(int count) {
-    score_ += count;
+    score_ = engine::SaturatingAdd(score_, count);
     SetText(scoreText, std::to_string(score_));
 }
 
 void GameController::AddCoin() {
-    ++coins_;
+    coins_ = engine::SaturatingAdd(coins_, 1);
     SetText(coinsText, std::to_string(coins_));
     if (SoundManager::instance) SoundManager::instance->PlaySound("coin");
 }
 
 void GameController::AddEnergy() {
-    ++Energy_;
+    Energy_ = engine::SaturatingAdd(Energy_, 1);
     if (SoundManager::instance) SoundManager::instance->PlaySound("coin");
 }
 

@@ -45,7 +45,8 @@ int GameController::StarsFor(int lives, int seconds, int limitSeconds) {
 }
 
 int GameController::RewardFor(int pickedUp, int perUnit, int stars, int lives) {
-    return pickedUp + perUnit * (stars + lives);
+    using engine::SaturatingAdd;
+    return SaturatingAdd(pickedUp, engine::SaturatingMul(perUnit, SaturatingAdd(stars, lives)));
 }
 
 // ---- game over and revival ----------------------------------------------------------
@@ -158,16 +159,14 @@ void GameController::SaveLevelCompleted() {
 
     // The stars now stored for the level; the store answers when the list was
     // never filled (a run started without level select).
-    const int stored = level < static_cast<int>(gm.lvStar.size())
-                           ? gm.lvStar[level]
-                           : Prefs::GetInt(GalaxyManager::LevelStarKey(level), 0);
+    const int stored = level < static_cast<int>(gm.lvStar.size()) ? gm.lvStar[level] : gm.StoredStars(level);
 
     const int coinReward = RewardFor(coins_, rewadsCoinCompleteLevel, stored, lives);
     SetText(CoinPanelWin, std::to_string(coinReward));
-    gm.Coins += coinReward;
+    gm.Coins = engine::SaturatingAdd(gm.Coins, coinReward);
     const int energyReward = RewardFor(Energy_, rewadsEnergiCompleteLevel, stored, lives);
     SetText(EnergyPanelWin, std::to_string(energyReward));
-    gm.Energy += energyReward;
+    gm.Energy = engine::SaturatingAdd(gm.Energy, energyReward);
     gm.SaveData();
 
     if (Prefs::GetInt("levelPassed", 0) <= level && level < gm.TOTAL_LEVEL) Prefs::SetInt("levelPassed", level);

@@ -51,7 +51,7 @@ void GalaxyManager::Init() {
     levelPassed = ClampLevel(Prefs::GetInt("levelPassed", 0), "unlocked level");
     cLevel = levelPassed;
     lvStar.clear();
-    for (int i = 0; i < TOTAL_LEVEL; ++i) lvStar.push_back(Prefs::GetInt(LevelStarKey(i), 0));
+    for (int i = 0; i < TOTAL_LEVEL; ++i) lvStar.push_back(StoredStars(i));
 }
 
 void GalaxyManager::ResetData() {
@@ -98,8 +98,16 @@ int GalaxyManager::ClampLevel(int index, const char* what) const {
 
 int GalaxyManager::StoredBestScoreTotal() const {
     int total = 0;
-    for (int i = 0; i < TOTAL_LEVEL; ++i) total += Prefs::GetInt(LevelScoreKey(i), 0);
+    for (int i = 0; i < TOTAL_LEVEL; ++i) total = engine::SaturatingAdd(total, Prefs::GetInt(LevelScoreKey(i), 0));
     return total;
+}
+
+int GalaxyManager::StoredStars(int level) const {
+    const int stars = Prefs::GetInt(LevelStarKey(level), 0);
+    if (stars >= 0 && stars <= 3) return stars;
+    const int clamped = std::clamp(stars, 0, 3);
+    engine::log::Warn("stored stars {} of level {} are not 0 to 3; using {}", stars, level + 1, clamped);
+    return clamped;
 }
 
 }  // namespace game

@@ -61,8 +61,10 @@ public:
     static std::string LevelScoreKey(int level) { return "levelScore_" + std::to_string(level); }
     static std::string LevelStarKey(int level) { return "levelStar_" + std::to_string(level); }
     static std::string NaveCostKey(int ship) { return "NaveCost" + std::to_string(ship); }
-    // Sum of the stored best scores of every level.
+    // Sum of the stored best scores of every level, at most INT_MAX.
     int StoredBestScoreTotal() const;
+    // The stars stored for a level, 0 to 3 (a damaged value is clamped, with a log line).
+    int StoredStars(int level) const;
 };
 
 }  // namespace game

@@ -67,8 +67,17 @@ TEST(LevelFile, RefusesBrokenFilesSayingWhereAndWhat) {
         {R"("loop": true, "path": [[0, 7])", R"("path": [[0, 7])", "/waves/1/loop (line 6)", "must loop"},
         {R"("planets": ["RedPlanet"],)", R"("planets": [],)", "/planets/planets (line 11)", "at least one"},
         {R"("shower": { "duration": 9 })", R"("shower": { "duration": 0 })", "/waves/2/shower/duration (line 7)",
-         "at least 0.1"},
+         "between 0.1 and 300"},
         {R"(] },)", R"(] ,)", "line", "not valid JSON"},
+        // Values that would make a level that cannot end, or stall the game.
+        {R"("count": 5)", R"("count": 4294967302)", "/waves/0/count (line 3)", "between 0 and 500, not 4294967302"},
+        {R"("count": 5, "speed": 20, "timeBetween": 0.5)", R"("count": 1000000, "speed": 20, "timeBetween": 0)",
+         "/waves/0/count (line 3)", "between 0 and 500, not 1000000"},
+        {R"("timeToStart": 2)", R"("timeToStart": 1e9)", "/waves/0/timeToStart (line 3)", "between 0 and 300"},
+        {R"([[-3, 6], [0, 1], [3, 6]])", R"([[-3, 6], [1e30, 1], [3, 6]])", "/waves/0/path/1 (line 4)",
+         "within 50 units of the centre"},
+        {R"("speed": 20)", R"("speed": 1e300)", "/waves/0/speed (line 3)", "between 0.01 and 1000"},
+        {R"("speed": 20)", R"("speed": 1e400)", "/", "cannot be read"},
     };
     for (const Case& c : cases) {
         std::string text = kGood;
@@ -83,6 +92,43 @@ TEST(LevelFile, RefusesBrokenFilesSayingWhereAndWhat) {
         EXPECT_NE(e.place.find(c.place), std::string::npos) << e.Describe();
         EXPECT_NE(e.what.find(c.what), std::string::npos) << e.Describe();
     }
+}
+
+// Files no editor makes are refused before they can take the game's stack, its
+// memory or its time.
+TEST(LevelFile, RefusesFilesTooDeepTooLargeOrTooLongToPlay) {
+    std::string schedule = R"({ "waves": [)";
+    for (int i = 0; i < 7; ++i)
+        schedule += std::string(i ? "," : "") +
+                    R"({ "timeToStart": 299, "enemy": "Asteroid", "count": 1, "speed": 1, "path": [[0, 7], [0, -7]] })";
+    schedule += R"(], "planets": { "planets": ["RedPlanet"], "speed": 0.5, "timeBetween": 20 },
+                     "background": { "tint": "#203040", "sprites": ["NebulaA", "NebulaB"] } })";
+    const struct {
+        std::string text, place, what;
+    } cases[] = {
+        {std::string(60000, '[') + std::string(60000, ']'), "/", "nested deeper than 32 levels"},
+        {std::string(30000, '{') + "}", "/", "nested deeper than 32 levels"},
+        {"[" + std::string(2 << 20, ' ') + "]", "/", "larger than 1024 KiB"},
+        {schedule, "/waves (line 1)", "takes 34 minutes before its last enemy starts"},
+    };
+    for (const auto& c : cases) {
+        LevelLoad load = ParseLevel("level-01.json", c.text, Names());
+        EXPECT_FALSE(load.level);
+        ASSERT_FALSE(load.errors.empty()) << c.what;
+        EXPECT_EQ(load.errors[0].place, c.place) << load.errors[0].Describe();
+        EXPECT_NE(load.errors[0].what.find(c.what), std::string::npos) << load.errors[0].Describe();
+    }
+}
+
+// A file with an error in every value says so in a few dozen lines, not thousands.
+TEST(LevelFile, ManyErrorsAreCutShort) {
+    std::string text = R"({ "waves": [)";
+    for (int i = 0; i < 150; ++i) text += std::string(i ? "," : "") + R"({ "enemy": "Nobody" })";
+    text += "] }";
+    LevelLoad load = ParseLevel("level-01.json", text, Names());
+    EXPECT_FALSE(load.level);
+    ASSERT_EQ(load.errors.size(), 41u);
+    EXPECT_EQ(load.errors.back().what, "has more errors, not listed");
 }
 
 TEST(LevelFile, ALoneEnemyWaveOfOneCountsOneEnemy) {

@@ -47,4 +47,33 @@ TEST(GameLevels, ABrokenFileIsRefusedAndTheOthersStillPlay) {
     fs::remove_all(dir);
 }
 
+// A file named for a level out of range is left out with one line, and
+// neither gaps nor huge numbers make the library grow.
+TEST(GameLevels, FileNamesOutOfRangeAreIgnoredWithOneLineEach) {
+    const fs::path dir = fs::path(::testing::TempDir()) / ("level-names-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(fs::path(content::ContentDirectory()) / "levels" / "level-01.json", dir / "level-01.json");
+    const char* const outOfRange[] = {"level-99999999999.json", "level-2000000000.json", "level-100000.json",
+                                      "level-61.json", "level-0.json"};
+    for (const char* name : outOfRange) std::ofstream(dir / name) << "{}";
+
+    engine::log::Capture logs;
+    const LevelLibrary levels = LevelLibrary::Load(dir.string());
+    EXPECT_EQ(levels.count(), 1);
+    EXPECT_TRUE(levels.errors().empty());
+    for (const char* name : outOfRange) {
+        const auto lines = logs.lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& l) {
+                                    return l.find(name) != std::string::npos &&
+                                           l.find("level numbers run from 1 to 60") != std::string::npos;
+                                }),
+                  1)
+            << name;
+    }
+    EXPECT_LE(logs.lines().size(), 6u);
+    fs::remove_all(dir);
+}
+
 }  // namespace

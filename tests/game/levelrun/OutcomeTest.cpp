@@ -3,6 +3,7 @@
 // the world achievements; and the next-level button.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 
 #include "content/scenes/DirectStart.h"
@@ -62,6 +63,29 @@ TEST_F(Outcome, AWinIsSavedAsOneCommit) {
     EXPECT_EQ(rt.prefs().commits(), before + 1);
     EXPECT_EQ(Stored("levelPassed"), 1);
     EXPECT_GT(Stored("levelScore_0"), 0);
+}
+
+// Coins, energy and scores at the top of int stay there instead of wrapping round.
+TEST_F(Outcome, CurrenciesAndScoresStopAtTheirLargest) {
+    rt.prefs().SetInt("Coins", INT_MAX - 5);
+    rt.prefs().SetInt("Energy", INT_MAX);
+    rt.prefs().SetInt("levelScore_0", INT_MAX);
+    rt.prefs().SetInt("levelStar_0", INT_MAX);
+    rt.prefs().SetInt("levelScore_1", INT_MAX);
+    Load(1);
+    PlayUntilControl();
+    run().AddScore(INT_MAX);
+    run().AddScore(INT_MAX);
+    KillEnemies();
+    const RunOutcome won = content::PlayUntilDecided(rt, 10);
+    ASSERT_EQ(won.end, RunOutcome::End::Won) << won.Describe();
+    EXPECT_EQ(won.score, INT_MAX);
+    EXPECT_EQ(Stored("levelScore_0"), INT_MAX);
+    EXPECT_EQ(Stored("levelStar_0"), won.stars);
+    EXPECT_EQ(Stored("Coins"), INT_MAX);
+    EXPECT_EQ(Stored("Energy"), INT_MAX);
+    EXPECT_EQ(progress().bestScore, INT_MAX);
+    EXPECT_EQ(game::GameController::RewardFor(INT_MAX, 20, INT_MAX, 3), INT_MAX);
 }
 
 TEST_F(Outcome, LastLevelStaysUnlockedAndOffersTheCredits) {

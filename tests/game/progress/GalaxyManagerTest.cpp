@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -200,6 +201,24 @@ TEST_F(Progress, StoredUnlockedLevelOutOfRangeIsClampedWithALogLine) {
         EXPECT_EQ(gm.cLevel, c.level);
         EXPECT_EQ(log.Contains("outside levels"), c.stored != c.level);
     }
+}
+
+// Stars outside 0 to 3 and scores that add up past INT_MAX come from a damaged
+// save: the stars are clamped with a log line, the total stops at INT_MAX.
+TEST_F(Progress, DamagedStarsAreClampedAndTheScoreTotalStopsAtItsLargest) {
+    Store({{"levelStar_0", INT_MAX},
+           {"levelStar_1", -4},
+           {"levelStar_2", 2},
+           {"levelScore_0", INT_MAX},
+           {"levelScore_5", INT_MAX}});
+    GalaxyManager& gm = Start();
+    log::Capture log;
+    gm.Init();
+    EXPECT_EQ(gm.lvStar[0], 3);
+    EXPECT_EQ(gm.lvStar[1], 0);
+    EXPECT_EQ(gm.lvStar[2], 2);
+    EXPECT_TRUE(log.Contains("stored stars 2147483647 of level 1 are not 0 to 3; using 3"));
+    EXPECT_EQ(gm.bestScore, INT_MAX);
 }
 
 }  // namespace
