@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "game/frontend/LevelChanger.h"
+#include "game/frontend/SceneList.h"
 #include "game/levelrun/GameController.h"
 #include "game/scene/KeepFirstInstance.h"
 
@@ -43,7 +44,9 @@ void GalaxyManager::InicializeEnergy() {
     Energy = Prefs::GetInt("Energy", 0);
 }
 
-void GalaxyManager::LoadNextScene() { LevelChanger::GoTo(Prefs::GetInt("IntroVista", 0) != 0 ? 2 : 1); }
+void GalaxyManager::LoadNextScene() {
+    LevelChanger::GoTo(Prefs::GetInt("IntroVista", 0) != 0 ? scenes::kMainMenu : scenes::kIntro);
+}
 
 void GalaxyManager::Init() {
     bestScore = StoredBestScoreTotal();
