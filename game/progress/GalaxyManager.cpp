@@ -7,6 +7,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/PrefTransaction.h"
 #include "game/frontend/LevelChanger.h"
+#include "game/frontend/SceneList.h"
 #include "game/levelrun/GameController.h"
 #include "game/scene/KeepFirstInstance.h"
 
@@ -44,7 +45,9 @@ void GalaxyManager::InicializeEnergy() {
     Energy = Prefs::GetInt("Energy", 5);
 }
 
-void GalaxyManager::LoadNextScene() { LevelChanger::GoTo(Prefs::GetInt("IntroVista", 0) != 0 ? 2 : 1); }
+void GalaxyManager::LoadNextScene() {
+    LevelChanger::GoTo(Prefs::GetInt("IntroVista", 0) != 0 ? scenes::kMainMenu : scenes::kIntro);
+}
 
 void GalaxyManager::Init() {
     bestScore = StoredBestScoreTotal();
