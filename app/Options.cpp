@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <limits>
 #include <map>
 
 namespace app {
@@ -14,7 +15,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--seed", out.seed, "Seed of the random generator (0: from the clock)");
     cli.add_option("--data-dir", out.dataDir, "Directory of the saved data (default: the user's data directory)");
     cli.add_option("--frames", out.frames, "Run this many frames, then exit with status 0")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0L, std::numeric_limits<long>::max()));
     cli.add_option("--scene", out.scene, "Start in this scene (build index or name) instead of the start-up scene");
     cli.add_option("--level", out.level, "Start straight at this level (from 1), skipping the menus")
         ->check(CLI::PositiveNumber);
@@ -23,6 +24,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--power", out.power, "Start with this weapon power")->check(CLI::Range(1, 4));
     cli.add_flag("--autoplay", out.autoplay,
                  "The autopilot plays; with --headless, print how the level ended and exit 0 on a win");
+    cli.add_option("--soak", out.soak,
+                   "Headless, the autopilot plays every level in turn for this many seconds, printing each "
+                   "result and the resident memory every minute")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--lang", out.lang, "Language of the texts: en or es (default: the system's)")
         ->check(CLI::IsMember({"en", "es"}));
     cli.add_option("--log-level", out.logLevel, "Log level: trace, debug, info, warn, error, off")
@@ -43,12 +48,18 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
             throw CLI::ValidationError("--window-size", "expected WIDTHxHEIGHT, got " + windowSize);
         if (out.windowWidth < 90 || out.windowHeight < 160 || out.windowWidth > 16384 || out.windowHeight > 16384)
             throw CLI::ValidationError("--window-size", "between 90x160 and 16384x16384");
+        if (cli.count("--data-dir") > 0 && out.dataDir.empty())
+            throw CLI::ValidationError("--data-dir", "names no directory; leave it out to use the usual one");
         if (!out.screenshot.empty() && out.headless)
             throw CLI::ValidationError("--screenshot", "needs a window; it cannot be used with --headless");
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
+    } catch (const std::exception& e) {  // the parser lets a few conversions throw (a flag given a huge number)
+        return cli.exit(
+            CLI::ValidationError("command line", std::string("a value is out of range (") + e.what() + ")"));
     }
     out.network = networkModes.at(network);
+    if (out.soak) out.headless = true;
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/Options.h"
+#include "app/Soak.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DirectStart.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -26,7 +27,7 @@ std::unique_ptr<engine::PrefStore> OpenPrefs(const app::Options& opt) {
     const std::filesystem::path dir =
         opt.dataDir.empty() ? engine::DefaultDataDirectory("nebula-vanguard") : std::filesystem::path(opt.dataDir);
     auto store = engine::SqlitePrefStore::Open(dir / "prefs.db");
-    engine::log::Info("saved data in {}", store->file().string());
+    if (store->saved() && !store->leavesFileAlone()) engine::log::Info("saved data in {}", store->file().string());
     return store;
 }
 
@@ -72,6 +73,12 @@ void ArmShip(const app::Options& opt) {
     }
 }
 
+void AddAutopilot() {
+    engine::GameObject& pilot = engine::CreateObject("Autopilot");
+    pilot.MarkSurviveSceneLoad();
+    pilot.AddComponent<game::Autopilot>();
+}
+
 // A headless autopilot run: plays until the level is decided and says how it went.
 int ReportAutoplay(engine::Runtime& runtime) {
     constexpr double kLongestLevel = 30 * 60;
@@ -106,12 +113,15 @@ int main(int argc, char** argv) {
     std::optional<engine::SdlTouchSource> fingers;
     if (view) fingers.emplace(runtime.touches(), *view);
 
+    if (opt.soak) {
+        runtime.SetBuildList(content::BuildList());
+        AddAutopilot();
+        return app::Soak(runtime, *opt.soak);
+    }
     if (!StartScene(runtime, opt)) return EXIT_FAILURE;
     ArmShip(opt);
     if (opt.autoplay) {
-        engine::GameObject& pilot = engine::CreateObject("Autopilot");
-        pilot.MarkSurviveSceneLoad();
-        pilot.AddComponent<game::Autopilot>();
+        AddAutopilot();
         if (!view) return ReportAutoplay(runtime);
     }
 

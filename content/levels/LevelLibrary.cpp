@@ -10,6 +10,7 @@
 #include "content/prefabs/PrefabSet.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ExecutablePath.h"
 #include "game/enemies/Asteroides.h"
 #include "game/enemies/ShowerLanes.h"
 #include "game/enemies/Wave.h"
@@ -77,8 +78,19 @@ int LevelNumberOf(const fs::path& file) {
 }  // namespace
 
 std::string ContentDirectory() {
-    if (const char* dir = std::getenv("NV_CONTENT_DIR"); dir && *dir) return dir;
-    return NV_CONTENT_DIR;
+    static const std::string dir = [] {
+        if (const char* env = std::getenv("NV_CONTENT_DIR"); env && *env) return std::string(env);
+        // Installed, <prefix>/bin and <prefix>/share/nebula-vanguard; a build
+        // directory has the same layout.
+        const fs::path beside = engine::ExecutableDirectory() / ".." / "share" / "nebula-vanguard";
+        std::error_code ec;
+        for (const fs::path& candidate : {beside, fs::path(NV_INSTALL_DATA_DIR)})
+            if (fs::is_directory(candidate / "levels", ec)) return fs::weakly_canonical(candidate, ec).string();
+        engine::log::Error("the game's data is neither in {} nor in {}; set NV_CONTENT_DIR to where it is",
+                           beside.string(), NV_INSTALL_DATA_DIR);
+        return beside.string();
+    }();
+    return dir;
 }
 
 LevelLibrary LevelLibrary::Load(const std::string& directory) {

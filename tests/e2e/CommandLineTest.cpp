@@ -1,0 +1,55 @@
+// The program as a user starts it: command lines that once crashed it or were
+// taken the wrong way are refused with a message, or run.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Result {
+    int status;
+    std::string output;
+};
+
+Result RunGame(const std::string& args) {
+    const std::string command = std::string(NV_GAME_BINARY) + " " + args + " 2>&1";
+    Result r{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
+    const int status = pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return r;
+}
+
+TEST(CommandLine, ValuesOutOfRangeAreRefusedWithAMessage) {
+    const struct {
+        const char* args;
+        const char* said;
+    } cases[] = {
+        {"--no-vsync=99999999999999999999", "a value is out of range"},
+        {"--frames 99999999999999999999", "--frames"},
+        {"--frames -1", "--frames"},
+        {"--data-dir ''", "--data-dir: names no directory"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunGame(std::string("--headless ") + c.args);
+        EXPECT_NE(r.status, 0) << c.args;
+        EXPECT_LT(r.status, 128) << c.args << " crashed:\n" << r.output;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << c.args << ":\n" << r.output;
+    }
+}
+
+// A data directory the disk cannot hold (a name over 255 bytes) costs the
+// saves of this session, said in the log, not the game.
+TEST(CommandLine, ADataDirectoryTheDiskCannotHoldStillPlays) {
+    const std::string dir = (std::filesystem::path(::testing::TempDir()) / std::string(300, 'x')).string();
+    const Result r = RunGame("--headless --frames 3 --data-dir " + dir);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("cannot save to"), std::string::npos) << r.output;
+}
+
+}  // namespace
