@@ -2,11 +2,29 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
 #include <limits>
 #include <map>
 
 namespace app {
+
+namespace {
+
+// A count of 0 or more that fits a long, checked on the text: the parser's own
+// conversion takes a number too large as the largest one.
+CLI::Validator WholeCount() {
+    return CLI::Validator(
+        [](std::string& text) {
+            long value = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (ec == std::errc() && end == text.data() + text.size() && value >= 0) return std::string();
+            return "a whole number from 0 to " + std::to_string(std::numeric_limits<long>::max()) + ", not " + text;
+        },
+        "COUNT");
+}
+
+}  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     CLI::App cli{"Nebula Vanguard: a vertical-scrolling space shooter", "nebula-vanguard"};
@@ -14,8 +32,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_flag("--headless", out.headless, "Run without a window or sound device");
     cli.add_option("--seed", out.seed, "Seed of the random generator (0: from the clock)");
     cli.add_option("--data-dir", out.dataDir, "Directory of the saved data (default: the user's data directory)");
-    cli.add_option("--frames", out.frames, "Run this many frames, then exit with status 0")
-        ->check(CLI::Range(0L, std::numeric_limits<long>::max()));
+    cli.add_option("--frames", out.frames, "Run this many frames, then exit with status 0")->check(WholeCount());
     cli.add_option("--scene", out.scene, "Start in this scene (build index or name) instead of the start-up scene");
     cli.add_option("--level", out.level, "Start straight at this level (from 1), skipping the menus")
         ->check(CLI::PositiveNumber);

@@ -38,7 +38,7 @@ void BindText(sqlite3_stmt* st, int column, const std::string& text) {
 void WriteRows(const fs::path& file, const std::string& input) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "CREATE TABLE prefs (key TEXT, kind TEXT, value)", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "BEGIN; CREATE TABLE prefs (key TEXT, kind TEXT, value)", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO prefs VALUES (?1, ?2, ?3)", -1, &st, nullptr);
     std::istringstream lines(input);
@@ -64,6 +64,7 @@ void WriteRows(const fs::path& file, const std::string& input) {
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
 
@@ -72,7 +73,9 @@ void WriteRows(const fs::path& file, const std::string& input) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const fs::path dir = [] {
         engine::log::Init("off");
-        return fs::temp_directory_path() / ("nv-fuzz-prefs-" + std::to_string(getpid()));
+        // In memory where there is such a disk: every save waits for its sync.
+        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        return base / ("nv-fuzz-prefs-" + std::to_string(getpid()));
     }();
     fs::remove_all(dir);
     fs::create_directories(dir);

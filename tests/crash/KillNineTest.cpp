@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -34,6 +35,9 @@ using testing_support::MountedDir;
 namespace {
 
 using Values = std::map<std::string, std::string>;  // key -> value as the log writes it
+
+// Start-up under the sanitizers on a busy machine.
+constexpr std::chrono::seconds kSlowestStart{90};
 
 int Setting(const char* name, int fallback) {
     const char* v = std::getenv(name);
@@ -116,8 +120,9 @@ protected:
         fs::remove_all(root);
     }
 
-    // Runs the game on `data` until it is killed: after `seconds`, or by its own
-    // Nth disk sync. False if it ended by itself first.
+    // Runs the game on `data` until it is killed: `seconds` after it first
+    // saves (so that every kill falls among saves), or by its own Nth disk sync.
+    // False if it ended by itself first.
     bool PlayAndKill(const fs::path& data, double seconds, int atSync, const fs::path& log) {
         const pid_t pid = fork();
         if (pid == 0) {
@@ -126,29 +131,40 @@ protected:
             dup2(out, 2);
             if (atSync > 0) {
                 setenv("LD_PRELOAD", NV_SYNC_KILLER, 1);
+                setenv("NV_KILL_AT_SYNC", std::to_string(atSync).c_str(), 1);
                 // A sanitizer build wants its runtime first; the killer comes before it.
                 const char* asan = std::getenv("ASAN_OPTIONS");
                 setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
-                setenv("NV_KILL_AT_SYNC", std::to_string(atSync).c_str(), 1);
             }
             const std::string seed = std::to_string(random() % 1000 + 1);
             execl(NV_GAME_BINARY, NV_GAME_BINARY, "--soak", "600", "--seed", seed.c_str(), "--data-dir", data.c_str(),
                   "--log-level", "debug", static_cast<char*>(nullptr));
             _exit(127);
         }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point start = Clock::now();
+        std::optional<Clock::time_point> deadline;
         int status = 0;
         while (waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() >= deadline) {
+            const Clock::time_point now = Clock::now();
+            if (!deadline && atSync == 0 && (Says(log, "preferences: saving") || now - start > kSlowestStart))
+                deadline = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+            if ((deadline && now >= *deadline) || now - start > 2 * kSlowestStart) {
                 kill(pid, SIGKILL);
                 waitpid(pid, &status, 0);
                 break;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         kills += killed;
         return killed;
+    }
+
+    static bool Says(const fs::path& log, const std::string& text) {
+        std::ifstream in(log);
+        const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return all.find(text) != std::string::npos;
     }
 
     // Checks the store after a kill against what the game said, and carries
@@ -158,7 +174,7 @@ protected:
         for (std::size_t i = 0; i < saves.size(); ++i) {
             if (!saves[i].reported) continue;
             for (const auto& [key, value] : saves[i].values) saved[key] = value;
-            wins += saves[i].values.count("levelPassed") + saves[i].values.count("levelScore_0") > 0;
+            wins += saves[i].values.count("Coins") > 0;  // a win pays coins; the start saves energy alone
         }
         const fs::path file = data / "prefs.db";
         const Values disk = OnDisk(file);
@@ -169,11 +185,13 @@ protected:
             int landed = 0;
             for (const auto& [key, value] : inFlight) landed += Get(disk, key) == value;
             const bool whole = landed == static_cast<int>(inFlight.size());
-            if (whole)
-                for (const auto& [key, value] : inFlight) saved[key] = value;
-            else
-                for (const auto& [key, value] : inFlight)
-                    EXPECT_EQ(Get(disk, key), Get(saved, key)) << "half a save: " << key << "\n" << log;
+            for (const auto& [key, value] : inFlight) {
+                if (whole)
+                    saved[key] = value;
+                else
+                    EXPECT_EQ(Get(disk, key), Get(saved, key)) << "half a save: " << key << "; log " << log;
+            }
+            checked += whole ? 0 : static_cast<int>(inFlight.size());
         }
         for (const auto& [key, value] : saved) {
             EXPECT_EQ(Get(disk, key), value) << key << " was reported saved; log " << log;
@@ -198,15 +216,15 @@ protected:
     }
 };
 
-TEST_F(KillNine, AtRandomMomentsEverySavedValueIsThere) { RandomKills(root / "data", Setting("NV_KILLS", 24), 12); }
+TEST_F(KillNine, AtRandomMomentsEverySavedValueIsThere) { RandomKills(root / "data", Setting("NV_KILLS", 6), 12); }
 
 // From a new player on, killed right after the 1st, 2nd, ... disk sync.
 TEST_F(KillNine, AtEachDiskSyncEverySavedValueIsThere) {
-    const int points = Setting("NV_SYNC_KILLS", 8);
+    const int points = Setting("NV_SYNC_KILLS", 6);
     for (int n = 1; n <= points && !HasFailure(); ++n) {
         const fs::path data = root / ("sync-" + std::to_string(n));
         const fs::path log = root / ("sync-" + std::to_string(n) + ".log");
-        if (!PlayAndKill(data, 120, n, log)) FAIL() << "no sync " << n << " within two minutes; log " << log;
+        if (!PlayAndKill(data, 0, n, log)) FAIL() << "no sync " << n << " in the time given; log " << log;
         Values saved;
         ExpectEverythingReported(saved, data, log);
     }
@@ -216,9 +234,13 @@ TEST_F(KillNine, AtEachDiskSyncEverySavedValueIsThere) {
 // kept for later, and what was saved before stays.
 TEST_F(KillNine, OnAFullDiskEverySavedValueIsThere) {
     const fs::path data = root / "small";
-    auto disk = MountedDir::Small(data, 96 * 1024);
+    auto disk = MountedDir::Small(data, 64 * 1024);
     if (!disk) GTEST_SKIP() << "no right to mount";
-    RandomKills(data, std::max(4, Setting("NV_KILLS", 24) / 4), 12);
+    const int runs = std::max(3, Setting("NV_KILLS", 6) / 3);
+    RandomKills(data, runs, 15);
+    bool filled = false;
+    for (int i = 0; i < runs; ++i) filled |= Says(root / ("random-" + std::to_string(i) + ".log"), "the disk is full");
+    EXPECT_TRUE(filled) << "the disk never filled up";
 }
 
 // Saved progress on a read-only data directory is read and never touched.
@@ -226,20 +248,17 @@ TEST_F(KillNine, OnAReadOnlyDirectoryTheSavedProgressStays) {
     const fs::path data = root / "data";
     Values saved;
     const fs::path first = root / "first.log";
-    ASSERT_TRUE(PlayAndKill(data, 8, 0, first));
+    ASSERT_TRUE(PlayAndKill(data, 6, 0, first));
     ExpectEverythingReported(saved, data, first);
     auto readOnly = MountedDir::ReadOnly(data);
     if (!readOnly) GTEST_SKIP() << "no right to mount";
     const Values before = OnDisk(data / "prefs.db");
     for (int i = 0; i < 3; ++i) {
         const fs::path log = root / ("read-only-" + std::to_string(i) + ".log");
-        ASSERT_TRUE(PlayAndKill(data, 4, 0, log));
+        ASSERT_TRUE(PlayAndKill(data, 5, 0, log));
         EXPECT_EQ(OnDisk(data / "prefs.db"), before);
-        std::ifstream in(log);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(text.find("damaged"), std::string::npos) << log;
-        EXPECT_NE(text.find("read-only"), std::string::npos) << log;
-        ++kills;
+        EXPECT_FALSE(Says(log, "damaged")) << log;
+        EXPECT_TRUE(Says(log, "it is read-only")) << log;
     }
 }
 

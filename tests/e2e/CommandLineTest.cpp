@@ -15,7 +15,7 @@ struct Result {
 };
 
 Result RunGame(const std::string& args) {
-    const std::string command = std::string(NV_GAME_BINARY) + " " + args + " 2>&1";
+    const std::string command = "timeout 300 " + std::string(NV_GAME_BINARY) + " " + args + " 2>&1";
     Result r{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
