@@ -84,7 +84,7 @@ GameObject& Captions(GameObject& canvas, const std::string& name, int language,
         const std::string caption = "Caption" + std::to_string(beat + 1);
         engine::Text& text =
             Label(panel, caption, {kBottom, {960, 330}, {0, 300}}, Tr("intro" + std::to_string(beat + 1), language), 58,
-                  TextAnchor::MiddleCenter, engine::Color::FromBytes(225, 240, 255));
+                  TextAnchor::MiddleCentre, engine::Color::FromBytes(225, 240, 255));
         text.gameObject().SetActive(false);
         const float from = kBeat * static_cast<float>(beat), to = from + kBeat;
         clip->AddCurve(name + "/" + caption, AnimatedProperty::Active, {{0, 0}, {from, 1}, {to, 0}});

@@ -107,8 +107,8 @@ void BuildMainMenuScene() {
     BuildMenuBackdrop();
     Scenery();
     GameObject& canvas = CanvasRoot("Canvas", 0);
-    Label(canvas, "Title", {kTop, {1040, 300}, {0, -270}}, Tr("title"), 104, TextAnchor::MiddleCenter, kTitle, true);
-    Label(canvas, "Subtitle", {kTop, {1000, 80}, {0, -470}}, Tr("subtitle"), 42, TextAnchor::MiddleCenter,
+    Label(canvas, "Title", {kTop, {1040, 300}, {0, -270}}, Tr("title"), 104, TextAnchor::MiddleCentre, kTitle, true);
+    Label(canvas, "Subtitle", {kTop, {1000, 80}, {0, -470}}, Tr("subtitle"), 42, TextAnchor::MiddleCentre,
           Color::FromBytes(200, 215, 240));
     GameObject& go = engine::CreateObject("StartingScript");
     auto& menu = go.AddComponent<StartingScript>();

@@ -13,7 +13,7 @@ void VFXButton::SpawnClickVFX() {
     if (const auto* rect = origin->GetComponent<engine::RectTransform>()) {
         const engine::Camera* camera = engine::Camera::main();
         if (!camera) return;
-        const engine::Vector2 centre = rect->screenRect().center();
+        const engine::Vector2 centre = rect->screenRect().centre();
         engine::Vector3 at = camera->ScreenToWorldPoint({centre.x, centre.y, 0});
         at.z = 0;
         copy = &engine::Instantiate(*clickedVFK, at, 0);

@@ -2,6 +2,8 @@
 // menu, through the intro on the first launch only.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "content/scenes/BuildList.h"
@@ -22,7 +24,11 @@ namespace {
 
 class SceneFlow : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "nv-scene-flow";
+    // One folder a test: ctest runs them side by side.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("nv-scene-flow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(::getpid()));
 
     void SetUp() override { std::filesystem::remove_all(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
