@@ -74,8 +74,8 @@ RunOutcome PlayUntilDecided(engine::Runtime& runtime, double timeout) {
 
 std::string RunOutcome::Describe() const {
     const char* how = end == End::Won ? "won" : end == End::Lost ? "lost" : "undecided";
-    return std::string(how) + ", " + std::to_string(stars) + " stars, score " + std::to_string(score) + ", " +
-           std::to_string(seconds) + " s";
+    return std::string(how) + ", " + std::to_string(stars) + (stars == 1 ? " star" : " stars") + ", score " +
+           std::to_string(score) + ", " + std::to_string(seconds) + " s";
 }
 
 }  // namespace content
