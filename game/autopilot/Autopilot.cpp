@@ -45,7 +45,7 @@ Vector3 VelocityOf(const GameObject& go) {
 float RadiusOf(const GameObject& go, float fallback) {
     const auto* collider = go.GetComponent<engine::Collider2D>();
     if (!collider) return fallback;
-    const engine::Shape2D shape = collider->worldShape();
+    const engine::TriggerShape shape = collider->worldShape();
     return std::max(shape.extent.x, shape.extent.y);
 }
 
