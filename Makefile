@@ -6,7 +6,7 @@
 #   make crash-test kills the game hundreds of times with SIGKILL and checks its saves
 #   make fuzz    builds the fuzz targets with clang and runs each FUZZ_SECONDS (default 60)
 JOBS ?= $(shell nproc)
-ARGS ?= --level 1
+ARGS ?=
 FUZZ_SECONDS ?= 60
 
 .PHONY: deps run test bench fuzz package crash-test build-release build-test build-fuzz clean

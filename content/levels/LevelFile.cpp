@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/levels/JsonDocument.h"
+
 namespace content {
 
 using nlohmann::json;
@@ -241,6 +243,8 @@ void ReadLevel(Reader& r, const json& root, const NameCatalogue& names, LevelDat
 
     if (!root.contains("waves") || !root["waves"].is_array()) {
         r.Fail("/waves", "must be a list of waves");
+    } else if (root["waves"].empty()) {
+        r.Fail("/waves", "needs at least one wave: a level without enemies could never be won");
     } else {
         const json& waves = root["waves"];
         if (waves.size() > kMostWaves)

@@ -1,6 +1,7 @@
 #include "content/levels/LevelLibrary.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -58,6 +59,13 @@ std::unique_ptr<engine::Prefab> WavePrefab(const WaveData& w, const std::string&
     });
 }
 
+// Level 7 lives in level-07.json.
+std::string LevelFileName(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level-%02d.json", number);
+    return name;
+}
+
 // The level a file is named for, or 0 when it is not a level file or names a
 // level out of range (said once in the log).
 int LevelNumberOf(const fs::path& file) {
@@ -106,7 +114,7 @@ LevelLibrary LevelLibrary::Load(const std::string& directory) {
     for (int n = 1; n <= last; ++n) {
         auto it = files.find(n);
         if (it == files.end()) {
-            lib.errors_.push_back({directory + "/level-" + std::to_string(n) + ".json", "/", "is missing"});
+            lib.errors_.push_back({directory + "/" + LevelFileName(n), "/", "is missing"});
             continue;
         }
         LevelLoad load = LoadLevelFile(it->second.string(), names);

@@ -78,6 +78,9 @@ TEST(LevelFile, RefusesBrokenFilesSayingWhereAndWhat) {
          "within 50 units of the centre"},
         {R"("speed": 20)", R"("speed": 1e300)", "/waves/0/speed (line 3)", "between 0.01 and 1000"},
         {R"("speed": 20)", R"("speed": 1e400)", "/", "cannot be read"},
+        {kGood, R"({ "waves": [], "planets": { "planets": ["RedPlanet"], "speed": 0.5, "timeBetween": 20 },
+                         "background": { "tint": "#203040", "sprites": ["NebulaA", "NebulaB"] } })",
+         "/waves", "at least one wave"},
     };
     for (const Case& c : cases) {
         std::string text = kGood;

@@ -72,6 +72,13 @@ SdlRenderBackend::~SdlRenderBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlRenderBackend::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log::Warn("window: cannot switch full screen {}: {}", full ? "off" : "on", SDL_GetError());
+    RefreshView();
+}
+
 void SdlRenderBackend::RefreshView() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -172,8 +179,8 @@ void SdlRenderBackend::DrawFrame(const DrawList& frame, Color background, int ou
         if (!tex) continue;
         SDL_SetTextureBlendMode(tex, ToSdl(item.blend));
         if (item.clip) {
-            const SDL_FPoint lo = toWindow({item.clip->x, item.clip->yMax()});
-            const SDL_FPoint hi = toWindow({item.clip->xMax(), item.clip->y});
+            const SDL_FPoint lo = toWindow({item.clip->min.x, item.clip->max.y});
+            const SDL_FPoint hi = toWindow({item.clip->max.x, item.clip->min.y});
             const SDL_Rect clip{static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)),
                                 static_cast<int>(std::ceil(hi.x - lo.x)), static_cast<int>(std::ceil(hi.y - lo.y))};
             SDL_RenderSetClipRect(renderer_, &clip);
