@@ -4,7 +4,7 @@
 #   make bench   builds optimised and runs the benchmarks
 #   make tidy    runs clang-tidy's bug-prone and performance checks (.clang-tidy)
 JOBS ?= $(shell nproc)
-ARGS ?= --level 1
+ARGS ?=
 TIDY_DIRS ?= engine app
 
 .PHONY: deps run test bench tidy build-release build-test configure-test clean
