@@ -19,14 +19,20 @@ void ProgressBar::GetCurrentFill() {
     if (fill) fill->SetColor(color);
 }
 
+// The step that empties the bar ends the laser, once: a further step would end
+// it again and take away whatever weapon the ship picked up meanwhile.
 engine::Routine ProgressBar::TimeCountWaitAsecond() {
     co_await engine::Wait(1);
-    if (GalaxyManager::instance && GalaxyManager::instance->IsRunning() && current > 0) {
+    const bool running = GalaxyManager::instance && GalaxyManager::instance->IsRunning();
+    if (running && current > 0) {
         --current;
         GetCurrentFill();
+    }
+    if (current <= 0) {
+        if (GameController::instance) GameController::instance->ActivateLaser(false);
+    } else if (running) {
         StartRoutine(TimeCountWaitAsecond());
     }
-    if (current <= 0 && GameController::instance) GameController::instance->ActivateLaser(false);
 }
 
 }  // namespace game
