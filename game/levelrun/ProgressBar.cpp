@@ -9,7 +9,8 @@ namespace game {
 void ProgressBar::InitCountDown(int max) {
     maximun = max;
     current = max;
-    StartRoutine(TimeCountWaitAsecond());
+    StopRoutine(countdown_);  // one countdown: a second would take two steps a second
+    countdown_ = StartRoutine(TimeCountWaitAsecond());
 }
 
 void ProgressBar::GetCurrentFill() {
@@ -22,16 +23,18 @@ void ProgressBar::GetCurrentFill() {
 // The step that empties the bar ends the laser, once: a further step would end
 // it again and take away whatever weapon the ship picked up meanwhile.
 engine::Routine ProgressBar::TimeCountWaitAsecond() {
-    co_await engine::Wait(1);
-    const bool running = GalaxyManager::instance && GalaxyManager::instance->IsRunning();
-    if (running && current > 0) {
-        --current;
-        GetCurrentFill();
-    }
-    if (current <= 0) {
-        if (GameController::instance) GameController::instance->ActivateLaser(false);
-    } else if (running) {
-        StartRoutine(TimeCountWaitAsecond());
+    for (;;) {
+        co_await engine::Wait(1);
+        const bool running = GalaxyManager::instance && GalaxyManager::instance->IsRunning();
+        if (running && current > 0) {
+            --current;
+            GetCurrentFill();
+        }
+        if (current <= 0) {
+            if (GameController::instance) GameController::instance->ActivateLaser(false);
+            co_return;
+        }
+        if (!running) co_return;  // game over or win: it does not resume
     }
 }
 

@@ -184,6 +184,12 @@ TEST_F(RunController, LaserBarEndsTheLaserOnce) {
     guns.activeShootingMode = ActiveShootingMode::Rocket;  // a rocket bonus
     RunUntilGameTime(pressed + 6);
     EXPECT_EQ(guns.activeShootingMode, ActiveShootingMode::Rocket);
+
+    bar->InitCountDown(5);
+    RunUntilGameTime(pressed + 6.5);
+    bar->InitCountDown(5);  // started again before its first step
+    RunUntilGameTime(pressed + 8.6);
+    EXPECT_EQ(bar->current, 3) << "one step a second, not two";
 }
 
 }  // namespace
