@@ -1,6 +1,5 @@
 #include "content/scenes/StartupScene.h"
 
-#include "content/art/Art.h"
 #include "content/audio/GameSounds.h"
 #include "content/levels/LevelLibrary.h"
 #include "content/prefabs/Layers.h"
@@ -89,7 +88,6 @@ void Title() {
 
 void BuildStartupScene() {
     layers::Define();
-    PaintAllArt();  // every picture now, while the title shows, rather than mid-fight
     Progress();
     Sound();
     engine::CreateObject("LeaderBoardManager").AddComponent<game::LeaderBoardManager>();
