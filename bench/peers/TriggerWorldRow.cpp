@@ -12,7 +12,7 @@ namespace {
 
 using engine::BodyId;
 using engine::ContactKind;
-using engine::Shape2D;
+using engine::TriggerShape;
 using engine::TriggerWorld;
 
 enum Layer { kBulletLayer = 1, kEnemyLayer = 2, kEnemyBulletLayer = 3, kPlayerLayer = 4 };
@@ -82,12 +82,12 @@ private:
 
     BodyId Add(V2 at, float r, int layer, int order, Kind kind, int index, BodyId wanted = TriggerWorld::kNoBody) {
         const BodyId id =
-            world_.Add({Shape2D::Circle({at.x, at.y}, r), layer, static_cast<uint32_t>(order), 0}, wanted);
+            world_.Add({TriggerShape::Circle({at.x, at.y}, r), layer, static_cast<uint32_t>(order), 0}, wanted);
         if (who_.size() <= id) who_.resize(id + 1);
         who_[id] = {kind, index};
         return id;
     }
-    void SetAt(BodyId id, V2 at, float r) { world_.SetShape(id, Shape2D::Circle({at.x, at.y}, r)); }
+    void SetAt(BodyId id, V2 at, float r) { world_.SetShape(id, TriggerShape::Circle({at.x, at.y}, r)); }
 
     void TakeContacts() {
         for (const engine::ContactEvent& e : world_.events()) {
