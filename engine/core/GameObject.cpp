@@ -37,10 +37,10 @@ void GameObject::SetTag(std::string tag) {
     if (core_ && !IsDestroyed()) core_->Tag(*this);
 }
 
-void GameObject::SetName(std::string name) {
-    if (name == name_) return;
-    std::string old = std::exchange(name_, std::move(name));
-    if (observer_) observer_->OnRenamed(*this, old);
+void GameObject::BeginNewLife() {
+    Object::BeginNewLife();
+    transform_.BeginNewLife();
+    for (auto& c : components_) c->BeginNewLife();
 }
 
 void GameObject::RefreshActiveInHierarchy() {
