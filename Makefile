@@ -4,7 +4,7 @@
 #   make bench   builds optimised and runs the benchmarks
 #   make bench-peers  W(N) on our engine and the peer libraries, pinned to one core
 JOBS ?= $(shell nproc)
-ARGS ?= --level 1
+ARGS ?=
 
 .PHONY: deps run test bench bench-peers build-release build-test clean
 
