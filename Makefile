@@ -2,12 +2,13 @@
 #   make run     installs what is missing, builds, and plays the game
 #   make test    installs what is missing, builds with ASan/UBSan, runs every test
 #   make bench   builds optimised and runs the benchmarks
+#   make bench-peers  W(N) on our engine and the peer libraries, pinned to one core
 #   make tidy    runs clang-tidy's bug-prone and performance checks (.clang-tidy)
 JOBS ?= $(shell nproc)
 ARGS ?=
 TIDY_DIRS ?= engine app
 
-.PHONY: deps run test bench tidy build-release build-test configure-test clean
+.PHONY: deps run test bench bench-peers tidy build-release build-test configure-test clean
 
 deps:
 	@scripts/install-deps
@@ -30,6 +31,11 @@ test: build-test
 
 bench: build-release
 	@scripts/run-benchmarks build/release
+
+# One core, so that the rows compare; CORE picks which.
+CORE ?= 3
+bench-peers: build-release
+	taskset -c $(CORE) build/release/bench/nv_bench_peers $(ARGS_PEERS)
 
 # The files of TIDY_DIRS, with the test build's flags; any finding fails.
 tidy: configure-test
