@@ -2,14 +2,17 @@
 #   make run     installs what is missing, builds, and plays the game
 #   make test    installs what is missing, builds with ASan/UBSan, runs every test
 #   make bench   builds optimised and runs the benchmarks
+#   make bench-peers  W(N) on our engine and the peer libraries, pinned to one core
+#   make tidy    runs clang-tidy's bug-prone and performance checks (.clang-tidy)
 #   make package builds the Debian package build/release/nebula-vanguard_<version>_<arch>.deb
 #   make crash-test kills the game hundreds of times with SIGKILL and checks its saves
 #   make fuzz    builds the fuzz targets with clang and runs each FUZZ_SECONDS (default 60)
 JOBS ?= $(shell nproc)
 ARGS ?=
+TIDY_DIRS ?= engine app
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps run test bench fuzz package crash-test build-release build-test build-fuzz clean
+.PHONY: deps run test bench bench-peers tidy fuzz package crash-test build-release build-test build-fuzz configure-test clean
 
 deps:
 	@scripts/install-deps
@@ -18,8 +21,10 @@ build-release: deps
 	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DNV_BUILD_TESTS=OFF -DNV_BUILD_BENCH=ON >/dev/null
 	@cmake --build build/release -j $(JOBS)
 
-build-test: deps
-	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DNV_SANITIZE=ON -DNV_BUILD_BENCH=OFF >/dev/null
+configure-test: deps
+	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DNV_SANITIZE=ON -DNV_WERROR=ON -DNV_BUILD_BENCH=OFF >/dev/null
+
+build-test: configure-test
 	@cmake --build build/test -j $(JOBS)
 
 run: build-release
@@ -30,6 +35,16 @@ test: build-test
 
 bench: build-release
 	@scripts/run-benchmarks build/release
+
+# One core, so that the rows compare; CORE picks which.
+CORE ?= 3
+bench-peers: build-release
+	taskset -c $(CORE) build/release/bench/nv_bench_peers $(ARGS_PEERS)
+
+# The files of TIDY_DIRS, with the test build's flags; any finding fails.
+tidy: configure-test
+	@scripts/install-deps tidy
+	@run-clang-tidy -quiet -p build/test -j $(JOBS) "$(CURDIR)/($(shell echo $(TIDY_DIRS) | tr ' ' '|'))/"
 
 build-fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNV_FUZZ=ON -DNV_BUILD_TESTS=OFF -DNV_BUILD_BENCH=OFF >/dev/null

@@ -7,8 +7,11 @@
 
 #include "app/Options.h"
 #include "app/Soak.h"
+#include "content/art/Art.h"
+#include "content/audio/GameSounds.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DirectStart.h"
+#include "content/ui/Fonts.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
@@ -112,6 +115,7 @@ int main(int argc, char** argv) {
     if (auto code = app::ParseOptions(argc, argv, opt)) return *code;
     engine::log::Init(opt.logLevel);
     if (!opt.lang.empty()) engine::OverrideSystemLanguage(opt.lang);
+    content::ui::UseGameFonts();
 
     engine::RuntimeOptions ro;
     ro.seed = SeedFrom(opt);
@@ -131,6 +135,14 @@ int main(int argc, char** argv) {
     std::optional<engine::SdlTouchSource> fingers;
     if (view) fingers.emplace(runtime.touches(), runtime.backKey(), *view);
 
+    // A window shows the pictures and plays the sounds: make them all off the main
+    // thread while the first screens run. Headless runs make none of them.
+    std::optional<engine::WorkerPool> workers;
+    if (view) {
+        workers.emplace();
+        content::PaintAllArt(*workers);
+        content::MakeGameSounds(*workers);
+    }
     if (opt.soak) {
         runtime.SetBuildList(content::BuildList());
         AddAutopilot();

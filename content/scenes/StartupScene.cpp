@@ -1,6 +1,5 @@
 #include "content/scenes/StartupScene.h"
 
-#include "content/art/Art.h"
 #include "content/audio/GameSounds.h"
 #include "content/lang/LanguageFiles.h"
 #include "content/lang/Tr.h"
@@ -94,8 +93,8 @@ void Title() {
     camera.SetTag("MainCamera");
     camera.AddComponent<engine::Camera>().backgroundColor = engine::Color::FromBytes(6, 8, 22);
     GameObject& canvas = ui::CanvasRoot("Canvas", 0);
-    ui::Label(canvas, "Title", {ui::kCentre, {1000, 200}, {0, 80}}, Tr("title"), 96, engine::TextAnchor::MiddleCentre,
-              engine::Color::FromBytes(170, 220, 255), true);
+    ui::Display(ui::Label(canvas, "Title", {ui::kCentre, {1000, 200}, {0, 80}}, Tr("title"), 96,
+                          engine::TextAnchor::MiddleCentre, engine::Color::FromBytes(170, 220, 255), true));
 }
 
 }  // namespace
@@ -103,7 +102,6 @@ void Title() {
 void BuildStartupScene() {
     layers::Define();
     Texts();
-    PaintAllArt();  // every picture now, while the title shows, rather than mid-fight
     Progress();
     Sound();
     engine::CreateObject("LeaderBoardManager").AddComponent<game::LeaderBoardManager>();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,12 +45,16 @@ public:
     void Destroy(GameObject& object, float delay = 0);  // at the end of the frame, or after `delay`
     void DestroyImmediate(GameObject& object);          // hooks now, memory at the end of the frame
 
-    // Active objects only, in creation order, depth first.
+    // Active objects only. By tag: in creation order, through an index, so a
+    // look-up costs the objects of that tag, not all of them. By name: depth first.
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
     GameObject* Find(const std::string& name) const;
     template <class T>
     T* FindObjectOfType() const;
+    // Every T on an active object, in hierarchy order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
 
     std::size_t liveObjectCount() const { return liveObjects_; }
 
@@ -102,6 +107,8 @@ private:
     void QueueFirstFrame(Component& c);
     void DestroyNow(GameObject& object);
     std::unique_ptr<GameObject> TakeOwnership(GameObject& object);
+    void Tag(GameObject& object);
+    void Untag(GameObject& object);
     void AdoptRoot(std::unique_ptr<GameObject> object);
     template <class F>
     void ForEachLive(F&& f) const;
@@ -125,6 +132,9 @@ private:
     std::vector<LastingRef<GameObject>> pendingAwaken_;
     std::vector<LastingRef<GameObject>> destroyQueue_;
     std::size_t liveObjects_ = 0;
+    uint64_t nextSerial_ = 1;
+    // Live objects by tag, in creation order; the default tag is not kept.
+    std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
     int buildDepth_ = 0;
     bool tearingDown_ = false;
 };
@@ -152,6 +162,16 @@ T* Core::FindObjectOfType() const {
     return found;
 }
 
+template <class T>
+std::vector<T*> Core::FindObjectsOfType() const {
+    std::vector<T*> found;
+    ForEachLive([&](GameObject& go) {
+        if (T* t = go.GetComponent<T>()) found.push_back(t);
+        return true;
+    });
+    return found;
+}
+
 // What components call.
 GameObject& CreateObject(std::string name);
 GameObject& Instantiate(const Prefab& prefab);
@@ -166,6 +186,10 @@ GameObject* Find(const std::string& name);
 template <class T>
 T* FindObjectOfType() {
     return Core::Get().FindObjectOfType<T>();
+}
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    return Core::Get().FindObjectsOfType<T>();
 }
 
 }  // namespace engine

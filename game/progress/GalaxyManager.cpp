@@ -1,5 +1,6 @@
 #include "game/progress/GalaxyManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Core.h"
@@ -99,18 +100,19 @@ int GalaxyManager::ClampLevel(int index, const char* what) const {
     return clamped;
 }
 
+int GalaxyManager::StoredStars(int level) {
+    const int stored = Prefs::GetInt(LevelStarKey(level), 0);
+    const int stars = std::clamp(stored, 0, kMaxStars);
+    if (stars != stored)
+        engine::log::Warn("stored stars {} of level {} are outside 0..{}; using {}", stored, level + 1, kMaxStars,
+                          stars);
+    return stars;
+}
+
 int GalaxyManager::StoredBestScoreTotal() const {
     int total = 0;
     for (int i = 0; i < TOTAL_LEVEL; ++i) total = engine::SaturatingAdd(total, Prefs::GetInt(LevelScoreKey(i), 0));
     return total;
-}
-
-int GalaxyManager::StoredStars(int level) const {
-    const int stars = Prefs::GetInt(LevelStarKey(level), 0);
-    if (stars >= 0 && stars <= 3) return stars;
-    const int clamped = std::clamp(stars, 0, 3);
-    engine::log::Warn("stored stars {} of level {} are not 0 to 3; using {}", stars, level + 1, clamped);
-    return clamped;
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/sprite/Texture.h"
+#include "engine/render/text/Font.h"
 #include "engine/render/text/TextLayout.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ namespace engine {
 struct TextStyle {
     int pixelSize = 32;
     bool bold = false;
+    FontFace face = FontFace::Text;
     float wrapWidth = 0;  // pixels; 0: only explicit line breaks
     HorizontalAlign align = HorizontalAlign::Left;
     auto operator<=>(const TextStyle&) const = default;
@@ -31,7 +33,8 @@ struct TextBlock {
 class TextRasterizer {
 public:
     static std::shared_ptr<const TextBlock> Render(const std::string& text, const TextStyle& style);
-    // How many texts have been drawn into pictures so far (not served from the cache).
+    // How many texts have been laid out so far (not served from the cache). Their
+    // pictures are rasterised when first drawn.
     static uint64_t drawnCount();
 };
 

@@ -203,21 +203,28 @@ TEST_F(Progress, StoredUnlockedLevelOutOfRangeIsClampedWithALogLine) {
     }
 }
 
-// Stars outside 0 to 3 and scores that add up past INT_MAX come from a damaged
-// save: the stars are clamped with a log line, the total stops at INT_MAX.
-TEST_F(Progress, DamagedStarsAreClampedAndTheScoreTotalStopsAtItsLargest) {
-    Store({{"levelStar_0", INT_MAX},
-           {"levelStar_1", -4},
-           {"levelStar_2", 2},
-           {"levelScore_0", INT_MAX},
-           {"levelScore_5", INT_MAX}});
+TEST_F(Progress, StoredStarsOutOfRangeAreClampedWithALogLine) {
+    struct Case {
+        int stored, stars;
+    };
+    const Case cases[] = {{7, 3}, {-2, 0}, {3, 3}, {0, 0}};
     GalaxyManager& gm = Start();
-    log::Capture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        rt->prefs().SetInt("levelStar_4", c.stored);
+        log::Capture log;
+        gm.Init();
+        EXPECT_EQ(gm.lvStar[4], c.stars);
+        EXPECT_EQ(log.Contains("stored stars " + std::to_string(c.stored) + " of level 5 are outside 0..3"),
+                  c.stored != c.stars);
+    }
+}
+
+// Best scores that add up past INT_MAX come from a damaged save: the total stops there.
+TEST_F(Progress, TheScoreTotalStopsAtItsLargest) {
+    Store({{"levelScore_0", INT_MAX}, {"levelScore_5", INT_MAX}, {"levelScore_9", 100}});
+    GalaxyManager& gm = Start();
     gm.Init();
-    EXPECT_EQ(gm.lvStar[0], 3);
-    EXPECT_EQ(gm.lvStar[1], 0);
-    EXPECT_EQ(gm.lvStar[2], 2);
-    EXPECT_TRUE(log.Contains("stored stars 2147483647 of level 1 are not 0 to 3; using 3"));
     EXPECT_EQ(gm.bestScore, INT_MAX);
 }
 
