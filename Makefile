@@ -53,7 +53,7 @@ build-fuzz: deps
 package: build-release
 	@cd build/release && cpack >/dev/null && ls $(CURDIR)/build/release/nebula-vanguard_*.deb
 
-# The long run of the kill -9 harness (make test runs a few dozen kills).
+# The long run of the kill -9 harness (make test runs a couple of dozen kills).
 crash-test: build-test
 	cd build/test && NV_KILLS=300 NV_SYNC_KILLS=40 ./tests/nv_tests --gtest_filter='KillNine.*'
 

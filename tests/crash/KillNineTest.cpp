@@ -4,7 +4,12 @@
 // the game had reported saved; a save in flight is there whole or not at all.
 // The same runs on a disk that fills up and on a read-only data directory.
 //
-// NV_KILLS sets how many random kills (a few dozen by default, for CI;
+// What is checked is every save the game's log reports ("preferences: saving"
+// and "saved", at --log-level debug), whatever made it: a run that also buys in
+// the hangar or collects a rewarded video is covered as it stands, once the soak
+// (app/Soak.cpp, the game these kills interrupt) does those between levels.
+//
+// NV_KILLS sets how many random kills (six by default, for CI;
 // `make crash-test` runs hundreds), NV_SYNC_KILLS how many sync points.
 #include <fcntl.h>
 #include <gtest/gtest.h>
