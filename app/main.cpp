@@ -13,7 +13,6 @@
 #include "engine/core/Log.h"
 #include "engine/input/SdlTouchSource.h"
 #include "engine/prefs/DataDirectory.h"
-#include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/render/backend/SdlRenderBackend.h"
 #include "engine/runtime/Runtime.h"
@@ -25,12 +24,9 @@ namespace {
 std::unique_ptr<engine::PrefStore> OpenPrefs(const app::Options& opt) {
     const std::filesystem::path dir =
         opt.dataDir.empty() ? engine::DefaultDataDirectory("nebula-vanguard") : std::filesystem::path(opt.dataDir);
-    if (auto store = engine::SqlitePrefStore::Open(dir / "prefs.db")) {
-        engine::log::Info("saved data in {}", store->file().string());
-        return store;
-    }
-    engine::log::Error("playing without saved progress: nothing will be kept");
-    return std::make_unique<engine::MemoryPrefStore>();
+    auto store = engine::SqlitePrefStore::Open(dir / "prefs.db");
+    engine::log::Info("saved data in {}", store->file().string());
+    return store;
 }
 
 uint64_t SeedFrom(const app::Options& opt) {

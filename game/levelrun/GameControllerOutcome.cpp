@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/prefs/PrefTransaction.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/LevelChanger.h"
 #include "game/levelrun/GameController.h"
@@ -138,6 +139,9 @@ void GameController::SaveLevelCompleted() {
     engine::log::Info("level {} won: {} lives, {} s of {} s allowed, {} stars", level + 1, lives, timeCount_,
                       waves * timeCountLevel, stars);
 
+    // Everything the win writes reaches the disk as one: a crash never leaves the
+    // next level unlocked without the score, or the coins paid without the energy.
+    engine::PrefTransaction together;
     const int next = level < gm.TOTAL_LEVEL - 1 ? level + 1 : 0;
     if (gm.levelPassed < next) {
         Prefs::SetInt("levelPassed", next);

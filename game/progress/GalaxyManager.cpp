@@ -5,6 +5,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/prefs/PrefTransaction.h"
 #include "game/frontend/LevelChanger.h"
 #include "game/frontend/MenuTiendaController.h"
 #include "game/levelrun/GameController.h"
@@ -45,7 +46,7 @@ void GalaxyManager::InicializeEnergy() {
         Energy = 5;
         Prefs::SetInt("Energy", 5);
     }
-    Energy = Prefs::GetInt("Energy", 0);
+    Energy = Prefs::GetInt("Energy", 5);
 }
 
 void GalaxyManager::LoadNextScene() { LevelChanger::GoTo(Prefs::GetInt("IntroVista", 0) != 0 ? 2 : 1); }
@@ -74,6 +75,7 @@ void GalaxyManager::ResetData() {
 }
 
 void GalaxyManager::SaveData() {
+    engine::PrefTransaction together;
     SaveCoin();
     SaveEnergy();
     for (std::size_t i = 0; i < NaveCost.size(); ++i) Prefs::SetInt(NaveCostKey(static_cast<int>(i)), NaveCost[i]);
