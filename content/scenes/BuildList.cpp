@@ -4,15 +4,16 @@
 
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/HangarScene.h"
+#include "content/scenes/LevelSelectScene.h"
 #include "content/scenes/StartupScene.h"
 
 namespace content {
 
 std::vector<engine::SceneDef> BuildList() {
     return {
-        {0, "Startup", BuildStartupScene},
-        {5, "Game", BuildGameScene},
-        {100, "demo", BuildDemoScene},
+        {0, "Startup", BuildStartupScene}, {3, "MenuScene", BuildLevelSelectScene}, {4, "Tienda", BuildHangarScene},
+        {5, "Game", BuildGameScene},       {100, "demo", BuildDemoScene},
     };
 }
 
