@@ -12,6 +12,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
 #include "engine/input/SdlTouchSource.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/render/backend/SdlRenderBackend.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     app::Options opt;
     if (auto code = app::ParseOptions(argc, argv, opt)) return *code;
     engine::log::Init(opt.logLevel);
+    if (!opt.lang.empty()) engine::OverrideSystemLanguage(opt.lang);
 
     engine::RuntimeOptions ro;
     ro.seed = SeedFrom(opt);

@@ -6,6 +6,7 @@
 #include "engine/prefs/PrefTransaction.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/LevelChanger.h"
+#include "game/frontend/SceneList.h"
 #include "game/levelrun/GameController.h"
 #include "game/levelrun/LevelController.h"
 #include "game/progress/GalaxyManager.h"
@@ -207,15 +208,15 @@ void GameController::NextLevel() {
     GalaxyManager& gm = Progress();
     if (gm.cLevel < gm.TOTAL_LEVEL - 1) {
         ++gm.cLevel;
-        LevelChanger::GoTo(5);
+        LevelChanger::GoTo(scenes::kGame);
     } else {
-        LevelChanger::GoTo(2);
+        LevelChanger::GoTo(scenes::kMainMenu);
     }
 }
 
-void GameController::OpenMenuScreen() { LeaveTo("MenuScene"); }
+void GameController::OpenMenuScreen() { LeaveTo(std::string(scenes::NameOf(scenes::kLevelSelect))); }
 
-void GameController::OpenTiendaScreen() { LeaveTo("Tienda"); }
+void GameController::OpenTiendaScreen() { LeaveTo(std::string(scenes::NameOf(scenes::kHangar))); }
 
 void GameController::LeaveTo(const std::string& scene) {
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySoundFX(sound->clic_ui);
@@ -224,6 +225,6 @@ void GameController::LeaveTo(const std::string& scene) {
     Progress().StateGame = State::isRun;
 }
 
-void GameController::GoCreditos() { LevelChanger::GoTo(6); }
+void GameController::GoCreditos() { LevelChanger::GoTo(scenes::kCredits); }
 
 }  // namespace game

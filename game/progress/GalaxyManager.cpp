@@ -8,6 +8,7 @@
 #include "engine/prefs/PrefTransaction.h"
 #include "game/frontend/LevelChanger.h"
 #include "game/frontend/MenuTiendaController.h"
+#include "game/frontend/SceneList.h"
 #include "game/levelrun/GameController.h"
 #include "game/scene/KeepFirstInstance.h"
 
@@ -49,7 +50,9 @@ void GalaxyManager::InicializeEnergy() {
     Energy = Prefs::GetInt("Energy", 5);
 }
 
-void GalaxyManager::LoadNextScene() { LevelChanger::GoTo(Prefs::GetInt("IntroVista", 0) != 0 ? 2 : 1); }
+void GalaxyManager::LoadNextScene() {
+    LevelChanger::GoTo(Prefs::GetInt("IntroVista", 0) != 0 ? scenes::kMainMenu : scenes::kIntro);
+}
 
 void GalaxyManager::Init() {
     bestScore = StoredBestScoreTotal();
