@@ -8,9 +8,11 @@
 #include <algorithm>
 
 #include "content/art/Art.h"
+#include "content/lang/Tr.h"
 #include "content/scenes/MenuAnimations.h"
 #include "content/scenes/PlayerShips.h"
 #include "content/scenes/WorldLooks.h"
+#include "content/ui/LoadingOverlay.h"
 #include "content/ui/Widgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
@@ -18,6 +20,7 @@
 #include "game/frontend/BoosterButtonAccess.h"
 #include "game/frontend/MenuTiendaController.h"
 #include "game/frontend/SelectorNaveEventAnimator.h"
+#include "game/frontend/Worlds.h"
 #include "game/progress/GalaxyManager.h"
 
 namespace content {
@@ -39,6 +42,7 @@ const Color kSky = Color::FromBytes(150, 210, 255);
 
 // What the boosters cost, in the order of the buttons.
 constexpr int kPowerUpCost = 150, kShieldCost = 100, kLaserCost = 200, kBotCost = 250;
+constexpr float kShipsY = 170;  // the middle of the ship's stand above the screen's
 
 std::function<void()> Press(Ref<Shop> shop, void (Shop::*action)()) {
     return [shop, action] {
@@ -88,7 +92,15 @@ void Top(GameObject& controls, Shop& shop, const Ref<Shop>& self) {
     shop.ButtonGetEnergy =
         Counter(top, "Energy", -360, "EnergyIcon", kGreen, shop.energyText, &Shop::GetEnergyButton, self);
     shop.ButtonGetCoins = Counter(top, "Coins", -40, "CoinIcon", kGold, shop.coinsText, &Shop::GetCoinsButton, self);
-    Label(top, "Level", {kTop, {900, 110}, {0, -250}}, Localized("Level" + std::to_string(LevelIndex() + 1)), 72,
+    // The price of the ship shown, or that it is owned, under its name.
+    GameObject& tag = Element(top, "Price", {kCentre, {300, 84}, {0, kShipsY + 262}});
+    AddImage(Element(tag, "Icon", {{0, 0.5f}, {64, 64}, {70, 0}}), ArtSprite("CoinIcon")).preserveAspect = true;
+    shop.costCoinText =
+        Label(tag, "Cost", {{0, 0.5f}, {170, 84}, {112, 0}, {0, 0.5f}}, "0", 56, TextAnchor::MiddleLeft, kGold, true);
+    shop.ownedTag = Label(top, "Owned", {kCentre, {500, 84}, {0, kShipsY + 262}}, Tr("owned"), 46,
+                          TextAnchor::MiddleCenter, kGreen, true)
+                        .gameObject();
+    Label(top, "Level", {kTop, {900, 110}, {0, -250}}, Tr(game::worlds::LevelTitleKey(LevelIndex())), 72,
           TextAnchor::MiddleCenter, WorldOfLevel(LevelIndex()).title, true);
 }
 
@@ -99,10 +111,10 @@ float Rank(float value, float least, float most) {
 
 float Firepower(const ShipLook& s) { return s.laserRate / 5 + s.swirlRate / 2.5f + s.rocketRate / 1.5f; }
 
-void StatBar(GameObject& card, const std::string& name, float y, const std::string& label, float fill) {
-    GameObject& row = Element(card, name, {kCentre, {760, 54}, {0, y}});
-    Label(row, "Label", {{0, 0.5f}, {300, 54}, {0, 0}, {0, 0.5f}}, label, 40, TextAnchor::MiddleRight, kSky);
-    GameObject& bar = Element(row, "Bar", {{1, 0.5f}, {400, 36}, {0, 0}, {1, 0.5f}});
+void StatBar(GameObject& parent, const std::string& name, float y, const std::string& label, float fill) {
+    GameObject& row = Element(parent, name, {kCentre, {800, 54}, {0, y}});
+    Label(row, "Label", {{0, 0.5f}, {420, 54}, {0, 0}, {0, 0.5f}}, label, 40, TextAnchor::MiddleRight, kSky);
+    GameObject& bar = Element(row, "Bar", {{1, 0.5f}, {340, 36}, {0, 0}, {1, 0.5f}});
     AddImage(bar, ArtSprite("BarFrame"));
     engine::Image& level = AddImage(Fill(bar, "Fill", 5), ArtSprite("BarFill"), Color::FromBytes(120, 220, 255));
     level.type = engine::Image::Type::Filled;
@@ -111,8 +123,9 @@ void StatBar(GameObject& card, const std::string& name, float y, const std::stri
 
 GameObject& ShipCard(GameObject& ships, const ShipLook& look, float speed, float firepower) {
     GameObject& card = Fill(ships, look.name);
-    Label(card, "Name", {kCentre, {700, 100}, {0, 340}}, Localized(look.nameKey), 76, TextAnchor::MiddleCenter,
-          look.flash, true);
+    GameObject& info = Fill(card, "Info");
+    Label(info, "Name", {kCentre, {700, 100}, {0, 340}}, Tr(look.nameKey), 76, TextAnchor::MiddleCenter, look.flash,
+          true);
     AddImage(Element(card, "Pad", {kCentre, {560, 135}, {0, -200}}), ArtSprite("HangarPad")).raycastTarget = false;
     GameObject& craft = Element(card, "Craft", {kCentre, {360, 360}, {0, 0}});
     GameObject& flame = Element(craft, "Flame", {kCentre, {110, 220}, {0, -150}, {0.5f, 1}});
@@ -120,15 +133,15 @@ GameObject& ShipCard(GameObject& ships, const ShipLook& look, float speed, float
     engine::Image& hull = AddImage(Fill(craft, "Hull"), ArtSprite(look.art));
     hull.preserveAspect = true;
     hull.raycastTarget = false;
-    StatBar(card, "Speed", -300, Localized("speed"), speed);
-    StatBar(card, "Firepower", -365, Localized("firepower"), firepower);
+    StatBar(info, "Speed", -300, Tr("speed"), speed);
+    StatBar(info, "Firepower", -365, Tr("firepower"), firepower);
     card.AddComponent<game::SelectorNaveEventAnimator>();
     card.AddComponent<engine::Animator>().controller = animations::HangarShip();
     return card;
 }
 
 void Ships(GameObject& canvas, Shop& shop) {
-    GameObject& ships = Element(canvas, "Ships", {kCentre, {1080, 800}, {0, 170}});
+    GameObject& ships = Element(canvas, "Ships", {kCentre, {1080, 800}, {0, kShipsY}});
     const auto looks = ShipLooks();
     auto [slow, fast] = std::minmax_element(looks.begin(), looks.end(), [](const ShipLook& a, const ShipLook& b) {
         return a.pointerSpeed < b.pointerSpeed;
@@ -141,10 +154,6 @@ void Ships(GameObject& canvas, Shop& shop) {
         card.SetActive(false);
         shop.ListPlayer.emplace_back(card);
     }
-    GameObject& tag = Element(ships, "Price", {kCentre, {300, 84}, {0, 262}});
-    AddImage(Element(tag, "Icon", {{0, 0.5f}, {64, 64}, {70, 0}}), ArtSprite("CoinIcon")).preserveAspect = true;
-    shop.costCoinText =
-        Label(tag, "Cost", {{0, 0.5f}, {170, 84}, {112, 0}, {0, 0.5f}}, "0", 56, TextAnchor::MiddleLeft, kGold, true);
 }
 
 GameObject& BoosterCard(GameObject& row, const std::string& name, float x, const char* icon, const char* legendKey,
@@ -152,16 +161,16 @@ GameObject& BoosterCard(GameObject& row, const std::string& name, float x, const
     engine::Button& button =
         AddButton(row, name, {kCentre, {232, 310}, {x, 0}}, ArtSprite("BoosterCard"), "", Press(shop, buy));
     GameObject& card = button.gameObject();
-    AddImage(Element(card, "Icon", {kCentre, {136, 136}, {0, 62}}), ArtSprite(icon)).raycastTarget = false;
+    AddImage(Element(card, "Icon", {kCentre, {124, 124}, {0, 80}}), ArtSprite(icon)).raycastTarget = false;
     auto& access = card.AddComponent<game::BoosterButtonAccess>();
-    access.LeyendaText = Label(card, "Legend", {kCentre, {220, 60}, {0, -40}}, Localized(legendKey), 36,
+    access.LeyendaText = Label(card, "Legend", {kCentre, {220, 90}, {0, -22}}, Tr(legendKey), 34,
                                TextAnchor::MiddleCenter, Color::White(), true);
-    GameObject& price = Element(card, "Price", {kCentre, {200, 64}, {0, -105}});
+    GameObject& price = Element(card, "Price", {kCentre, {200, 64}, {0, -112}});
     AddImage(Element(price, "Icon", {{0, 0.5f}, {50, 50}, {36, 0}}), ArtSprite("CoinIcon")).preserveAspect = true;
     access.priceText = Label(price, "Text", {{0, 0.5f}, {130, 64}, {68, 0}, {0, 0.5f}}, std::to_string(cost), 46,
                              TextAnchor::MiddleLeft, kGold, true);
     access.priceObject = price;
-    GameObject& check = Element(card, "Check", {kCentre, {70, 70}, {0, -105}});
+    GameObject& check = Element(card, "Check", {kCentre, {70, 70}, {0, -112}});
     AddImage(check, ArtSprite("CheckMark")).raycastTarget = false;
     check.SetActive(false);
     access.check = check;
@@ -192,9 +201,13 @@ void Bottom(GameObject& controls, Shop& shop, const Ref<Shop>& self) {
         BoosterCard(row, "Bot", 390, "BoosterBotIcon", "ayudante", kBotCost, &Shop::ButtonBoosterBot, self);
     shop.ButtonBoosterSprite = {ArtSprite("BoosterCard"), ArtSprite("BoosterCardBought")};
 
-    engine::Button& launch = AddButton(bottom, "TakeOff", {kBottom, {680, 170}, {0, 185}}, ArtSprite("Button"),
-                                       Localized("takeoff"), Press(self, &Shop::StartRun), 64);
+    engine::Button& launch = AddButton(bottom, "TakeOff", {kBottom, {720, 170}, {0, 185}}, ArtSprite("Button"),
+                                       Tr("takeoff"), Press(self, &Shop::StartRun), 64);
     shop.despegar = LabelOf(launch);
+    // The label keeps to the left of the energy the flight costs.
+    auto& label = *shop.despegar->gameObject().GetComponent<engine::RectTransform>();
+    label.sizeDelta = {-170, 0};
+    label.SetAnchoredPosition({-55, 0});
     shop.ButtonStartRun = launch.gameObject();
     GameObject& cost = Element(launch.gameObject(), "Cost", {{1, 0.5f}, {130, 80}, {-40, 0}, {1, 0.5f}});
     Label(cost, "Amount", {{0, 0.5f}, {56, 80}, {0, 0}, {0, 0.5f}}, std::to_string(shop.energyStartRun), 48,
@@ -210,15 +223,15 @@ struct Window {
     engine::Text* message;
 };
 
-Window Popup(GameObject& canvas, const std::string& name, const char* titleKey, const char* messageKey) {
+Window Popup(GameObject& canvas, const std::string& name, const char* titleKey, const char* messageKey = nullptr) {
     GameObject& shade = Fill(canvas, name);
     AddImage(shade, nullptr, {0, 0, 0.06f, 0.7f});  // catches the touches meant for what is below
-    GameObject& panel = Element(shade, "Panel", {kCentre, {880, 860}, {0, 40}});
+    GameObject& panel = Element(shade, "Panel", {kCentre, {880, 800}, {0, 40}});
     AddImage(panel, ArtSprite("Panel"));
-    engine::Text& title = Label(panel, "Title", {kTop, {800, 130}, {0, -110}}, Localized(titleKey), 68,
-                                TextAnchor::MiddleCenter, kGold, true);
-    engine::Text& message = Label(panel, "Message", {kCentre, {760, 240}, {0, 90}}, Localized(messageKey), 48,
-                                  TextAnchor::MiddleCenter, Color::White());
+    engine::Text& title =
+        Label(panel, "Title", {kTop, {800, 130}, {0, -110}}, Tr(titleKey), 68, TextAnchor::MiddleCenter, kGold, true);
+    engine::Text& message = Label(panel, "Message", {kCentre, {760, 240}, {0, 110}}, messageKey ? Tr(messageKey) : "",
+                                  48, TextAnchor::MiddleCenter, Color::White());
     shade.SetActive(false);
     return {&shade, &panel, &title, &message};
 }
@@ -229,14 +242,14 @@ engine::Button& WindowButton(const Window& w, const std::string& name, float y, 
 }
 
 void CloseButton(const Window& w, const Ref<Shop>& self) {
-    WindowButton(w, "Close", 130, Localized("close"), PressWith(self, &Shop::ClosePopup, *w.shade));
+    WindowButton(w, "Close", 130, Tr("close"), PressWith(self, &Shop::ClosePopup, *w.shade));
 }
 
 // A window that offers a video, with the button that asks for it.
 engine::Button& Offer(GameObject& canvas, const std::string& name, const char* titleKey, const char* messageKey,
                       const char* buttonKey, void (Shop::*ask)(GameObject&), const Ref<Shop>& self, Window& out) {
     out = Popup(canvas, name, titleKey, messageKey);
-    engine::Button& video = WindowButton(out, "Video", 300, Localized(buttonKey), PressWith(self, ask, *out.shade));
+    engine::Button& video = WindowButton(out, "Video", 300, Tr(buttonKey), PressWith(self, ask, *out.shade));
     CloseButton(out, self);
     return video;
 }
@@ -271,7 +284,7 @@ void Windows(GameObject& canvas, Shop& shop, const Ref<Shop>& self) {
     shop.getEnergyTitle = w.title;
     shop.getEnergyMessaje = w.message;
 
-    w = Popup(canvas, "Obtained", "gotcoin", "");
+    w = Popup(canvas, "Obtained", "gotcoin");
     shop.windowObtainedCoinsOrEnergy = *w.shade;
     shop.obtainedTitle = w.title;
     w.message->gameObject().SetActive(false);
@@ -305,6 +318,7 @@ void BuildHangarScene() {
     slide.controller = animations::HangarMenu();
     shop.animMenu = slide;
     Windows(canvas, shop, self);
+    AddLoadingOverlay();
 }
 
 }  // namespace content

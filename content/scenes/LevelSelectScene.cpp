@@ -5,9 +5,11 @@
 #include "content/scenes/LevelSelectScene.h"
 
 #include "content/art/Art.h"
+#include "content/lang/Tr.h"
 #include "content/levels/LevelLibrary.h"
 #include "content/scenes/MenuAnimations.h"
 #include "content/scenes/WorldLooks.h"
+#include "content/ui/LoadingOverlay.h"
 #include "content/ui/Widgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
@@ -17,6 +19,7 @@
 #include "game/frontend/LevelMenu.h"
 #include "game/frontend/MenuButton.h"
 #include "game/frontend/SwipeHandler.h"
+#include "game/frontend/Worlds.h"
 
 namespace content {
 
@@ -115,8 +118,9 @@ void Backdrop(GameObject& canvas, LevelMenu& menu) {
         cloud.raycastTarget = false;
         menu.imagesNebulosa.emplace_back(cloud);
     }
-    for (const WorldLook& world : WorldLooks()) {
-        menu.namesWorld.emplace_back(world.nameKey);
+    for (int w = 0; w < game::worlds::kCount; ++w) {
+        const WorldLook& world = WorldLooks()[w];
+        menu.namesWorld.emplace_back(game::worlds::kNameKeys[w]);
         menu.colorText.push_back(world.title);
         menu.imagesBackground.push_back(ArtSprite(world.backdrop));
         menu.colorNebulosa.push_back(world.clouds);
@@ -128,10 +132,12 @@ void Header(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& s
               Menu(self, &LevelMenu::backMain));
     menu.textNameWorld = Label(canvas, "WorldName", {kTop, {760, 130}, {0, -105}}, "", 84, TextAnchor::MiddleCenter,
                                Color::White(), true);
-    GameObject& score = Element(canvas, "Score", {kTop, {760, 80}, {0, -215}});
-    AddImage(Element(score, "Star", {kCentre, {70, 70}, {-150, 0}}), ArtSprite("StarFull")).raycastTarget = false;
+    GameObject& score = Element(canvas, "Score", {kTop, {900, 80}, {0, -215}});
+    Label(score, "Label", {kCentre, {440, 80}, {-230, 0}}, Tr("totalscore"), 46, TextAnchor::MiddleRight,
+          Color::White());
+    AddImage(Element(score, "Star", {kCentre, {64, 64}, {40, 0}}), ArtSprite("StarFull")).raycastTarget = false;
     menu.TotalScore =
-        Label(score, "TotalScore", {kCentre, {260, 80}, {30, 0}}, "0", 60, TextAnchor::MiddleLeft, kGold, true);
+        Label(score, "TotalScore", {kCentre, {300, 80}, {230, 0}}, "0", 60, TextAnchor::MiddleLeft, kGold, true);
 }
 
 void Strip(GameObject& canvas, LevelMenu& menu) {
@@ -145,7 +151,8 @@ void Strip(GameObject& canvas, LevelMenu& menu) {
     menu.mainContainer = strip;
     menu.pageContainer = &PagePrefab();
     menu.levelButton = &LevelButtonPrefab();
-    for (int world = 12; world <= 60; world += 12)
+    for (int world = game::worlds::kLevelsPerWorld; world <= game::worlds::kLevelCount;
+         world += game::worlds::kLevelsPerWorld)
         menu.destacarBotones.push_back(
             {world, ArtSprite("BossBadge"), Color::White(), Color::FromBytes(255, 205, 190)});
 }
@@ -167,7 +174,7 @@ void Paging(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& s
 
 void Footer(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {
     engine::Button& play = AddButton(canvas, "Continue", {kBottom, {620, 160}, {0, 190}}, ArtSprite("Button"),
-                                     Localized("continue"), Menu(self, &LevelMenu::continueLevel), 62);
+                                     Tr("continue"), Menu(self, &LevelMenu::continueLevel), 62);
     menu.TextContinue = play.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
     GameObject& mask = Fill(canvas, "Mask");
     engine::Image& black = AddImage(mask, nullptr, Color::Black());
@@ -185,8 +192,8 @@ void BuildLevelSelectScene() {
     GameObject& canvas = CanvasRoot("Canvas", 0);
     auto& menu = canvas.AddComponent<LevelMenu>();
     const engine::Ref<LevelMenu> self(menu);
-    menu.levelCount = kWorldCount * kLevelsPerWorld;
-    menu.perpage = kLevelsPerWorld;
+    menu.levelCount = game::worlds::kLevelCount;
+    menu.perpage = game::worlds::kLevelsPerWorld;
     const LevelLibrary& levels = LevelLibrary::Game();
     for (int i = 0; i < menu.levelCount; ++i) menu.levelPlayable.push_back(levels.playable(i));
     Backdrop(canvas, menu);
@@ -195,6 +202,7 @@ void BuildLevelSelectScene() {
     Paging(canvas, menu, self);
     Footer(canvas, menu, self);
     engine::CreateObject("SwipeHandler").AddComponent<game::SwipeHandler>();
+    AddLoadingOverlay();
 }
 
 }  // namespace content

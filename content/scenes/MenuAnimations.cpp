@@ -42,6 +42,7 @@ Controller HangarShip() {
     takeOff->AddCurve("Craft", AnimatedProperty::LocalScale, {{0, 1}, {0.3f, 0.94f}, {0.55f, 1.02f}, {end, 0.7f}});
     takeOff->AddCurve("Craft/Flame", AnimatedProperty::Active, {{0, 0}, {0.2f, 1}});
     takeOff->AddCurve("Craft/Flame", AnimatedProperty::LocalScale, {{0, 0.3f}, {0.3f, 0.8f}, {0.55f, 1.5f}, {end, 2}});
+    takeOff->AddCurve("Info", AnimatedProperty::LocalPositionY, {{0, 0}, {0.5f, -1500}});
     takeOff->AddEvent(0.02f, "SoundOnAnimIn");
     takeOff->AddEvent(0.5f, "SoundOnAnimOut");
     takeOff->AddEvent(end, "OnCompleteAnimacion");
@@ -65,7 +66,7 @@ Controller HangarMenu() {
     shown->AddCurve("Bottom", AnimatedProperty::LocalPositionY, {{0, 0}});
     auto away = Clip("Away", 0.5f);
     away->AddCurve("Top", AnimatedProperty::LocalPositionY, {{0, 0}, {0.5f, 520}});
-    away->AddCurve("Bottom", AnimatedProperty::LocalPositionY, {{0, 0}, {0.5f, -1100}});
+    away->AddCurve("Bottom", AnimatedProperty::LocalPositionY, {{0, 0}, {0.5f, -1400}});
     auto c = std::make_shared<AnimatorController>();
     c->AddBool("Despegar");
     c->AddState("Shown", shown);

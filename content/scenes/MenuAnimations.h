@@ -11,7 +11,8 @@ namespace content::animations {
 std::shared_ptr<engine::AnimatorController> LevelHalo();
 // A ship of the hangar: its child "Craft" bobs at rest, swells on the trigger
 // "PowerUp", and on "Despegar" crouches and flies off the top of the screen
-// with its engine flame "Craft/Flame" lit, raising SoundOnAnimIn, SoundOnAnimOut and
+// with its engine flame "Craft/Flame" lit, while its name and handling "Info"
+// slide away, raising SoundOnAnimIn, SoundOnAnimOut and
 // at the end OnCompleteAnimacion.
 std::shared_ptr<engine::AnimatorController> HangarShip();
 // The hangar's controls: with the bool "Despegar" its child "Top" slides up

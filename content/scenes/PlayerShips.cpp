@@ -27,9 +27,9 @@ namespace {
 // The Falcon is all-round; the Viper is quick, small and fires the fastest
 // laser; the Nova is slow and broad, with the heaviest swirls and rockets.
 const ShipLook kShips[] = {
-    {"Falcon", "ship0", "ShipFalcon", {0.5f, 0.9f, 1, 1}, 4.5f, 2.2f, 1.3f, 30, {0.5f, 0.6f}},
-    {"Viper", "ship1", "ShipViper", {1, 0.6f, 0.35f, 1}, 5.2f, 2.3f, 1.4f, 38, {0.42f, 0.52f}},
-    {"Nova", "ship2", "ShipNova", {0.85f, 0.6f, 1, 1}, 4.6f, 2.8f, 1.7f, 24, {0.58f, 0.66f}},
+    {"Falcon", "ship1", "ShipFalcon", {0.5f, 0.9f, 1, 1}, 4.5f, 2.2f, 1.3f, 30, {0.5f, 0.6f}},
+    {"Viper", "ship2", "ShipViper", {1, 0.6f, 0.35f, 1}, 5.2f, 2.3f, 1.4f, 38, {0.42f, 0.52f}},
+    {"Nova", "ship3", "ShipNova", {0.85f, 0.6f, 1, 1}, 4.6f, 2.8f, 1.7f, 24, {0.58f, 0.66f}},
 };
 
 GameObject& At(GameObject& parent, const char* name, Vector3 local) {

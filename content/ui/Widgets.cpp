@@ -1,16 +1,10 @@
 #include "content/ui/Widgets.h"
 
 #include "engine/core/Core.h"
-#include "game/services/Localization.h"
 
 namespace content::ui {
 
 using engine::GameObject;
-
-std::string Localized(const std::string& key) {
-    game::Localization* loc = game::Localization::Instance.get();
-    return loc ? loc->GetString(key) : key;
-}
 
 GameObject& CanvasRoot(const std::string& name, int sortingOrder) {
     GameObject& go = engine::CreateObject(name);

@@ -14,6 +14,7 @@
 #include "game/frontend/LevelChanger.h"
 #include "game/frontend/MenuButton.h"
 #include "game/frontend/MenuSound.h"
+#include "game/frontend/SceneList.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/services/Localization.h"
 #include "game/services/MobileAdsScript.h"
@@ -21,9 +22,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kHangarScene = 4;
-constexpr int kMainMenuScene = 2;
 
 GalaxyManager* Progress() { return GalaxyManager::instance.get(); }
 
@@ -305,7 +303,7 @@ int LevelMenu::ContinueLevelIndex() const {
 
 void LevelMenu::StartLevel(int level) {
     if (GalaxyManager* gm = Progress()) gm->cLevel = level;
-    LevelChanger::GoTo(kHangarScene);
+    LevelChanger::GoTo(scenes::kHangar);
 }
 
 void LevelMenu::clickLevel(MenuButton& button) {
@@ -322,13 +320,13 @@ void LevelMenu::continueLevel() {
     PlayMenuSound(&SoundManager::clic_ui);
 }
 
-void LevelMenu::loadGameScene() { LevelChanger::GoTo(kHangarScene); }
+void LevelMenu::loadGameScene() { LevelChanger::GoTo(scenes::kHangar); }
 
 void LevelMenu::backMain() {
     PlayMenuSound(&SoundManager::clic_ui);
-    LevelChanger::GoTo(kMainMenuScene);
+    LevelChanger::GoTo(scenes::kMainMenu);
 }
 
-void LevelMenu::loadMainScene() { LevelChanger::GoTo(kMainMenuScene); }
+void LevelMenu::loadMainScene() { LevelChanger::GoTo(scenes::kMainMenu); }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/frontend/BoosterButtonAccess.h"
 #include "game/frontend/LevelChanger.h"
 #include "game/frontend/MenuSound.h"
+#include "game/frontend/SceneList.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/services/LeaderBoardManager.h"
 #include "game/services/Localization.h"
@@ -17,8 +18,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kLevelSelectScene = 3;
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -107,6 +106,7 @@ void MenuTiendaController::ShowShip(int index) {
         if (engine::GameObject* tag = costCoinText->gameObject().parent()) tag->SetActive(cost != 0);
         costCoinText->text = std::to_string(cost);
     }
+    Show(ownedTag, cost == 0);
 }
 
 void MenuTiendaController::ChangePlayer(int step) {
@@ -250,7 +250,7 @@ void MenuTiendaController::ClosePopup(engine::GameObject& popup) {
 void MenuTiendaController::BackMain() {
     if (launched_) return;
     PlayMenuSound(&SoundManager::clic_ui);
-    LevelChanger::GoTo(kLevelSelectScene);
+    LevelChanger::GoTo(scenes::kLevelSelect);
 }
 
 // ---- helpers --------------------------------------------------------------------

@@ -46,6 +46,7 @@ public:
     // ready, and the launch button, which takes no second press.
     engine::Ref<engine::GameObject> ButtonGetCoins, ButtonGetEnergy;
     engine::Ref<engine::GameObject> ButtonStartRun;
+    engine::Ref<engine::GameObject> ownedTag;  // shown in place of the price of a ship owned
 
     void OnFirstFrame() override;
     void OnFrame() override;

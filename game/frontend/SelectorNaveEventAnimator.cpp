@@ -1,13 +1,12 @@
 #include "game/frontend/SelectorNaveEventAnimator.h"
 
 #include "game/frontend/LevelChanger.h"
+#include "game/frontend/SceneList.h"
 #include "game/services/SoundManager.h"
 
 namespace game {
 
 namespace {
-
-constexpr int kGameScene = 5;
 
 void PlayEffect(Clip SoundManager::*clip) {
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySoundFX(sound->*clip);
@@ -19,7 +18,7 @@ void SelectorNaveEventAnimator::SoundOnAnimIn() { PlayEffect(&SoundManager::nave
 
 void SelectorNaveEventAnimator::SoundOnAnimOut() { PlayEffect(&SoundManager::naveOut); }
 
-void SelectorNaveEventAnimator::OnCompleteAnimacion() { LevelChanger::GoTo(kGameScene); }
+void SelectorNaveEventAnimator::OnCompleteAnimacion() { LevelChanger::GoTo(scenes::kGame); }
 
 bool SelectorNaveEventAnimator::ReceiveMessage(const std::string& name) {
     if (name == "SoundOnAnimIn")

@@ -125,7 +125,7 @@ TEST_F(LevelSelect, StarsLocksAndTheHighlightFollowTheSavedProgress) {
         EXPECT_EQ(b.ButtonVfx->activeSelf(), c.highlighted);
     }
     EXPECT_EQ(Level(2).button->name(), "level3");
-    EXPECT_EQ(menu().TotalScore->text, "Score: 1300");
+    EXPECT_EQ(menu().TotalScore->text, "1300") << "the total of the best scores";
 }
 
 TEST_F(LevelSelect, OpensOnThePageOfTheFurthestLevelWithItsWorldsLook) {
