@@ -130,7 +130,7 @@ void Backdrop(GameObject& canvas, LevelMenu& menu) {
 void Header(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {
     AddButton(canvas, "Back", {kTopLeft, {128, 128}, {100, -100}}, ArtSprite("BackIcon"), "",
               Menu(self, &LevelMenu::backMain));
-    menu.textNameWorld = Label(canvas, "WorldName", {kTop, {760, 130}, {0, -105}}, "", 84, TextAnchor::MiddleCenter,
+    menu.textNameWorld = Label(canvas, "WorldName", {kTop, {800, 130}, {0, -105}}, "", 66, TextAnchor::MiddleCenter,
                                Color::White(), true);
     GameObject& score = Element(canvas, "Score", {kTop, {900, 80}, {0, -215}});
     Label(score, "Label", {kCentre, {440, 80}, {-230, 0}}, Tr("totalscore"), 46, TextAnchor::MiddleRight,
