@@ -98,10 +98,10 @@ void Top(GameObject& controls, Shop& shop, const Ref<Shop>& self) {
     shop.costCoinText =
         Label(tag, "Cost", {{0, 0.5f}, {170, 84}, {112, 0}, {0, 0.5f}}, "0", 56, TextAnchor::MiddleLeft, kGold, true);
     shop.ownedTag = Label(top, "Owned", {kCentre, {500, 84}, {0, kShipsY + 262}}, Tr("owned"), 46,
-                          TextAnchor::MiddleCenter, kGreen, true)
+                          TextAnchor::MiddleCentre, kGreen, true)
                         .gameObject();
     Label(top, "Level", {kTop, {900, 110}, {0, -250}}, Tr(game::worlds::LevelTitleKey(LevelIndex())), 72,
-          TextAnchor::MiddleCenter, WorldOfLevel(LevelIndex()).title, true);
+          TextAnchor::MiddleCentre, WorldOfLevel(LevelIndex()).title, true);
 }
 
 // How a ship compares with the others, for its bars: 0.3 for the least, 1 for the most.
@@ -124,7 +124,7 @@ void StatBar(GameObject& parent, const std::string& name, float y, const std::st
 GameObject& ShipCard(GameObject& ships, const ShipLook& look, float speed, float firepower) {
     GameObject& card = Fill(ships, look.name);
     GameObject& info = Fill(card, "Info");
-    Label(info, "Name", {kCentre, {700, 100}, {0, 340}}, Tr(look.nameKey), 76, TextAnchor::MiddleCenter, look.flash,
+    Label(info, "Name", {kCentre, {700, 100}, {0, 340}}, Tr(look.nameKey), 76, TextAnchor::MiddleCentre, look.flash,
           true);
     AddImage(Element(card, "Pad", {kCentre, {560, 135}, {0, -200}}), ArtSprite("HangarPad")).raycastTarget = false;
     GameObject& craft = Element(card, "Craft", {kCentre, {360, 360}, {0, 0}});
@@ -164,7 +164,7 @@ GameObject& BoosterCard(GameObject& row, const std::string& name, float x, const
     AddImage(Element(card, "Icon", {kCentre, {124, 124}, {0, 80}}), ArtSprite(icon)).raycastTarget = false;
     auto& access = card.AddComponent<game::BoosterButtonAccess>();
     access.LeyendaText = Label(card, "Legend", {kCentre, {220, 90}, {0, -22}}, Tr(legendKey), 34,
-                               TextAnchor::MiddleCenter, Color::White(), true);
+                               TextAnchor::MiddleCentre, Color::White(), true);
     GameObject& price = Element(card, "Price", {kCentre, {200, 64}, {0, -112}});
     AddImage(Element(price, "Icon", {{0, 0.5f}, {50, 50}, {36, 0}}), ArtSprite("CoinIcon")).preserveAspect = true;
     access.priceText = Label(price, "Text", {{0, 0.5f}, {130, 64}, {68, 0}, {0, 0.5f}}, std::to_string(cost), 46,
@@ -229,9 +229,9 @@ Window Popup(GameObject& canvas, const std::string& name, const char* titleKey, 
     GameObject& panel = Element(shade, "Panel", {kCentre, {880, 800}, {0, 40}});
     AddImage(panel, ArtSprite("Panel"));
     engine::Text& title =
-        Label(panel, "Title", {kTop, {800, 130}, {0, -110}}, Tr(titleKey), 68, TextAnchor::MiddleCenter, kGold, true);
+        Label(panel, "Title", {kTop, {800, 130}, {0, -110}}, Tr(titleKey), 68, TextAnchor::MiddleCentre, kGold, true);
     engine::Text& message = Label(panel, "Message", {kCentre, {760, 240}, {0, 110}}, messageKey ? Tr(messageKey) : "",
-                                  48, TextAnchor::MiddleCenter, Color::White());
+                                  48, TextAnchor::MiddleCentre, Color::White());
     shade.SetActive(false);
     return {&shade, &panel, &title, &message};
 }
@@ -295,7 +295,7 @@ void Windows(GameObject& canvas, Shop& shop, const Ref<Shop>& self) {
     shop.iconoMoneda = coin;
     shop.iconoEnergia = energy;
     shop.obtainedPanelMessaje =
-        Label(*w.panel, "Amount", {kCentre, {600, 120}, {0, -30}}, "0", 96, TextAnchor::MiddleCenter, kGold, true);
+        Label(*w.panel, "Amount", {kCentre, {600, 120}, {0, -30}}, "0", 96, TextAnchor::MiddleCentre, kGold, true);
     CloseButton(w, self);
 }
 

@@ -48,7 +48,7 @@ void BuildLevelButton(GameObject& go) {
     mb.ButtonVfx = halo;
 
     mb.text =
-        Label(go, "Number", {kCentre, {kTile, 120}, {0, 24}}, "", 92, TextAnchor::MiddleCenter, Color::White(), true);
+        Label(go, "Number", {kCentre, {kTile, 120}, {0, 24}}, "", 92, TextAnchor::MiddleCentre, Color::White(), true);
     GameObject& stars = Element(go, "Stars", {kBottom, {kTile, 70}, {0, 50}});
     for (int i = 0; i < 3; ++i) {
         const float x = (static_cast<float>(i) - 1) * 64;
@@ -76,7 +76,7 @@ void BuildPage(GameObject& go) {
     grid.cellSize = {kTile, kTile};
     grid.spacing = {48, 44};
     grid.columns = 3;
-    grid.childAlignment = TextAnchor::MiddleCenter;
+    grid.childAlignment = TextAnchor::MiddleCentre;
 }
 
 void BuildDot(GameObject& go) {
@@ -130,7 +130,7 @@ void Backdrop(GameObject& canvas, LevelMenu& menu) {
 void Header(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {
     AddButton(canvas, "Back", {kTopLeft, {128, 128}, {100, -100}}, ArtSprite("BackIcon"), "",
               Menu(self, &LevelMenu::backMain));
-    menu.textNameWorld = Label(canvas, "WorldName", {kTop, {800, 130}, {0, -105}}, "", 66, TextAnchor::MiddleCenter,
+    menu.textNameWorld = Label(canvas, "WorldName", {kTop, {800, 130}, {0, -105}}, "", 66, TextAnchor::MiddleCentre,
                                Color::White(), true);
     GameObject& score = Element(canvas, "Score", {kTop, {900, 80}, {0, -215}});
     Label(score, "Label", {kCentre, {440, 80}, {-230, 0}}, Tr("totalscore"), 46, TextAnchor::MiddleRight,
@@ -167,7 +167,7 @@ void Paging(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& s
     auto& grid = dots.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {36, 36};
     grid.spacing = {34, 0};
-    grid.childAlignment = TextAnchor::MiddleCenter;
+    grid.childAlignment = TextAnchor::MiddleCentre;
     menu.dot = &DotPrefab();
     menu.dotRow = dots;
 }

@@ -76,7 +76,7 @@ int LevelMenu::LevelCount() const {
 }
 
 void LevelMenu::BuildView() {
-    const float width = bg ? bg->rect().width : 0;
+    const float width = bg ? bg->rect().width() : 0;
     pages = LevelCount() > 0 ? (LevelCount() - 1) / perpage : 0;
     MakeDots();
     RedrawDots();

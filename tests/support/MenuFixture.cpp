@@ -25,7 +25,7 @@ void MenuFixture::Open(int buildIndex) { ASSERT_TRUE(content::StartInScene(rt, b
 void MenuFixture::Tap(const engine::GameObject& element) {
     const auto* rect = element.GetComponent<engine::RectTransform>();
     ASSERT_NE(rect, nullptr) << element.name() << " is no UI element";
-    const engine::Vector2 at = rect->screenRect().center();
+    const engine::Vector2 at = rect->screenRect().centre();
     engine::Input::Press(0, at);
     rt.Step();
     engine::Input::Release(0);

@@ -45,7 +45,7 @@ protected:
     }
     // A finger that goes down on `b`, wanders off and back, and lifts over it.
     void PressDragAndLift(const MenuButton& b) {
-        const Vector2 at = b.button->GetComponent<RectTransform>()->screenRect().center();
+        const Vector2 at = b.button->GetComponent<RectTransform>()->screenRect().centre();
         Input::Press(0, at);
         rt.Step();
         for (float dx : {-20.0f, -40.0f, -20.0f, 0.0f}) {
