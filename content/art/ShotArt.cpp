@@ -82,6 +82,9 @@ void AddShotArt(ArtBook& book) {
     book.Add("LaserShot", {{0.2f, 0.56f}, 160}, [](SpritePainter& p) { Bolt(p, 0.42f, 0.09f, Hex(0x30e0ff)); });
     book.Add("EnemyBullet", {{0.34f, 0.34f}, 160},
              [](SpritePainter& p) { Orb(p, 0.1f, Hex(0xffa040), Hex(0xff2a80)); });
+    // Aimed at the ship: a redder orb than the straight bullets, so that a player reads which to dodge.
+    book.Add("AimedBullet", {{0.34f, 0.34f}, 160},
+             [](SpritePainter& p) { Orb(p, 0.1f, Hex(0xff4848), Hex(0xc00028)); });
     book.Add("EnemyBolt", {{0.22f, 0.45f}, 160}, EnemyBolt);
     book.Add("Rocket", {{0.22f, 0.5f}, 192}, Rocket);
     book.Add("SwirlOrb", {{0.36f, 0.36f}, 160}, SwirlOrb);
