@@ -19,12 +19,9 @@ namespace content {
 std::vector<engine::SceneDef> BuildList() {
     namespace scenes = game::scenes;
     const std::map<int, std::function<void()>> builders{
-        {scenes::kStartup, BuildStartupScene},
-        {scenes::kIntro, BuildIntroScene},
-        {scenes::kMainMenu, BuildMainMenuScene},
-        {scenes::kLevelSelect, BuildLevelSelectScene},
-        {scenes::kHangar, BuildHangarScene},
-        {scenes::kGame, BuildGameScene},
+        {scenes::kStartup, BuildStartupScene},   {scenes::kIntro, BuildIntroScene},
+        {scenes::kMainMenu, BuildMainMenuScene}, {scenes::kLevelSelect, BuildLevelSelectScene},
+        {scenes::kHangar, BuildHangarScene},     {scenes::kGame, BuildGameScene},
         {scenes::kCredits, BuildCreditsScene},
     };
     std::vector<engine::SceneDef> list;

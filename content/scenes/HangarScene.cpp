@@ -10,9 +10,11 @@
 #include "content/art/Art.h"
 #include "content/lang/Tr.h"
 #include "content/scenes/MenuAnimations.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/PlayerShips.h"
 #include "content/scenes/WorldLooks.h"
 #include "content/ui/LoadingOverlay.h"
+#include "content/ui/MenuButton.h"
 #include "content/ui/Widgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
@@ -80,15 +82,15 @@ GameObject& Counter(GameObject& parent, const std::string& name, float x, const 
     number =
         Label(group, "Text", {{0, 0.5f}, {150, 90}, {86, 0}, {0, 0.5f}}, "0", 56, TextAnchor::MiddleLeft, colour, true);
     engine::Button& plus =
-        AddButton(group, "Offer", {{1, 0.5f}, {76, 76}, {-38, 0}}, ArtSprite("PlusButton"), "", Press(shop, offer));
+        AddMenuButton(group, "Offer", {{1, 0.5f}, {76, 76}, {-38, 0}}, ArtSprite("PlusButton"), "", Press(shop, offer));
     plus.gameObject().SetActive(false);  // until a video is ready
     return plus.gameObject();
 }
 
 void Top(GameObject& controls, Shop& shop, const Ref<Shop>& self) {
     GameObject& top = Fill(controls, "Top");
-    AddButton(top, "Back", {kTopLeft, {128, 128}, {100, -100}}, ArtSprite("BackIcon"), "",
-              Press(self, &Shop::BackMain));
+    AddMenuButton(top, "Back", {kTopLeft, {128, 128}, {100, -100}}, ArtSprite("BackIcon"), "",
+                  Press(self, &Shop::BackMain));
     shop.ButtonGetEnergy =
         Counter(top, "Energy", -360, "EnergyIcon", kGreen, shop.energyText, &Shop::GetEnergyButton, self);
     shop.ButtonGetCoins = Counter(top, "Coins", -40, "CoinIcon", kGold, shop.coinsText, &Shop::GetCoinsButton, self);
@@ -159,7 +161,7 @@ void Ships(GameObject& canvas, Shop& shop) {
 GameObject& BoosterCard(GameObject& row, const std::string& name, float x, const char* icon, const char* legendKey,
                         int cost, void (Shop::*buy)(), const Ref<Shop>& shop) {
     engine::Button& button =
-        AddButton(row, name, {kCentre, {232, 310}, {x, 0}}, ArtSprite("BoosterCard"), "", Press(shop, buy));
+        AddMenuButton(row, name, {kCentre, {232, 310}, {x, 0}}, ArtSprite("BoosterCard"), "", Press(shop, buy));
     GameObject& card = button.gameObject();
     AddImage(Element(card, "Icon", {kCentre, {124, 124}, {0, 80}}), ArtSprite(icon)).raycastTarget = false;
     auto& access = card.AddComponent<game::BoosterButtonAccess>();
@@ -179,10 +181,10 @@ GameObject& BoosterCard(GameObject& row, const std::string& name, float x, const
 
 void Bottom(GameObject& controls, Shop& shop, const Ref<Shop>& self) {
     GameObject& bottom = Fill(controls, "Bottom");
-    AddButton(bottom, "Previous", {kCentre, {120, 120}, {-440, 170}}, ArtSprite("ArrowLeft"), "", [self] {
+    AddMenuButton(bottom, "Previous", {kCentre, {120, 120}, {-440, 170}}, ArtSprite("ArrowLeft"), "", [self] {
         if (self) self->ChangePlayer(-1);
     });
-    AddButton(bottom, "Next", {kCentre, {120, 120}, {440, 170}}, ArtSprite("ArrowRight"), "", [self] {
+    AddMenuButton(bottom, "Next", {kCentre, {120, 120}, {440, 170}}, ArtSprite("ArrowRight"), "", [self] {
         if (self) self->ChangePlayer(1);
     });
 
@@ -201,8 +203,8 @@ void Bottom(GameObject& controls, Shop& shop, const Ref<Shop>& self) {
         BoosterCard(row, "Bot", 390, "BoosterBotIcon", "ayudante", kBotCost, &Shop::ButtonBoosterBot, self);
     shop.ButtonBoosterSprite = {ArtSprite("BoosterCard"), ArtSprite("BoosterCardBought")};
 
-    engine::Button& launch = AddButton(bottom, "TakeOff", {kBottom, {720, 170}, {0, 185}}, ArtSprite("Button"),
-                                       Tr("takeoff"), Press(self, &Shop::StartRun), 64);
+    engine::Button& launch = AddMenuButton(bottom, "TakeOff", {kBottom, {720, 170}, {0, 185}}, ArtSprite("Button"),
+                                           Tr("takeoff"), Press(self, &Shop::StartRun), 64);
     shop.despegar = LabelOf(launch);
     // The label keeps to the left of the energy the flight costs.
     auto& label = *shop.despegar->gameObject().GetComponent<engine::RectTransform>();
@@ -238,7 +240,8 @@ Window Popup(GameObject& canvas, const std::string& name, const char* titleKey, 
 
 engine::Button& WindowButton(const Window& w, const std::string& name, float y, const std::string& label,
                              std::function<void()> onClick) {
-    return AddButton(*w.panel, name, {kBottom, {600, 150}, {0, y}}, ArtSprite("Button"), label, std::move(onClick), 54);
+    return AddMenuButton(*w.panel, name, {kBottom, {600, 150}, {0, y}}, ArtSprite("Button"), label, std::move(onClick),
+                         54);
 }
 
 void CloseButton(const Window& w, const Ref<Shop>& self) {
@@ -318,6 +321,7 @@ void BuildHangarScene() {
     slide.controller = animations::HangarMenu();
     shop.animMenu = slide;
     Windows(canvas, shop, self);
+    OnBackButton(Press(self, &Shop::Back));
     AddLoadingOverlay();
 }
 

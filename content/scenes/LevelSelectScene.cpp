@@ -8,8 +8,10 @@
 #include "content/lang/Tr.h"
 #include "content/levels/LevelLibrary.h"
 #include "content/scenes/MenuAnimations.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/WorldLooks.h"
 #include "content/ui/LoadingOverlay.h"
+#include "content/ui/MenuButton.h"
 #include "content/ui/Widgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
@@ -38,7 +40,7 @@ void BuildLevelButton(GameObject& go) {
     auto& rect = go.AddComponent<engine::RectTransform>();
     rect.sizeDelta = {kTile, kTile};
     AddImage(go, ArtSprite("LevelTile"));
-    go.AddComponent<engine::Button>();
+    AddClickBurst(go.AddComponent<engine::Button>());
     auto& mb = go.AddComponent<game::MenuButton>();
 
     GameObject& halo = Element(go, "Halo", {kCentre, {kTile + 26, kTile + 26}});
@@ -84,7 +86,7 @@ void BuildDot(GameObject& go) {
     AddImage(go, ArtSprite("PageDot"));
     GameObject& hit = Element(go, "Hit", {kCentre, {72, 72}});
     AddImage(hit, nullptr, Color::Clear());
-    hit.AddComponent<engine::Button>();
+    AddClickBurst(hit.AddComponent<engine::Button>());
 }
 
 const engine::Prefab& LevelButtonPrefab() {
@@ -128,8 +130,8 @@ void Backdrop(GameObject& canvas, LevelMenu& menu) {
 }
 
 void Header(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {
-    AddButton(canvas, "Back", {kTopLeft, {128, 128}, {100, -100}}, ArtSprite("BackIcon"), "",
-              Menu(self, &LevelMenu::backMain));
+    AddMenuButton(canvas, "Back", {kTopLeft, {128, 128}, {100, -100}}, ArtSprite("BackIcon"), "",
+                  Menu(self, &LevelMenu::backMain));
     menu.textNameWorld = Label(canvas, "WorldName", {kTop, {800, 130}, {0, -105}}, "", 66, TextAnchor::MiddleCentre,
                                Color::White(), true);
     GameObject& score = Element(canvas, "Score", {kTop, {900, 80}, {0, -215}});
@@ -159,10 +161,10 @@ void Strip(GameObject& canvas, LevelMenu& menu) {
 
 void Paging(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {
     GameObject& row = Element(canvas, "Paging", {kCentre, {1000, 130}, {0, -610}});
-    AddButton(row, "Left", {kCentre, {116, 116}, {-330, 0}}, ArtSprite("ArrowLeft"), "",
-              Menu(self, &LevelMenu::GoLeft));
-    AddButton(row, "Right", {kCentre, {116, 116}, {330, 0}}, ArtSprite("ArrowRight"), "",
-              Menu(self, &LevelMenu::GoRight));
+    AddMenuButton(row, "Left", {kCentre, {116, 116}, {-330, 0}}, ArtSprite("ArrowLeft"), "",
+                  Menu(self, &LevelMenu::GoLeft));
+    AddMenuButton(row, "Right", {kCentre, {116, 116}, {330, 0}}, ArtSprite("ArrowRight"), "",
+                  Menu(self, &LevelMenu::GoRight));
     GameObject& dots = Element(row, "Dots", {kCentre, {520, 72}});
     auto& grid = dots.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {36, 36};
@@ -173,8 +175,8 @@ void Paging(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& s
 }
 
 void Footer(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {
-    engine::Button& play = AddButton(canvas, "Continue", {kBottom, {620, 160}, {0, 190}}, ArtSprite("Button"),
-                                     Tr("continue"), Menu(self, &LevelMenu::continueLevel), 62);
+    engine::Button& play = AddMenuButton(canvas, "Continue", {kBottom, {620, 160}, {0, 190}}, ArtSprite("Button"),
+                                         Tr("continue"), Menu(self, &LevelMenu::continueLevel), 62);
     menu.TextContinue = play.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
     GameObject& mask = Fill(canvas, "Mask");
     engine::Image& black = AddImage(mask, nullptr, Color::Black());
@@ -202,6 +204,7 @@ void BuildLevelSelectScene() {
     Paging(canvas, menu, self);
     Footer(canvas, menu, self);
     engine::CreateObject("SwipeHandler").AddComponent<game::SwipeHandler>();
+    OnBackButton(Menu(self, &LevelMenu::backMain));
     AddLoadingOverlay();
 }
 

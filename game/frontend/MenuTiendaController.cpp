@@ -164,6 +164,7 @@ void MenuTiendaController::BuyBooster(const Booster& booster) {
     if (launched_ || !gm || gm->*booster.flag) return;
     const int price = this->*booster.cost;
     if (gm->Coins < price) {
+        PlayMenuSound(&SoundManager::clic_ui);
         OpenNoCoinsWindow();
         return;
     }
@@ -190,11 +191,15 @@ void MenuTiendaController::OpenNoCoinsWindow() {
 }
 
 void MenuTiendaController::GetCoinsButton() {
-    if (CoinVideoReady()) Show(windowGetCoins, true);
+    if (!CoinVideoReady()) return;
+    PlayMenuSound(&SoundManager::clic_ui);
+    Show(windowGetCoins, true);
 }
 
 void MenuTiendaController::GetEnergyButton() {
-    if (EnergyVideoReady()) Show(windowGetEnergy, true);
+    if (!EnergyVideoReady()) return;
+    PlayMenuSound(&SoundManager::clic_ui);
+    Show(windowGetEnergy, true);
 }
 
 void MenuTiendaController::RewardedVideoCoins() {
@@ -206,11 +211,13 @@ void MenuTiendaController::RewardedVideosEnergy() {
 }
 
 void MenuTiendaController::RewardedVideoCoinsPopup(engine::GameObject& popup) {
+    PlayMenuSound(&SoundManager::clic_ui);
     popup.SetActive(false);
     RewardedVideoCoins();
 }
 
 void MenuTiendaController::RewardedVideoEnergyPopup(engine::GameObject& popup) {
+    PlayMenuSound(&SoundManager::clic_ui);
     popup.SetActive(false);
     RewardedVideosEnergy();
 }
@@ -251,6 +258,18 @@ void MenuTiendaController::BackMain() {
     if (launched_) return;
     PlayMenuSound(&SoundManager::clic_ui);
     LevelChanger::GoTo(scenes::kLevelSelect);
+}
+
+void MenuTiendaController::Back() {
+    // The reward window can open over the others: it is the first to close.
+    for (const auto& window : {windowObtainedCoinsOrEnergy, windowNoEnoughButtonEnergy, windowNoEnoughCoins,
+                               windowGetCoins, windowGetEnergy}) {
+        if (window && window->activeSelf()) {
+            ClosePopup(*window);
+            return;
+        }
+    }
+    BackMain();
 }
 
 // ---- helpers --------------------------------------------------------------------

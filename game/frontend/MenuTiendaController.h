@@ -67,6 +67,8 @@ public:
     void RewardedVideoEnergyPopup(engine::GameObject& popup);
     void ClosePopup(engine::GameObject& popup);
     void BackMain();
+    // The back button: closes the window on top, or goes back to level select.
+    void Back();
 
     // What a coin or energy video pays, from the ad controller.
     void ShowGetCoins(int cantidad);

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -145,6 +146,26 @@ TEST_F(Hangar, ALaunchWithTooLittlePaysNothingAndSaysWhatIsShort) {
         rt.RunFor(2);
         EXPECT_EQ(ActiveScene(), kHangar);
     }
+}
+
+TEST_F(Hangar, TheBackButtonClosesTheWindowOnTopThenLeaves) {
+    MenuTiendaController& s = OpenHangar();
+    progress().Coins = 0;
+    progress().Energy = 0;
+    s.ChangePlayer(1);
+    s.StartRun();
+    const auto back = [this] {
+        Input::PressBack();
+        rt.Step();
+    };
+    back();
+    EXPECT_FALSE(Shown(s.windowNoEnoughButtonEnergy)) << "the window opened last, on top, closes first";
+    EXPECT_TRUE(Shown(s.windowNoEnoughCoins));
+    back();
+    EXPECT_FALSE(Shown(s.windowNoEnoughCoins));
+    EXPECT_EQ(ActiveScene(), kHangar);
+    back();
+    EXPECT_TRUE(RunUntilScene(3));
 }
 
 TEST_F(Hangar, ABoosterBoughtWithItsExactPriceIsSavedAndSoldOnce) {

@@ -214,6 +214,12 @@ TEST_F(LevelSelect, ALockedLevelCannotBeStarted) {
     EXPECT_EQ(progress().cLevel, 0);
 }
 
+TEST_F(LevelSelect, TheBackButtonLeadsToTheMainMenu) {
+    OpenLevelSelect();
+    Input::PressBack();
+    EXPECT_TRUE(RunUntilScene(2));
+}
+
 TEST_F(LevelSelect, ContinueStartsTheFurthestLevelThatCanBePlayed) {
     struct Case {
         const char* what;
