@@ -161,10 +161,10 @@ void Strip(GameObject& canvas, LevelMenu& menu) {
 
 void Paging(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {
     GameObject& row = Element(canvas, "Paging", {kCentre, {1000, 130}, {0, -610}});
-    AddMenuButton(row, "Left", {kCentre, {116, 116}, {-330, 0}}, ArtSprite("ArrowLeft"), "",
-                  Menu(self, &LevelMenu::GoLeft));
-    AddMenuButton(row, "Right", {kCentre, {116, 116}, {330, 0}}, ArtSprite("ArrowRight"), "",
-                  Menu(self, &LevelMenu::GoRight));
+    menu.ButtonLeft = AddMenuButton(row, "Left", {kCentre, {116, 116}, {-330, 0}}, ArtSprite("ArrowLeft"), "",
+                                    Menu(self, &LevelMenu::GoLeft));
+    menu.ButtonRight = AddMenuButton(row, "Right", {kCentre, {116, 116}, {330, 0}}, ArtSprite("ArrowRight"), "",
+                                     Menu(self, &LevelMenu::GoRight));
     GameObject& dots = Element(row, "Dots", {kCentre, {520, 72}});
     auto& grid = dots.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {36, 36};

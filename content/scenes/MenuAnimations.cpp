@@ -38,13 +38,13 @@ Controller HangarShip() {
     const float end = kTakeOffSeconds;
     auto takeOff = Clip("Despegar", end);
     takeOff->AddCurve("Craft", AnimatedProperty::LocalPositionY,
-                      {{0, 0}, {0.3f, -24}, {0.55f, 40}, {0.9f, 420}, {end, 1900}});
-    takeOff->AddCurve("Craft", AnimatedProperty::LocalScale, {{0, 1}, {0.3f, 0.94f}, {0.55f, 1.02f}, {end, 0.7f}});
+                      {{0, 0}, {0.25f, -24}, {0.45f, 40}, {0.75f, 420}, {end, 1900}});
+    takeOff->AddCurve("Craft", AnimatedProperty::LocalScale, {{0, 1}, {0.25f, 0.94f}, {0.45f, 1.02f}, {end, 0.7f}});
     takeOff->AddCurve("Craft/Flame", AnimatedProperty::Active, {{0, 0}, {0.2f, 1}});
-    takeOff->AddCurve("Craft/Flame", AnimatedProperty::LocalScale, {{0, 0.3f}, {0.3f, 0.8f}, {0.55f, 1.5f}, {end, 2}});
+    takeOff->AddCurve("Craft/Flame", AnimatedProperty::LocalScale, {{0, 0.3f}, {0.25f, 0.8f}, {0.45f, 1.5f}, {end, 2}});
     takeOff->AddCurve("Info", AnimatedProperty::LocalPositionY, {{0, 0}, {0.5f, -1500}});
     takeOff->AddEvent(0.02f, "SoundOnAnimIn");
-    takeOff->AddEvent(0.5f, "SoundOnAnimOut");
+    takeOff->AddEvent(0.4f, "SoundOnAnimOut");
     takeOff->AddEvent(end, "OnCompleteAnimacion");
 
     auto c = std::make_shared<AnimatorController>();

@@ -19,6 +19,6 @@ std::shared_ptr<engine::AnimatorController> HangarShip();
 // and "Bottom" down, out of the way of the take-off.
 std::shared_ptr<engine::AnimatorController> HangarMenu();
 
-inline constexpr float kTakeOffSeconds = 1.5f;
+inline constexpr float kTakeOffSeconds = 1.2f;
 
 }  // namespace content::animations

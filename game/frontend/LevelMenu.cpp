@@ -172,6 +172,8 @@ void LevelMenu::RedrawDots() {
         if (auto* image = pageDots[p]->GetComponent<engine::Image>())
             image->SetColor(engine::Color::White().WithAlpha(p == page ? 1 : 0.5f));
     }
+    if (ButtonLeft) ButtonLeft->interactable = page > 0;
+    if (ButtonRight) ButtonRight->interactable = page < pages;
 }
 
 void LevelMenu::FadeFromBlack() {

@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 
 namespace engine {
+class Button;
 class Image;
 class RectTransform;
 class Text;
@@ -66,6 +67,8 @@ public:
     std::vector<engine::Color> colorNebulosa;
     bool isMoving = false;
     bool canmove = true;
+    // The page arrows, each shown disabled where there is no page to go to.
+    engine::Ref<engine::Button> ButtonLeft, ButtonRight;
     // Which level indices have something to play; a level without is shown
     // locked, however far the player has come. Empty: every level has.
     std::vector<bool> levelPlayable;
