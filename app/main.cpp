@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/Options.h"
+#include "content/levels/LevelLibrary.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DirectStart.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -101,7 +102,8 @@ int ReportLevelRun(engine::Runtime& runtime, const app::Options& opt) {
 
 int main(int argc, char** argv) {
     app::Options opt;
-    if (auto code = app::ParseOptions(argc, argv, opt)) return *code;
+    if (auto code = app::ParseOptions(argc, argv, opt, content::LevelLibrary::CountIn(content::GameLevelDirectory())))
+        return *code;
     engine::log::Init(opt.logLevel);
     if (!opt.lang.empty()) engine::OverrideSystemLanguage(opt.lang);
 
