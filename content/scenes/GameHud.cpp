@@ -12,6 +12,7 @@
 #include "game/levelrun/ProgressBar.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/services/Settings.h"
+#include "game/services/SoundManager.h"
 
 namespace content {
 
@@ -24,11 +25,19 @@ using namespace ui;
 
 namespace {
 
+// Every button of the game scene clicks, on the interface channel, before it acts.
+std::function<void()> Clicking(std::function<void()> action) {
+    return [action = std::move(action)] {
+        if (game::SoundManager* sound = game::SoundManager::instance.get()) sound->PlaySoundIU(sound->clic_ui);
+        action();
+    };
+}
+
 // A button press that reaches the run, if there is one.
 std::function<void()> Run(void (GameController::*action)()) {
-    return [action] {
+    return Clicking([action] {
         if (GameController* run = GameController::instance.get()) (run->*action)();
-    };
+    });
 }
 
 const Color kGold = Color::FromBytes(255, 214, 90);
@@ -75,10 +84,11 @@ void Hud(GameObject& canvas, GameHud& out) {
     out.instruction = Label(canvas, "Instruction", {kBottom, {1000, 120}, {0, 130}},
                             "Drag anywhere to fly. Your guns fire by themselves.", 44, TextAnchor::MiddleCentre, kSky);
 
-    engine::Button& laser =
-        AddButton(canvas, "LaserButton", {kBottomRight, {190, 190}, {-140, 200}}, ArtSprite("LaserButton"), "", [] {
-            if (GameController* run = GameController::instance.get()) run->ActivateLaser(true);
-        });
+    engine::Button& laser = AddButton(canvas, "LaserButton", {kBottomRight, {190, 190}, {-140, 200}},
+                                      ArtSprite("LaserButton"), "", Clicking([] {
+                                          if (GameController* run = GameController::instance.get())
+                                              run->ActivateLaser(true);
+                                      }));
     GameObject& bar = Element(laser.gameObject(), "Countdown", {kBottom, {190, 26}, {0, -30}});
     AddImage(bar, ArtSprite("BarFrame"));
     engine::Image& mask = AddImage(Fill(bar, "Fill", 4), ArtSprite("BarFill"));
@@ -131,12 +141,12 @@ void PausePanel(GameObject& canvas, GameHud& out) {
     settings.musicIcon = music;
     settings.soundIcon = sound;
     engine::Ref<game::Settings> s(settings);
-    music.AddComponent<engine::Button>().onClick.AddListener([s] {
+    music.AddComponent<engine::Button>().onClick.AddListener(Clicking([s] {
         if (s) s->MusicButtonPush();
-    });
-    sound.AddComponent<engine::Button>().onClick.AddListener([s] {
+    }));
+    sound.AddComponent<engine::Button>().onClick.AddListener(Clicking([s] {
         if (s) s->SoundButtonPush();
-    });
+    }));
     PanelButton(panel, "Continue", -230, "Continue", Run(&GameController::ContinueLevel));
     PanelButton(panel, "Restart", -410, "Restart", Run(&GameController::Restart));
     panel.AddComponent<game::PanelEventAnimator>();

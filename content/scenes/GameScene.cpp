@@ -1,7 +1,6 @@
 #include "content/scenes/GameScene.h"
 
 #include "content/art/Art.h"
-#include "content/audio/GameSounds.h"
 #include "content/levels/LevelLibrary.h"
 #include "content/prefabs/Layers.h"
 #include "content/prefabs/Parts.h"
@@ -10,7 +9,6 @@
 #include "content/scenes/GameHud.h"
 #include "content/scenes/PlayerShips.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/camera/Camera.h"
@@ -76,10 +74,10 @@ std::vector<Ref<GameObject>> Levels(const std::vector<Ref<engine::SpriteRenderer
 // One object-pool group per world, each with what its levels spawn most.
 std::vector<Ref<GameObject>> PoolGroups() {
     const std::pair<const char*, int> stock[] = {
-        {"LaserShot", 48},  {"Rocket", 12},        {"EnemyBullet", 40}, {"AimedBullet", 24}, {"EnemyBolt", 12}, {"RingBullet", 20},
-        {"Explosion", 12},  {"FloatingScore", 12}, {"RayBurn", 8},      {"Scout", 12},     {"Fighter", 8},
-        {"Gunship", 4},     {"Bomber", 2},         {"Coin", 8},         {"EnergyCell", 4}, {"LifeBonus", 2},
-        {"ShieldBonus", 2}, {"FullPowerBonus", 2},
+        {"LaserShot", 48},  {"Rocket", 12},     {"EnemyBullet", 40},   {"AimedBullet", 24}, {"EnemyBolt", 12},
+        {"RingBullet", 20}, {"Explosion", 12},  {"FloatingScore", 12}, {"RayBurn", 8},      {"Scout", 12},
+        {"Fighter", 8},     {"Gunship", 4},     {"Bomber", 2},         {"Coin", 8},         {"EnergyCell", 4},
+        {"LifeBonus", 2},   {"ShieldBonus", 2}, {"FullPowerBonus", 2},
     };
     std::vector<Ref<GameObject>> out;
     for (int w = 1; w <= kWorlds; ++w) {
@@ -137,11 +135,6 @@ void BuildGameScene() {
     run.progressBarLaser = hud.laserBar;
     run.buttonsWindowWin = hud.winButtons;
     run.creditos = hud.credits;
-    auto& laserHum = go.AddChild("LaserSound").AddComponent<engine::AudioSource>();
-    laserHum.clip = GameSound("laserLoop");
-    laserHum.loop = true;
-    laserHum.volume = 0.45f;
-    run.audiosourceLaser = laserHum;
 }
 
 }  // namespace content

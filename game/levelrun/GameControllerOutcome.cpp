@@ -232,7 +232,6 @@ void GameController::OpenMenuScreen() { LeaveTo(std::string(scenes::NameOf(scene
 void GameController::OpenTiendaScreen() { LeaveTo(std::string(scenes::NameOf(scenes::kHangar))); }
 
 void GameController::LeaveTo(const std::string& scene) {
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySoundFX(sound->clic_ui);
     engine::SceneManager::LoadScene(scene);
     if (SoundManager* sound = SoundManager::instance.get()) sound->ChangeMusic(sound->MenuMusic);
     Progress().StateGame = State::isRun;

@@ -13,6 +13,7 @@
 #include "engine/render/sprite/Sprite.h"
 
 namespace engine {
+class AudioSource;
 class Image;
 class LineRenderer;
 class ParticleSystem;
@@ -61,6 +62,7 @@ public:
     int maxweaponPower = 4;
     float CurrentTimeBonus = 0;
     float CurrentTimeWeaponPower = 0;
+    engine::Ref<engine::AudioSource> rayHum;  // sounds, looping, while the ray is on
 
     void OnCreated() override;
     void OnFirstFrame() override;
