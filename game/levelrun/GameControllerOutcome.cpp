@@ -125,6 +125,9 @@ engine::Routine GameController::GameWinCor() {
         Show(buttonsWindowWin, false);
         Show(creditos, true);
     }
+    // The ship has left the field: what it did not pick up is put away (pooled
+    // copies go back to the pool) rather than fall on behind the panel.
+    for (GameObject* pickup : engine::FindAllWithTag("Bonus")) pickup->SetActive(false);
     Show(levelCompletePanel, true);
     co_await engine::Wait(0.5f);
     AskForInterstitial();
