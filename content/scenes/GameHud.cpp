@@ -4,6 +4,7 @@
 
 #include "content/art/Art.h"
 #include "content/scenes/GameAnimations.h"
+#include "content/ui/HudBand.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
 #include "game/levelrun/GameController.h"
@@ -58,6 +59,9 @@ engine::Button& PanelButton(GameObject& parent, const std::string& name, float y
 }
 
 void Hud(GameObject& canvas, GameHud& out) {
+    // First, so that everything of the HUD is drawn over it.
+    AddImage(Element(canvas, "HudBand", {kTop, {1080, kHudBandHeight}, {0, 0}, {0.5f, 1}}), ArtSprite("HudShade"))
+        .raycastTarget = false;
     GameObject& score = Element(canvas, "ScoreText", {kTopLeft, {520, 90}, {40, -40}, {0, 1}});
     score.SetTag("Score");
     AddText(score, "0", 64, TextAnchor::MiddleLeft, Color::White(), true);
