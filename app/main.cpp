@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "app/Options.h"
+#include "content/art/Art.h"
+#include "content/audio/GameSounds.h"
 #include "content/levels/LevelLibrary.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DirectStart.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
 #include "engine/input/SdlTouchSource.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/SqlitePrefStore.h"
@@ -123,8 +126,16 @@ int main(int argc, char** argv) {
     ro.renderer = std::move(window);
     engine::Runtime runtime(std::move(ro));
     std::optional<engine::SdlTouchSource> fingers;
-    if (view) fingers.emplace(runtime.touches(), *view);
+    if (view) fingers.emplace(runtime.touches(), runtime.backKey(), *view);
 
+    // A window shows the pictures and plays the sounds: make them all off the main
+    // thread while the first screens run. Headless runs make none of them.
+    std::optional<engine::WorkerPool> workers;
+    if (view) {
+        workers.emplace();
+        content::PaintAllArt(*workers);
+        content::MakeGameSounds(*workers);
+    }
     if (!StartScene(runtime, opt)) return EXIT_FAILURE;
     ArmShip(opt);
     if (opt.autoplay) {
@@ -140,6 +151,7 @@ int main(int argc, char** argv) {
     auto last = std::chrono::steady_clock::now();
     for (long i = 0; frames < 0 || i < frames; ++i) {
         if (fingers && !fingers->Poll()) break;
+        if (engine::Application::IsQuitting()) break;
         if (fixedSteps) {
             runtime.Step();
             continue;

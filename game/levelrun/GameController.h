@@ -134,6 +134,7 @@ public:
     void Restart();
     void NextLevel();
     void OpenMenuScreen();
+    void Back();
     void OpenTiendaScreen();
     void GoCreditos();
 
@@ -145,7 +146,10 @@ public:
     static int MusicWorldFor(int levelIndex);
 
 private:
+    // The level clock: a second of running play at a time, until the run stops
+    // (game over, win); a revival starts it again.
     engine::Routine TimeCountWaitAsecond();
+    void StartClock();
     engine::Routine GameOverCor();
     engine::Routine WaitForBullet();
     engine::Routine GameWinCor();
@@ -168,6 +172,7 @@ private:
     int Energy_ = 0;
     engine::Ref<LevelController> levelController;
     int timeCount_ = 0;
+    bool clockRunning_ = false;
     int totalEnemies = 0;
     bool enemiesKilled_ = false;
     int starsWon_ = 0;

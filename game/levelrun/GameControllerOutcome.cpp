@@ -89,6 +89,7 @@ void GameController::Revivir(int /*vidas: one life is given*/) {
     gm.StateGame = State::isRun;
     enemiesKilled_ = false;
     engine::Time::SetTimeScale(1);
+    StartClock();  // the time that rates the stars goes on with the play
 }
 
 // ---- the win ---------------------------------------------------------------------
@@ -162,9 +163,8 @@ void GameController::SaveLevelCompleted() {
 
     // The stars now stored for the level; the store answers when the list was
     // never filled (a run started without level select).
-    const int stored = level < static_cast<int>(gm.lvStar.size())
-                           ? gm.lvStar[level]
-                           : Prefs::GetInt(GalaxyManager::LevelStarKey(level), 0);
+    const int stored =
+        level < static_cast<int>(gm.lvStar.size()) ? gm.lvStar[level] : GalaxyManager::StoredStars(level);
 
     const int coinReward = RewardFor(coins_, rewadsCoinCompleteLevel, stored, lives);
     SetText(CoinPanelWin, std::to_string(coinReward));
@@ -238,6 +238,18 @@ void GameController::LeaveTo(const std::string& scene) {
     engine::SceneManager::LoadScene(scene);
     if (SoundManager* sound = SoundManager::instance.get()) sound->ChangeMusic(sound->MenuMusic);
     Progress().StateGame = State::isRun;
+}
+
+// The back button: in play it pauses, on the pause panel it resumes, and on the
+// win and game-over panels it leaves for level select.
+void GameController::Back() {
+    const auto shown = [](const engine::Ref<GameObject>& panel) { return panel && panel->activeSelf(); };
+    if (shown(pausePanel))
+        ContinueLevel();
+    else if (shown(pauseButton))
+        OpenPauseMenu();
+    else if (shown(levelCompletePanel) || shown(gameOverScreen))
+        OpenMenuScreen();
 }
 
 void GameController::GoCreditos() { LevelChanger::GoTo(scenes::kCredits); }
