@@ -11,6 +11,7 @@
 #include "content/levels/LevelLibrary.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DirectStart.h"
+#include "content/ui/Fonts.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
         return *code;
     engine::log::Init(opt.logLevel);
     if (!opt.lang.empty()) engine::OverrideSystemLanguage(opt.lang);
+    content::ui::UseGameFonts();
 
     engine::RuntimeOptions ro;
     ro.seed = SeedFrom(opt);
