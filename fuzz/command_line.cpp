@@ -2,7 +2,7 @@
 // exception out of the parser. The input is the arguments, one a line.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     app::Options options;
-    app::ParseOptions(static_cast<int>(args.size()), argv.data(), options);
+    std::ostringstream info, errors;
+    app::ParseOptions(static_cast<int>(args.size()), argv.data(), options, 3, info, errors);
     return 0;
 }

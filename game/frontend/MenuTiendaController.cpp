@@ -225,7 +225,7 @@ void MenuTiendaController::RewardedVideoEnergyPopup(engine::GameObject& popup) {
 void MenuTiendaController::ShowGetCoins(int cantidad) {
     PlayMenuSound(&SoundManager::coin);
     if (GalaxyManager* gm = GalaxyManager::instance.get()) {
-        gm->Coins += cantidad;
+        gm->Coins = engine::SaturatingAdd(gm->Coins, cantidad);
         gm->SaveCoin();
     }
     ShowObtained("obtainedCoins", cantidad, true);
@@ -234,7 +234,7 @@ void MenuTiendaController::ShowGetCoins(int cantidad) {
 void MenuTiendaController::ShowGetEnergy(int cantidad) {
     PlayMenuSound(&SoundManager::coin);
     if (GalaxyManager* gm = GalaxyManager::instance.get()) {
-        gm->Energy += cantidad;
+        gm->Energy = engine::SaturatingAdd(gm->Energy, cantidad);
         gm->SaveEnergy();
     }
     ShowObtained("obtainedEnergy", cantidad, false);
