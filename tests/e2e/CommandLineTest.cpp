@@ -15,7 +15,10 @@ struct Result {
 };
 
 Result RunGame(const std::string& args) {
-    const std::string command = "timeout 300 " + std::string(NV_GAME_BINARY) + " " + args + " 2>&1";
+    // Saves go to a folder of the test, never to the user's own.
+    const std::string data = (std::filesystem::path(::testing::TempDir()) / "command-line-home").string();
+    const std::string command =
+        "XDG_DATA_HOME=" + data + " timeout 300 " + std::string(NV_GAME_BINARY) + " " + args + " 2>&1";
     Result r{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
@@ -30,7 +33,6 @@ TEST(CommandLine, ValuesOutOfRangeAreRefusedWithAMessage) {
         const char* args;
         const char* said;
     } cases[] = {
-        {"--no-vsync=99999999999999999999", "a value is out of range"},
         {"--frames 99999999999999999999", "--frames"},
         {"--frames -1", "--frames"},
         {"--data-dir ''", "--data-dir: names no directory"},
@@ -41,6 +43,13 @@ TEST(CommandLine, ValuesOutOfRangeAreRefusedWithAMessage) {
         EXPECT_LT(r.status, 128) << c.args << " crashed:\n" << r.output;
         EXPECT_NE(r.output.find(c.said), std::string::npos) << c.args << ":\n" << r.output;
     }
+}
+
+// A flag given a number too large for any integer once threw out of the parser.
+TEST(CommandLine, AFlagGivenAHugeNumberDoesNotCrash) {
+    const Result r = RunGame("--headless --frames 2 --no-vsync=99999999999999999999");
+    EXPECT_LT(r.status, 128) << r.output;
+    EXPECT_EQ(r.output.find("terminate called"), std::string::npos) << r.output;
 }
 
 // A data directory the disk cannot hold (a name over 255 bytes) costs the

@@ -3,6 +3,8 @@
 // rewards of videos.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
@@ -250,6 +252,20 @@ TEST_F(Hangar, WithoutAReadyVideoNoOfferIsShown) {
     EXPECT_FALSE(Shown(s.ButtonGetEnergy));
     s.GetCoinsButton();
     EXPECT_FALSE(Shown(s.windowGetCoins));
+}
+
+// A video's coins or energy on top of an amount near the largest stop there,
+// and are saved so, instead of wrapping round to a debt.
+TEST_F(Hangar, VideoRewardsStopAtTheLargestAmount) {
+    MenuTiendaController& s = OpenHangar();
+    progress().Coins = INT_MAX - 5;
+    progress().Energy = INT_MAX;
+    s.ShowGetCoins(20);
+    s.ShowGetEnergy(10);
+    EXPECT_EQ(progress().Coins, INT_MAX);
+    EXPECT_EQ(progress().Energy, INT_MAX);
+    EXPECT_EQ(Stored("Coins"), INT_MAX);
+    EXPECT_EQ(Stored("Energy"), INT_MAX);
 }
 
 }  // namespace
