@@ -240,8 +240,8 @@ Window Popup(GameObject& canvas, const std::string& name, const char* titleKey, 
 
 engine::Button& WindowButton(const Window& w, const std::string& name, float y, const std::string& label,
                              std::function<void()> onClick) {
-    return AddMenuButton(*w.panel, name, {kBottom, {600, 150}, {0, y}}, ArtSprite("Button"), label, std::move(onClick),
-                         54);
+    return AddMenuButton(*w.panel, name, {kBottom, {720, 150}, {0, y}}, ArtSprite("Button"), label, std::move(onClick),
+                         46);
 }
 
 void CloseButton(const Window& w, const Ref<Shop>& self) {
