@@ -9,6 +9,7 @@
 #include "content/scenes/GameAnimations.h"
 #include "content/scenes/GameHud.h"
 #include "content/scenes/PlayerShips.h"
+#include "content/ui/LoadingOverlay.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
@@ -142,6 +143,7 @@ void BuildGameScene() {
     laserHum.loop = true;
     laserHum.volume = 0.45f;
     run.audiosourceLaser = laserHum;
+    ui::AddLoadingOverlay();
 }
 
 }  // namespace content
