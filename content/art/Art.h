@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/BossRig.h"
 #include "engine/render/sprite/Sprite.h"
 
 namespace content {
@@ -19,6 +20,12 @@ engine::SpriteRef ArtSprite(const std::string& name);
 
 // Paints every picture now, so that none is painted in the middle of play.
 void PaintAllArt();
+
+// How the pictures of the boss or mini-boss `name` ("Boss1", "MiniBoss3") go
+// together; nullptr, with a log line, when there is no such rig.
+const BossRig* FindBossRig(const std::string& name);
+// Every rig, a mini-boss and a boss for each world.
+const std::vector<BossRig>& BossRigs();
 
 // Every name there is a picture for, in the order of the art book.
 std::vector<std::string> ArtNames();
