@@ -23,6 +23,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--power", out.power, "Start with this weapon power")->check(CLI::Range(1, 4));
     cli.add_flag("--autoplay", out.autoplay,
                  "The autopilot plays; with --headless, print how the level ended and exit 0 on a win");
+    cli.add_option("--lang", out.lang, "Language of the texts: en or es (default: the system's)")
+        ->check(CLI::IsMember({"en", "es"}));
     cli.add_option("--log-level", out.logLevel, "Log level: trace, debug, info, warn, error, off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     cli.add_option("--screenshot", out.screenshot,

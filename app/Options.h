@@ -19,6 +19,7 @@ struct Options {
     bool autoplay = false;       // the autopilot plays
     std::string weapon;          // the ship's weapon mode at the start: laser, swirling, rocket or ray
     int power = 0;               // the ship's weapon power at the start, 1 to 4; 0: as usual
+    std::string lang;            // "en" or "es"; empty: the system's language
     std::string logLevel = "info";
     std::string screenshot;  // write the last frame here as a PNG, then exit
     int windowWidth = 540, windowHeight = 960;

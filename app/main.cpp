@@ -12,8 +12,8 @@
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
 #include "engine/input/SdlTouchSource.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/prefs/DataDirectory.h"
-#include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/render/backend/SdlRenderBackend.h"
 #include "engine/runtime/Runtime.h"
@@ -25,12 +25,9 @@ namespace {
 std::unique_ptr<engine::PrefStore> OpenPrefs(const app::Options& opt) {
     const std::filesystem::path dir =
         opt.dataDir.empty() ? engine::DefaultDataDirectory("nebula-vanguard") : std::filesystem::path(opt.dataDir);
-    if (auto store = engine::SqlitePrefStore::Open(dir / "prefs.db")) {
-        engine::log::Info("saved data in {}", store->file().string());
-        return store;
-    }
-    engine::log::Error("playing without saved progress: nothing will be kept");
-    return std::make_unique<engine::MemoryPrefStore>();
+    auto store = engine::SqlitePrefStore::Open(dir / "prefs.db");
+    engine::log::Info("saved data in {}", store->file().string());
+    return store;
 }
 
 uint64_t SeedFrom(const app::Options& opt) {
@@ -89,6 +86,7 @@ int main(int argc, char** argv) {
     app::Options opt;
     if (auto code = app::ParseOptions(argc, argv, opt)) return *code;
     engine::log::Init(opt.logLevel);
+    if (!opt.lang.empty()) engine::OverrideSystemLanguage(opt.lang);
 
     engine::RuntimeOptions ro;
     ro.seed = SeedFrom(opt);

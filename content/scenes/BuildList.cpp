@@ -1,19 +1,29 @@
 #include "content/scenes/BuildList.h"
 
 #include <charconv>
+#include <functional>
+#include <map>
 
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/StartupScene.h"
+#include "game/frontend/SceneList.h"
 
 namespace content {
 
 std::vector<engine::SceneDef> BuildList() {
-    return {
-        {0, "Startup", BuildStartupScene},
-        {5, "Game", BuildGameScene},
-        {100, "demo", BuildDemoScene},
+    namespace scenes = game::scenes;
+    const std::map<int, std::function<void()>> builders{
+        {scenes::kStartup, BuildStartupScene},
+        {scenes::kGame, BuildGameScene},
     };
+    std::vector<engine::SceneDef> list;
+    for (const scenes::Entry& scene : scenes::kList) {
+        if (auto it = builders.find(scene.buildIndex); it != builders.end())
+            list.push_back({scene.buildIndex, std::string(scene.name), it->second});
+    }
+    list.push_back({kDemoScene, "demo", BuildDemoScene});
+    return list;
 }
 
 int SceneIndexFrom(const std::vector<engine::SceneDef>& scenes, const std::string& indexOrName) {

@@ -2,6 +2,7 @@
 
 #include "content/levels/LevelLibrary.h"
 #include "engine/core/Log.h"
+#include "game/frontend/SceneList.h"
 #include "game/levelrun/GameController.h"
 #include "game/progress/GalaxyManager.h"
 
@@ -12,11 +13,11 @@ using game::GameController;
 
 namespace {
 
-constexpr int kGameScene = 5;
+constexpr int kGameScene = game::scenes::kGame;
 
 // The long-lived services of the start-up scene, without its hand-over to the menus.
 GalaxyManager& StartServices(engine::Runtime& runtime) {
-    runtime.LoadScene(0);
+    runtime.LoadScene(game::scenes::kStartup);
     runtime.Step();  // the progress store's first frame: the saved data
     GalaxyManager& progress = *GalaxyManager::instance;
     progress.CancelInvoke();
@@ -41,8 +42,8 @@ bool StartAtLevel(engine::Runtime& runtime, int number) {
 }
 
 bool StartInScene(engine::Runtime& runtime, int buildIndex) {
-    if (buildIndex == 0) {
-        runtime.LoadScene(0);
+    if (buildIndex == game::scenes::kStartup) {
+        runtime.LoadScene(buildIndex);
         return true;
     }
     GalaxyManager& progress = StartServices(runtime);

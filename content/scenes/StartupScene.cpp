@@ -2,14 +2,18 @@
 
 #include "content/art/Art.h"
 #include "content/audio/GameSounds.h"
+#include "content/lang/LanguageFiles.h"
+#include "content/lang/Tr.h"
 #include "content/levels/LevelLibrary.h"
 #include "content/prefabs/Layers.h"
+#include "content/ui/LoadingOverlay.h"
 #include "content/ui/Widgets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
 #include "engine/render/camera/Camera.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/services/LeaderBoardManager.h"
+#include "game/services/Localization.h"
 #include "game/services/MobileAdsScript.h"
 #include "game/services/SoundManager.h"
 
@@ -76,25 +80,36 @@ void Sound() {
     for (const Field& f : fields) s.*(f.clip) = GameSound(f.name);
 }
 
+// The language files are handed over before the component starts: it picks
+// the language as soon as it is created.
+void Texts() {
+    GameObject& go = engine::CreateObject("Localization");
+    go.SetActive(false);
+    go.AddComponent<game::Localization>().languages = LanguageFiles();
+    go.SetActive(true);
+}
+
 void Title() {
     GameObject& camera = engine::CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.AddComponent<engine::Camera>().backgroundColor = engine::Color::FromBytes(6, 8, 22);
     GameObject& canvas = ui::CanvasRoot("Canvas", 0);
-    ui::Label(canvas, "Title", {ui::kCentre, {1000, 200}, {0, 80}}, "NEBULA VANGUARD", 96,
-              engine::TextAnchor::MiddleCenter, engine::Color::FromBytes(170, 220, 255), true);
+    ui::Label(canvas, "Title", {ui::kCentre, {1000, 200}, {0, 80}}, Tr("title"), 96, engine::TextAnchor::MiddleCenter,
+              engine::Color::FromBytes(170, 220, 255), true);
 }
 
 }  // namespace
 
 void BuildStartupScene() {
     layers::Define();
+    Texts();
     PaintAllArt();  // every picture now, while the title shows, rather than mid-fight
     Progress();
     Sound();
     engine::CreateObject("LeaderBoardManager").AddComponent<game::LeaderBoardManager>();
     engine::CreateObject("MobileAdsScript").AddComponent<game::MobileAdsScript>();
     Title();
+    ui::AddLoadingOverlay();
 }
 
 }  // namespace content

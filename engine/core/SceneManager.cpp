@@ -83,5 +83,6 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return Core::Get().scenes().LoadAsync(name);
 }
 const ActiveScene& SceneManager::GetActiveScene() { return Core::Get().scenes().active(); }
+bool SceneManager::HasScene(int buildIndex) { return Core::Get().scenes().Find(buildIndex) != nullptr; }
 
 }  // namespace engine

@@ -62,6 +62,7 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static const ActiveScene& GetActiveScene();
+    static bool HasScene(int buildIndex);
 
 private:
     std::vector<SceneDef> scenes_;

@@ -5,10 +5,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 namespace engine {
 
 namespace {
+
+std::string& Override() {
+    static std::string language;
+    return language;
+}
 
 std::string FromPreferredLocales() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
@@ -41,9 +47,12 @@ std::string LanguageOfLocale(std::string_view locale) {
 }
 
 std::string SystemLanguage() {
+    if (!Override().empty()) return Override();
     std::string language = FromPreferredLocales();
     return language.empty() ? FromEnvironment() : language;
 }
+
+void OverrideSystemLanguage(std::string language) { Override() = std::move(language); }
 
 bool IsSystemLanguageSpanish() { return SystemLanguage() == "es"; }
 

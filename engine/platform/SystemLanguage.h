@@ -1,5 +1,6 @@
 // The language the user prefers, from the system's preferred locales (falling
-// back on the LC_ALL, LC_MESSAGES and LANG variables).
+// back on the LC_ALL, LC_MESSAGES and LANG variables), unless the program was
+// told to take another.
 #pragma once
 
 #include <string>
@@ -11,6 +12,10 @@ namespace engine {
 // the system names none.
 std::string SystemLanguage();
 bool IsSystemLanguageSpanish();
+
+// From now on SystemLanguage() answers `language` ("es"), as if the system had
+// chosen it; an empty one goes back to the system's.
+void OverrideSystemLanguage(std::string language);
 
 // The language of a locale name: "es_ES.UTF-8", "es-MX" and "ES" give "es";
 // "C", "POSIX" and what is no language code give "".

@@ -1,5 +1,6 @@
 // The persistent key-value preference store: integer, float and string values by
-// key. A value stored with another type reads as the caller's default.
+// key. A value stored with another type reads as the caller's default. Writes
+// made inside a transaction reach the disk together or not at all.
 #pragma once
 
 #include <optional>
@@ -20,6 +21,14 @@ public:
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
+
+    // Writes between Begin and Commit are saved as one; a transaction begun
+    // inside another joins it. Use PrefTransaction rather than these.
+    virtual void BeginTransaction() = 0;
+    virtual void CommitTransaction() = 0;
+    // How many times writes have been saved as one (a write outside any
+    // transaction counts on its own).
+    virtual int commits() const = 0;
 };
 
 // What components call; reads and writes the running game's store.

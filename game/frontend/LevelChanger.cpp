@@ -4,6 +4,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
+#include "game/frontend/SceneList.h"
 
 namespace game {
 
@@ -14,7 +15,15 @@ void LevelChanger::OnCreated() {
         engine::Destroy(gameObject());
 }
 
+bool LevelChanger::Reachable(int sceneIndex) {
+    if (engine::SceneManager::HasScene(sceneIndex)) return true;
+    engine::log::Error("no scene {} ('{}') in the build list; staying on this screen", sceneIndex,
+                       scenes::NameOf(sceneIndex));
+    return false;
+}
+
 void LevelChanger::GoTo(int sceneIndex) {
+    if (!Reachable(sceneIndex)) return;
     if (instance)
         instance->FadeToNextScene(sceneIndex);
     else
@@ -27,7 +36,7 @@ void LevelChanger::FadeToNextScene(int sceneIndex) {
         engine::log::Info("already changing scene; scene {} ignored", sceneIndex);
         return;
     }
-    StartRoutine(LoadingScreen(sceneIndex));
+    if (Reachable(sceneIndex)) StartRoutine(LoadingScreen(sceneIndex));
 }
 
 void LevelChanger::FadeToLevel(int levelIndex) {

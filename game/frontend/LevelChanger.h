@@ -36,6 +36,9 @@ public:
 
     // Where any screen goes through the overlay, or directly when the scene has none.
     static void GoTo(int sceneIndex);
+    // Whether the build list holds that scene; a move to one it lacks is logged
+    // and refused, so that the screen stays usable instead of waiting for ever.
+    static bool Reachable(int sceneIndex);
 
 private:
     engine::Routine LoadingScreen(int lvl);

@@ -3,8 +3,10 @@
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/prefs/PrefTransaction.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/LevelChanger.h"
+#include "game/frontend/SceneList.h"
 #include "game/levelrun/GameController.h"
 #include "game/levelrun/LevelController.h"
 #include "game/progress/GalaxyManager.h"
@@ -138,6 +140,9 @@ void GameController::SaveLevelCompleted() {
     engine::log::Info("level {} won: {} lives, {} s of {} s allowed, {} stars", level + 1, lives, timeCount_,
                       waves * timeCountLevel, stars);
 
+    // Everything the win writes reaches the disk as one: a crash never leaves the
+    // next level unlocked without the score, or the coins paid without the energy.
+    engine::PrefTransaction together;
     const int next = level < gm.TOTAL_LEVEL - 1 ? level + 1 : 0;
     if (gm.levelPassed < next) {
         Prefs::SetInt("levelPassed", next);
@@ -203,15 +208,15 @@ void GameController::NextLevel() {
     GalaxyManager& gm = Progress();
     if (gm.cLevel < gm.TOTAL_LEVEL - 1) {
         ++gm.cLevel;
-        LevelChanger::GoTo(5);
+        LevelChanger::GoTo(scenes::kGame);
     } else {
-        LevelChanger::GoTo(2);
+        LevelChanger::GoTo(scenes::kMainMenu);
     }
 }
 
-void GameController::OpenMenuScreen() { LeaveTo("MenuScene"); }
+void GameController::OpenMenuScreen() { LeaveTo(std::string(scenes::NameOf(scenes::kLevelSelect))); }
 
-void GameController::OpenTiendaScreen() { LeaveTo("Tienda"); }
+void GameController::OpenTiendaScreen() { LeaveTo(std::string(scenes::NameOf(scenes::kHangar))); }
 
 void GameController::LeaveTo(const std::string& scene) {
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySoundFX(sound->clic_ui);
@@ -220,6 +225,6 @@ void GameController::LeaveTo(const std::string& scene) {
     Progress().StateGame = State::isRun;
 }
 
-void GameController::GoCreditos() { LevelChanger::GoTo(6); }
+void GameController::GoCreditos() { LevelChanger::GoTo(scenes::kCredits); }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/prefs/PrefTransaction.h"
 #include "game/frontend/LevelChanger.h"
+#include "game/frontend/SceneList.h"
 #include "game/levelrun/GameController.h"
 #include "game/scene/KeepFirstInstance.h"
 
@@ -40,10 +42,12 @@ void GalaxyManager::InicializeEnergy() {
         Energy = 5;
         Prefs::SetInt("Energy", 5);
     }
-    Energy = Prefs::GetInt("Energy", 0);
+    Energy = Prefs::GetInt("Energy", 5);
 }
 
-void GalaxyManager::LoadNextScene() { LevelChanger::GoTo(Prefs::GetInt("IntroVista", 0) != 0 ? 2 : 1); }
+void GalaxyManager::LoadNextScene() {
+    LevelChanger::GoTo(Prefs::GetInt("IntroVista", 0) != 0 ? scenes::kMainMenu : scenes::kIntro);
+}
 
 void GalaxyManager::Init() {
     bestScore = StoredBestScoreTotal();
@@ -69,6 +73,7 @@ void GalaxyManager::ResetData() {
 }
 
 void GalaxyManager::SaveData() {
+    engine::PrefTransaction together;
     SaveCoin();
     SaveEnergy();
     for (std::size_t i = 0; i < NaveCost.size(); ++i) Prefs::SetInt(NaveCostKey(static_cast<int>(i)), NaveCost[i]);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
 
     void OnCreated() override;
 
+    // The chosen language's text; the key itself (logged once) when it has none.
     std::string GetString(const std::string& key);
     void SetLanguage(int id);
     void Generate();
@@ -35,14 +37,17 @@ public:
     int Subscribe(std::function<void()> listener);
     void Unsubscribe(int token);
 
-    // Reads one language file: key = text lines, "\n" escapes.
-    static Table Parse(const std::string& text);
+    // Reads one language file: key = text lines, "\n" escapes. What is odd in it
+    // (a repeated key, bytes that are not UTF-8) is logged with `source` and the
+    // line; nothing in it stops the reading.
+    static Table Parse(const std::string& text, const std::string& source = "language file");
 
 private:
     std::map<std::string, Table> data;
     const Table* current_ = nullptr;
     std::map<int, std::function<void()>> onLocalize_;
     int nextToken_ = 1;
+    std::set<std::string> missing_;  // keys already reported
 };
 
 }  // namespace game

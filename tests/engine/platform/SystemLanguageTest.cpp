@@ -35,4 +35,14 @@ TEST(SystemLanguage, SpanishOrNotFromTheEnvironment) {
     }
 }
 
+TEST(SystemLanguage, AnOverrideWinsOverTheSystemUntilCleared) {
+    ScopedEnv env;
+    env.Set("LANGUAGE", std::nullopt).Set("LC_MESSAGES", std::nullopt).Set("LC_ALL", std::nullopt);
+    env.Set("LANG", "en_US.UTF-8");
+    OverrideSystemLanguage("es");
+    EXPECT_TRUE(IsSystemLanguageSpanish());
+    OverrideSystemLanguage("");
+    EXPECT_FALSE(IsSystemLanguageSpanish());
+}
+
 }  // namespace

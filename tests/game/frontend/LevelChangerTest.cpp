@@ -63,6 +63,17 @@ TEST_F(Overlay, ASecondChangeWhileOneRunsIsIgnored) {
     EXPECT_TRUE(logs.Contains("already changing scene"));
 }
 
+TEST_F(Overlay, AMoveToAMissingSceneIsRefusedAndTheScreenStaysUsable) {
+    log::Capture logs;
+    LevelChanger::GoTo(4);
+    rt.RunFor(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
+    EXPECT_TRUE(logs.Contains("no scene 4 ('Tienda') in the build list"));
+    LevelChanger::GoTo(1);  // no load was started, so nothing blocks the next move
+    rt.RunFor(1.1);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+}
+
 TEST(OverlayAbsent, ScenesWithoutOneChangeAtTheEndOfTheFrame) {
     Runtime rt;
     rt.SetBuildList({{0, "A", [] {}}, {3, "B", [] {}}});

@@ -52,6 +52,18 @@ TEST_F(Outcome, ReplayBelowTheBestScoreKeepsScoreAndStarsAndPaysByTheOldStars) {
     EXPECT_FALSE(run().creditos->activeSelf());
 }
 
+// A crash can never leave half a win on disk: everything it writes is one commit.
+TEST_F(Outcome, AWinIsSavedAsOneCommit) {
+    Load(1);
+    PlayUntilControl();
+    KillEnemies();
+    const int before = rt.prefs().commits();
+    ASSERT_EQ(content::PlayUntilDecided(rt, 10).end, RunOutcome::End::Won);
+    EXPECT_EQ(rt.prefs().commits(), before + 1);
+    EXPECT_EQ(Stored("levelPassed"), 1);
+    EXPECT_GT(Stored("levelScore_0"), 0);
+}
+
 TEST_F(Outcome, LastLevelStaysUnlockedAndOffersTheCredits) {
     rt.prefs().SetInt("levelPassed", 2);
     Load(3);

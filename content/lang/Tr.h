@@ -1,0 +1,12 @@
+// The words a screen shows, by their key in the language files: the player's
+// language through Localization, or the built-in English texts where no
+// Localization runs (a scene built on its own, in a test).
+#pragma once
+
+#include <string>
+
+namespace content {
+
+std::string Tr(const std::string& key);
+
+}  // namespace content
