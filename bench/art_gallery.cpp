@@ -94,7 +94,7 @@ void Hud() {
     Label(canvas, "Coins", {kTopRight, {200, 84}, {-326, -46}, {0, 1}}, "1250", 56, engine::TextAnchor::MiddleLeft,
           Color::White(), true);
     AddImage(Element(canvas, "Pause", {kTopRight, {120, 120}, {-40, -30}, {1, 1}}), ArtSprite("PauseIcon"));
-    Label(canvas, "Score", {kTop, {400, 80}, {0, -40}}, "12 450", 64, engine::TextAnchor::MiddleCenter, Color::White(),
+    Label(canvas, "Score", {kTop, {400, 80}, {0, -40}}, "12 450", 64, engine::TextAnchor::MiddleCentre, Color::White(),
           true);
 }
 
@@ -177,7 +177,7 @@ void BossPage() {
     AddImage(Element(canvas, "Laser", {kBottomRight, {200, 200}, {-40, 40}, {1, 0}}), ArtSprite("LaserButton"));
     GameObject& panel = Element(canvas, "PausePanel", {kCentre, {860, 980}, {0, 40}});
     AddImage(panel, ArtSprite("Panel"));
-    Label(panel, "Title", {kTop, {700, 120}, {0, -90}}, "PAUSE", 84, engine::TextAnchor::MiddleCenter, Color::White(),
+    Label(panel, "Title", {kTop, {700, 120}, {0, -90}}, "PAUSE", 84, engine::TextAnchor::MiddleCentre, Color::White(),
           true);
     for (auto [name, x] : {std::pair{"StarFull", -190.0f}, {"StarFull", 0.0f}, {"StarEmpty", 190.0f}})
         AddImage(Element(panel, name, {kTop, {160, 160}, {x, -250}}), ArtSprite(name));

@@ -179,7 +179,9 @@ void TriggerWorldAlone(benchmark::State& state) {
 
     // Bodies are added in this order, so the ids tell the kinds apart.
     uint32_t order = 1;
-    auto add = [&](Vector2 at, float r, int layer) { return world.Add({Shape2D::Circle(at, r), layer, order++, 0}); };
+    auto add = [&](Vector2 at, float r, int layer) {
+        return world.Add({TriggerShape::Circle(at, r), layer, order++, 0});
+    };
     const std::size_t shots = w.shotX.size();
     for (std::size_t i = 0; i < shots; ++i) add({w.shotX[i], w.shotY[i]}, kShotRadius, kShotLayer);
     const BodyId firstTarget = static_cast<BodyId>(shots);
@@ -192,10 +194,10 @@ void TriggerWorldAlone(benchmark::State& state) {
         w.Move();
         BodyId id = 0;
         for (std::size_t i = 0; i < shots; ++i)
-            world.SetShape(id++, Shape2D::Circle({w.shotX[i], w.shotY[i]}, kShotRadius));
-        for (Vector2 t : w.targets) world.SetShape(id++, Shape2D::Circle(t, kTargetRadius));
+            world.SetShape(id++, TriggerShape::Circle({w.shotX[i], w.shotY[i]}, kShotRadius));
+        for (Vector2 t : w.targets) world.SetShape(id++, TriggerShape::Circle(t, kTargetRadius));
         for (int i = 0; i < kEnemyBullets; ++i)
-            world.SetShape(id++, Shape2D::Circle({w.bulletX[i], w.bulletY[i]}, kBulletRadius));
+            world.SetShape(id++, TriggerShape::Circle({w.bulletX[i], w.bulletY[i]}, kBulletRadius));
         world.Step();
         for (const ContactEvent& e : world.events()) {
             if (e.kind != ContactKind::Begin) continue;

@@ -74,15 +74,15 @@ Shape PaintHull(SpritePainter& p, const Shape& hull, const HullStyle& style) {
 }
 
 void PaintGlass(SpritePainter& p, const Shape& glass, Color tint) {
-    const auto box = glass.bounds().value_or(engine::Rect{-0.1f, -0.1f, 0.2f, 0.2f});
-    const Vector2 c = box.center();
-    const float r = std::max(box.width, box.height) * 0.6f;
+    const auto box = glass.bounds().value_or(engine::Rect{{-0.1f, -0.1f}, {0.1f, 0.1f}});
+    const Vector2 c = box.centre();
+    const float r = std::max(box.width(), box.height()) * 0.6f;
     PaintLit(p, glass,
              Paint::Radial(c + Vector2{-0.2f * r, 0.3f * r}, r,
                            {{0, Scaled(tint, 1.2f)}, {0.55f, tint}, {1, Scaled(tint, 0.25f)}}),
              r * 0.5f);
-    const Shape glint =
-        Shape::Ellipse(c + Vector2{-0.18f * box.width, 0.22f * box.height}, {box.width * 0.16f, box.height * 0.2f});
+    const Shape glint = Shape::Ellipse(c + Vector2{-0.18f * box.width(), 0.22f * box.height()},
+                                       {box.width() * 0.16f, box.height() * 0.2f});
     p.Fill(glint & glass, Color{1, 1, 1, 0.55f});
 }
 

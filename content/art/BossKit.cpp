@@ -3,7 +3,8 @@
 namespace content::art {
 
 engine::SpriteFormat PartFormat(engine::Rect area, float pixelsPerUnit) {
-    return {area.size(), pixelsPerUnit, {-area.x / area.width, -area.y / area.height}};
+    const Vector2 size = area.size();
+    return {size, pixelsPerUnit, {-area.min.x / size.x, -area.min.y / size.y}};
 }
 
 void PaintRageGlow(SpritePainter& p, const Shape& silhouette, float reach, Color color) {

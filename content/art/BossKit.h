@@ -3,7 +3,7 @@
 #pragma once
 
 #include "content/art/ArtKit.h"
-#include "engine/render/Rect.h"
+#include "engine/core/Rect.h"
 #include "engine/render/sprite/SpriteFactory.h"
 
 namespace content::art {

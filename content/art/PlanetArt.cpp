@@ -15,11 +15,11 @@ using engine::mathf::Clamp01;
 // A ball lit from the upper left: `surface` gives the colour on the unit disc,
 // `air` the thin atmosphere at the rim and the halo around it.
 template <class Surface>
-void Planet(SpritePainter& p, Vector2 center, float radius, Surface surface, Color air) {
-    const Shape disc = Shape::Circle(center, radius);
+void Planet(SpritePainter& p, Vector2 centre, float radius, Surface surface, Color air) {
+    const Shape disc = Shape::Circle(centre, radius);
     p.Glow(disc, radius * 0.14f, air.WithAlpha(0.3f));
     p.Fill(disc, Paint::Custom([=](Vector2 pt) {
-               const Vector2 q = (pt - center) / radius;
+               const Vector2 q = (pt - centre) / radius;
                const float z = std::sqrt(std::max(0.0f, 1 - q.SqrLength()));
                const float light = std::max(0.0f, -0.55f * q.x + 0.45f * q.y + 0.7f * z);
                const float rim = std::pow(1 - z, 3.0f) * (0.25f + light);

@@ -9,14 +9,9 @@
 #include <optional>
 #include <string>
 
-namespace content {
+#include "content/levels/ContentError.h"
 
-struct ContentError {
-    std::string file;
-    std::string place;  // "/waves/2/speed (line 14)"
-    std::string what;
-    std::string Describe() const { return file + ": " + place + ": " + what; }
-};
+namespace content {
 
 class JsonDocument {
 public:

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/levels/JsonDocument.h"
+
 namespace content {
 
 using nlohmann::json;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "content/levels/JsonDocument.h"
+#include "content/levels/ContentError.h"
 #include "engine/core/Math.h"
 
 namespace content {

@@ -99,7 +99,7 @@ std::shared_ptr<engine::AnimatorController> PulsingPanel() {
 void Interface() {
     using namespace ui;
     GameObject& canvas = CanvasRoot("Canvas", 0);
-    Label(canvas, "Title", {kTop, {1000, 140}, {0, -110}}, "Engine demo", 84, engine::TextAnchor::MiddleCenter,
+    Label(canvas, "Title", {kTop, {1000, 140}, {0, -110}}, "Engine demo", 84, engine::TextAnchor::MiddleCentre,
           Color::White(), true);
     Label(canvas, "Caption", {kTop, {960, 200}, {0, -260}},
           "Sprites, particles, a line, world text,\nUI text, a button with a sound and an animated panel.", 40);

@@ -73,7 +73,7 @@ void Hud(GameObject& canvas, GameHud& out) {
     out.pauseButton = pause.gameObject();
 
     out.instruction = Label(canvas, "Instruction", {kBottom, {1000, 120}, {0, 130}},
-                            "Drag anywhere to fly. Your guns fire by themselves.", 44, TextAnchor::MiddleCenter, kSky);
+                            "Drag anywhere to fly. Your guns fire by themselves.", 44, TextAnchor::MiddleCentre, kSky);
 
     engine::Button& laser =
         AddButton(canvas, "LaserButton", {kBottomRight, {190, 190}, {-140, 200}}, ArtSprite("LaserButton"), "", [] {
@@ -102,8 +102,8 @@ void StartOverlay(GameObject& canvas, GameHud& out) {
     GameObject& overlay = Element(canvas, "StartOverlay", {kCentre, {900, 420}, {0, 160}});
     AddImage(overlay, ArtSprite("Panel"));
     out.levelText = Label(overlay, "LevelText", {kTop, {860, 150}, {0, -120}}, LevelTitle(), 96,
-                          TextAnchor::MiddleCenter, Color::White(), true);
-    Label(overlay, "Ready", {kBottom, {860, 120}, {0, 110}}, "Get ready!", 60, TextAnchor::MiddleCenter, kSky);
+                          TextAnchor::MiddleCentre, Color::White(), true);
+    Label(overlay, "Ready", {kBottom, {860, 120}, {0, 110}}, "Get ready!", 60, TextAnchor::MiddleCentre, kSky);
     overlay.AddComponent<game::PanelEventAnimator>();
     overlay.AddComponent<engine::Animator>().controller = animations::StartOverlay(2.2f);
 }
@@ -121,7 +121,7 @@ GameObject& SwitchIcon(GameObject& parent, const std::string& name, float x, con
 void PausePanel(GameObject& canvas, GameHud& out) {
     GameObject& shade = PanelBase(canvas, "PausePanel", {860, 1040});
     GameObject& panel = shade.transform().GetChild(0).gameObject();
-    out.pauseTitle = Label(panel, "Title", {kTop, {800, 140}, {0, -110}}, "Paused", 88, TextAnchor::MiddleCenter,
+    out.pauseTitle = Label(panel, "Title", {kTop, {800, 140}, {0, -110}}, "Paused", 88, TextAnchor::MiddleCentre,
                            Color::White(), true);
     out.musicText = Label(panel, "MusicText", {kCentre, {300, 70}, {-170, 80}}, "Music", 48);
     out.soundText = Label(panel, "SoundText", {kCentre, {300, 70}, {170, 80}}, "Sound", 48);
@@ -147,7 +147,7 @@ void PausePanel(GameObject& canvas, GameHud& out) {
 void GameOverPanel(GameObject& canvas, GameHud& out) {
     GameObject& shade = PanelBase(canvas, "GameOverPanel", {860, 960});
     GameObject& panel = shade.transform().GetChild(0).gameObject();
-    out.gameOverTitle = Label(panel, "Title", {kTop, {800, 150}, {0, -120}}, "Game over", 92, TextAnchor::MiddleCenter,
+    out.gameOverTitle = Label(panel, "Title", {kTop, {800, 150}, {0, -120}}, "Game over", 92, TextAnchor::MiddleCentre,
                               Color::FromBytes(255, 120, 120), true);
     out.finalScore = Label(panel, "FinalScore", {kCentre, {800, 100}, {0, 150}}, "Score", 60);
     engine::Button& revive = PanelButton(panel, "Revive", -20, "Revive", Run(&GameController::RewardedVideoRevivir));
@@ -162,7 +162,7 @@ void GameOverPanel(GameObject& canvas, GameHud& out) {
 void WinPanel(GameObject& canvas, GameHud& out) {
     GameObject& shade = PanelBase(canvas, "WinPanel", {880, 1180});
     GameObject& panel = shade.transform().GetChild(0).gameObject();
-    out.winTitle = Label(panel, "Title", {kTop, {820, 150}, {0, -110}}, "Level complete", 84, TextAnchor::MiddleCenter,
+    out.winTitle = Label(panel, "Title", {kTop, {820, 150}, {0, -110}}, "Level complete", 84, TextAnchor::MiddleCentre,
                          kGold, true);
     GameObject& stars = Element(panel, "Stars", {kTop, {700, 200}, {0, -330}});
     auto& shower = panel.AddComponent<game::MostrarEstrellasPanel>();

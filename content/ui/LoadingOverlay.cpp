@@ -44,7 +44,7 @@ void AddLoadingOverlay() {
     engine::GameObject& shade = Fill(canvas, "Shade");
     AddImage(shade, nullptr, engine::Color::FromBytes(6, 8, 22));  // also keeps touches from the screen below
     engine::GameObject& loading = Element(shade, "Loading", {kBottom, {760, 200}, {0, 330}});
-    AddText(Element(loading, "Label", {kTop, {760, 90}, {0, -45}}), Tr("loading"), 52, engine::TextAnchor::MiddleCenter,
+    AddText(Element(loading, "Label", {kTop, {760, 90}, {0, -45}}), Tr("loading"), 52, engine::TextAnchor::MiddleCentre,
             engine::Color::FromBytes(170, 220, 255), true);
     engine::GameObject& bar = Element(loading, "Bar", {kBottom, {700, 40}, {0, 30}});
     AddImage(bar, ArtSprite("BarFrame"));

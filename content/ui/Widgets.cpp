@@ -59,7 +59,7 @@ engine::Button& AddButton(GameObject& parent, const std::string& name, const Pla
     auto& button = go.AddComponent<engine::Button>();
     if (onClick) button.onClick.AddListener(std::move(onClick));
     if (!label.empty())
-        AddText(Fill(go, "Label"), label, fontSize, engine::TextAnchor::MiddleCenter, engine::Color::White(), true);
+        AddText(Fill(go, "Label"), label, fontSize, engine::TextAnchor::MiddleCentre, engine::Color::White(), true);
     return button;
 }
 

@@ -34,11 +34,11 @@ engine::GameObject& Fill(engine::GameObject& parent, const std::string& name, fl
 
 engine::Image& AddImage(engine::GameObject& go, engine::SpriteRef sprite, engine::Color color = engine::Color::White());
 engine::Text& AddText(engine::GameObject& go, const std::string& text, int fontSize,
-                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCentre,
                       engine::Color color = engine::Color::White(), bool bold = false);
 
 engine::Text& Label(engine::GameObject& parent, const std::string& name, const Place& place, const std::string& text,
-                    int fontSize, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                    int fontSize, engine::TextAnchor alignment = engine::TextAnchor::MiddleCentre,
                     engine::Color color = engine::Color::White(), bool bold = false);
 
 // A button with a background picture and, if given, a label over it.

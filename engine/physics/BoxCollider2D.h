@@ -10,7 +10,7 @@ class BoxCollider2D : public Collider2D {
 public:
     Vector2 size{1, 1};
 
-    Shape2D worldShape() const override;
+    TriggerShape worldShape() const override;
 };
 
 }  // namespace engine

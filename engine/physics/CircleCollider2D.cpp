@@ -4,9 +4,9 @@
 
 namespace engine {
 
-Shape2D CircleCollider2D::worldShape() const {
+TriggerShape CircleCollider2D::worldShape() const {
     const Vector2 s = WorldScale();
-    return Shape2D::Circle(WorldCentre(), radius * std::max(s.x, s.y));
+    return TriggerShape::Circle(WorldCentre(), radius * std::max(s.x, s.y));
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
 
-    Shape2D worldShape() const override;
+    TriggerShape worldShape() const override;
 };
 
 }  // namespace engine

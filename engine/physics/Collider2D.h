@@ -14,8 +14,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Bounds2D.h"
-#include "engine/physics/Shape2D.h"
+#include "engine/core/Rect.h"
+#include "engine/physics/TriggerShape.h"
 #include "engine/physics/TriggerWorld.h"
 
 namespace engine {
@@ -29,8 +29,8 @@ public:
     Vector2 offset{};
 
     // The shape as the transform stands now (not as of the last physics step).
-    virtual Shape2D worldShape() const = 0;
-    Bounds2D bounds() const { return worldShape().bounds(); }
+    virtual TriggerShape worldShape() const = 0;
+    Rect bounds() const { return worldShape().bounds(); }
 
 protected:
     Collider2D() = default;

@@ -126,7 +126,7 @@ void PhysicsWorld::SyncFresh() {
 }
 
 void PhysicsWorld::Sync(Collider2D& c) {
-    const Shape2D shape = c.worldShape();
+    const TriggerShape shape = c.worldShape();
     triggers_.SetShape(c.body_, shape);
     if (!triggers_.IsUsable(c.body_) && !c.warnedShape_) {
         c.warnedShape_ = true;
@@ -219,7 +219,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radiu
     }
     SyncFresh();
     found_.clear();
-    triggers_.Overlap(Shape2D::Circle(centre, radius), layerMask, found_);
+    triggers_.Overlap(TriggerShape::Circle(centre, radius), layerMask, found_);
     out.reserve(found_.size());
     for (BodyId id : found_) out.push_back(colliders_[id]);
     return out;

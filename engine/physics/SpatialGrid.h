@@ -16,14 +16,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/physics/Bounds2D.h"
+#include "engine/core/Rect.h"
 
 namespace engine {
 
 class SpatialGrid {
 public:
     struct Item {
-        Bounds2D box;
+        Rect box;
         uint32_t id;
     };
 
@@ -42,7 +42,7 @@ public:
 
     // Calls fn(id) once for every filed id whose box overlaps `query`.
     template <class Fn>
-    void Query(const Bounds2D& query, Fn&& fn);
+    void Query(const Rect& query, Fn&& fn);
 
     // Offers the ids filed along the ray from `origin` along the unit vector `dir`,
     // cell by cell, nearest first: fn(id) answers the distance of the best hit so
@@ -62,9 +62,7 @@ private:
         const float c = std::floor(v * inv_);
         return static_cast<int32_t>(c < -kCellLimit ? -kCellLimit : (c > kCellLimit ? kCellLimit : c));
     }
-    Range RangeOf(const Bounds2D& b) const {
-        return {CellOf(b.min.x), CellOf(b.min.y), CellOf(b.max.x), CellOf(b.max.y)};
-    }
+    Range RangeOf(const Rect& b) const { return {CellOf(b.min.x), CellOf(b.min.y), CellOf(b.max.x), CellOf(b.max.y)}; }
     uint32_t Slot(int32_t cx, int32_t cy) const {
         uint32_t h = static_cast<uint32_t>(cx) * 0x9E3779B1u ^ static_cast<uint32_t>(cy) * 0x85EBCA77u;
         h ^= h >> 15;
@@ -91,31 +89,31 @@ private:
     std::vector<uint32_t> stamps_;   // per id: the query that last reported it
     uint32_t stamp_ = 0;
     uint32_t mask_ = 0;
-    Bounds2D extent_{};
+    Rect extent_{};
     Range extentCells_{0, 0, -1, -1};
 };
 
 template <class Fn>
-void SpatialGrid::Query(const Bounds2D& query, Fn&& fn) {
-    if (items_.empty() || !query.Overlaps(extent_)) return;
+void SpatialGrid::Query(const Rect& query, Fn&& fn) {
+    if (items_.empty() || !query.Touches(extent_)) return;
     Range r = RangeOf(query);
     r = {std::max(r.x0, extentCells_.x0), std::max(r.y0, extentCells_.y0), std::min(r.x1, extentCells_.x1),
          std::min(r.y1, extentCells_.y1)};
     if (r.x0 == r.x1 && r.y0 == r.y1) {  // one cell: a bucket holds each id once, no stamps needed
         for (const Item& it : Bucket(r.x0, r.y0))
-            if (it.box.Overlaps(query)) fn(it.id);
+            if (it.box.Touches(query)) fn(it.id);
         return;
     }
     NextStamp();
     if (r.cells() > static_cast<int64_t>(items_.size())) {
         for (const Item& it : items_)
-            if (it.box.Overlaps(query) && TakeStamp(it.id)) fn(it.id);
+            if (it.box.Touches(query) && TakeStamp(it.id)) fn(it.id);
         return;
     }
     for (int32_t cy = r.y0; cy <= r.y1; ++cy)
         for (int32_t cx = r.x0; cx <= r.x1; ++cx)
             for (const Item& it : Bucket(cx, cy))
-                if (it.box.Overlaps(query) && TakeStamp(it.id)) fn(it.id);
+                if (it.box.Touches(query) && TakeStamp(it.id)) fn(it.id);
 }
 
 template <class Fn>

@@ -39,7 +39,7 @@ void TriggerWorld::SetCellSize(float size) {
     }
 }
 
-bool TriggerWorld::IsOversized(const Shape2D& s) const {
+bool TriggerWorld::IsOversized(const TriggerShape& s) const {
     return std::max(s.extent.x, s.extent.y) * 2 > kMaxSpanCells * cellSize_;
 }
 
@@ -114,7 +114,7 @@ void TriggerWorld::Remove(BodyId id, std::vector<BodyId>* endedWith) {
     --bodyCount_;
 }
 
-void TriggerWorld::Reshape(BodyId id, const Shape2D& shape) {
+void TriggerWorld::Reshape(BodyId id, const TriggerShape& shape) {
     Unlist(id);
     Body& b = bodies_[id];
     b.shape = shape;
@@ -179,9 +179,9 @@ void TriggerWorld::FindOversizedPairs(int a, int b) {
     const Layer& lb = layers_[b];
     for (const SpatialGrid::Item& big : layers_[a].oversized) {
         for (const SpatialGrid::Item& it : lb.regular)
-            if (big.box.Overlaps(it.box)) TestPair(big.id, it.id);
+            if (big.box.Touches(it.box)) TestPair(big.id, it.id);
         for (const SpatialGrid::Item& it : lb.oversized)  // each pair of two wide shapes once
-            if (it.id > big.id && big.box.Overlaps(it.box)) TestPair(big.id, it.id);
+            if (it.id > big.id && big.box.Touches(it.box)) TestPair(big.id, it.id);
     }
 }
 
@@ -275,13 +275,13 @@ std::optional<TriggerWorld::RayHit> TriggerWorld::Raycast(Vector2 origin, Vector
     return RayHit{best, origin + dir * bestDistance, bestDistance};
 }
 
-void TriggerWorld::Overlap(const Shape2D& shape, uint32_t layerMask, std::vector<BodyId>& out) {
+void TriggerWorld::Overlap(const TriggerShape& shape, uint32_t layerMask, std::vector<BodyId>& out) {
     const std::size_t from = out.size();
     auto consider = [&](BodyId id) {
         const Body& b = bodies_[id];
-        if (shape.Overlaps(b.shape)) out.push_back(id);
+        if (shape.Touches(b.shape)) out.push_back(id);
     };
-    const Bounds2D box = shape.bounds();
+    const Rect box = shape.bounds();
     ForEachBit(layerMask & OccupiedLayers(), [&](int l) {
         GridOf(l).Query(box, consider);
         for (const SpatialGrid::Item& it : layers_[l].oversized) consider(it.id);

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/physics/LayerMatrix.h"
-#include "engine/physics/Shape2D.h"
 #include "engine/physics/SpatialGrid.h"
+#include "engine/physics/TriggerShape.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ using BodyId = uint32_t;
 enum class ContactKind : uint8_t { Begin, Stay, End };
 
 struct BodyDef {
-    Shape2D shape;
+    TriggerShape shape;
     int layer = 0;        // 0..31
     uint32_t order = 0;   // unique per body: events and query results follow it
     uintptr_t group = 0;  // bodies of one non-zero group never meet
@@ -62,8 +62,8 @@ public:
     // Ends every contact of the body at once. The partners of the contacts that
     // were announced (see Announce) are appended to `endedWith`, in event order.
     void Remove(BodyId id, std::vector<BodyId>* endedWith = nullptr);
-    // A shape that is not usable (Shape2D::IsUsable) takes part in nothing.
-    void SetShape(BodyId id, const Shape2D& shape) {
+    // A shape that is not usable (TriggerShape::IsUsable) takes part in nothing.
+    void SetShape(BodyId id, const TriggerShape& shape) {
         Body& b = bodies_[id];
         if (shape.kind != b.shape.kind || !(shape.extent == b.shape.extent)) return Reshape(id, shape);
         if (shape.centre == b.shape.centre) return;
@@ -98,11 +98,11 @@ public:
     // a ray that starts inside a shape hits it at distance 0.
     std::optional<RayHit> Raycast(Vector2 origin, Vector2 dir, float maxDistance, uint32_t layerMask);
     // Every shape on the layers of `layerMask` that overlaps `shape`, by order.
-    void Overlap(const Shape2D& shape, uint32_t layerMask, std::vector<BodyId>& out);
+    void Overlap(const TriggerShape& shape, uint32_t layerMask, std::vector<BodyId>& out);
 
 private:
     struct Body {
-        Shape2D shape;
+        TriggerShape shape;
         uintptr_t group = 0;
         uint32_t order = 0;
         uint32_t listIndex = 0;          // place in its layer's list, while valid
@@ -133,9 +133,9 @@ private:
     };
 
     BodyId TakeFreeId(BodyId wanted);
-    void Reshape(BodyId id, const Shape2D& shape);
+    void Reshape(BodyId id, const TriggerShape& shape);
     void Relayer(BodyId id, int layer);
-    bool IsOversized(const Shape2D& s) const;
+    bool IsOversized(const TriggerShape& s) const;
     List& ListOf(const Body& b) { return b.oversized ? layers_[b.layer].oversized : layers_[b.layer].regular; }
     void Unlist(BodyId id);
     void Enlist(BodyId id);
@@ -149,7 +149,7 @@ private:
     void TestPair(BodyId i, BodyId j) {
         const Body& p = bodies_[i];
         const Body& q = bodies_[j];
-        if ((p.group != 0 && p.group == q.group) || !p.shape.Overlaps(q.shape)) return;
+        if ((p.group != 0 && p.group == q.group) || !p.shape.Touches(q.shape)) return;
         const Pair pair = p.order < q.order ? Pair{uint64_t(p.order) << 32 | q.order, i, j}
                                             : Pair{uint64_t(q.order) << 32 | p.order, j, i};
         if (const uint32_t k = FindContact(pair); k != kNoContact)

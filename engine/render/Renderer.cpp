@@ -45,15 +45,6 @@ void Renderer::LocalBoxToWorld(Vector2 lo, Vector2 hi, Vector2 (&corners)[4]) co
     }
 }
 
-Rect Renderer::BoxOf(const Vector2 (&c)[4]) {
-    Vector2 lo = c[0], hi = c[0];
-    for (const Vector2& p : c) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    return Rect::MinMax(lo, hi);
-}
-
 std::vector<const Renderer*> Renderer::InDrawingOrder() {
     // Sorting plain keys beside the pointers keeps the sort in the cache.
     struct Key {

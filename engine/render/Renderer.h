@@ -30,7 +30,6 @@ protected:
     // The world corners (lower-left, lower-right, upper-right, upper-left) of a
     // box given in this object's local space.
     void LocalBoxToWorld(Vector2 lo, Vector2 hi, Vector2 (&corners)[4]) const;
-    static Rect BoxOf(const Vector2 (&corners)[4]);
 
 private:
     uint64_t enabledSeq_ = 0;

@@ -21,7 +21,7 @@ float FitScale(Vector2 reference) {
     return std::min(sx, sy);
 }
 
-RectFrame FrameOfSize(Vector2 size) { return {size * 0.5f, {1, 1}, {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}}; }
+RectFrame FrameOfSize(Vector2 size) { return {size * 0.5f, {1, 1}, Rect::FromCorner(size * -0.5f, size)}; }
 
 Vector2 ScreenInUnits(float scale) {
     return {static_cast<float>(Screen::width()) / scale, static_cast<float>(Screen::height()) / scale};
@@ -32,8 +32,7 @@ void Visit(GameObject& go, const RectFrame& frame, std::optional<Rect> clip, flo
     for (const auto& c : go.components())
         if (auto* element = dynamic_cast<CanvasElement*>(c.get()); element && c->enabled()) element->Refresh();
     if (const auto* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled()) {
-        const Rect r = frame.canvasRect();
-        const Rect screen{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+        const Rect screen = frame.screenRect(scale);
         clip = clip ? clip->Intersect(screen) : screen;
     }
     for (const auto& c : go.components())

@@ -26,9 +26,6 @@ public:
     // Adds this element to the frame; `scale` is screen pixels per canvas unit.
     virtual void DrawWidget(DrawList& out, const RectFrame& frame, float scale, const std::optional<Rect>& clip) = 0;
 
-protected:
-    static Rect ToScreen(const RectFrame& frame, float scale);
-
 private:
     Color color_ = Color::White();
     Color stateTint_ = Color::White();

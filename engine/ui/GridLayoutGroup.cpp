@@ -12,7 +12,7 @@ namespace engine {
 int GridLayoutGroup::columnCount() const {
     if (columns > 0) return columns;
     const auto* rt = gameObject().GetComponent<RectTransform>();
-    const float width = rt ? rt->rect().width - paddingLeft - paddingRight : cellSize.x;
+    const float width = rt ? rt->rect().width() - paddingLeft - paddingRight : cellSize.x;
     const float step = cellSize.x + spacing.x;
     return std::max(1, step > 0 ? static_cast<int>(std::floor((width + spacing.x) / step)) : 1);
 }
@@ -30,9 +30,8 @@ void GridLayoutGroup::Refresh() {
     const int usedCols = std::min(cols, static_cast<int>(cells.size()));
     const Vector2 block{usedCols * cellSize.x + (usedCols - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y};
     const auto* own = gameObject().GetComponent<RectTransform>();
-    const Rect area = own ? own->rect() : Rect{0, 0, block.x, block.y};
-    const Rect inner{area.x + paddingLeft, area.y + paddingBottom, area.width - paddingLeft - paddingRight,
-                     area.height - paddingTop - paddingBottom};
+    const Rect area = own ? own->rect() : Rect{{0, 0}, block};
+    const Rect inner{area.min + Vector2(paddingLeft, paddingBottom), area.max - Vector2(paddingRight, paddingTop)};
     const Rect placed = TextLayout::Place(block, inner, childAlignment);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         RectTransform& cell = *cells[i];
@@ -40,10 +39,10 @@ void GridLayoutGroup::Refresh() {
         // Pinned to the parent's lower-left corner: positions in the parent's own units.
         cell.anchorMin = cell.anchorMax = {0, 0};
         cell.sizeDelta = cellSize;
-        const Vector2 cellMin{placed.x + col * (cellSize.x + spacing.x),
-                              placed.yMax() - (row + 1) * cellSize.y - row * spacing.y};
+        const Vector2 cellMin{placed.min.x + col * (cellSize.x + spacing.x),
+                              placed.max.y - (row + 1) * cellSize.y - row * spacing.y};
         const Vector2 pivotAt{cellMin.x + cell.pivot.x * cellSize.x, cellMin.y + cell.pivot.y * cellSize.y};
-        cell.SetAnchoredPosition(pivotAt - area.min());
+        cell.SetAnchoredPosition(pivotAt - area.min);
     }
 }
 

@@ -23,9 +23,7 @@ Graphic* PointerRouter::Hit(Vector2 p) {
         const float scale = canvas->scaleFactor();
         canvas->Walk([&](Graphic& g, const RectFrame& frame, const std::optional<Rect>& clip) {
             if (!g.raycastTarget) return;
-            const Rect r = frame.canvasRect();
-            const Rect screen{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
-            if (screen.Contains(p) && (!clip || clip->Contains(p))) top = &g;
+            if (frame.screenRect(scale).Contains(p) && (!clip || clip->Contains(p))) top = &g;
         });
     }
     return top;

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
-#include "engine/render/Rect.h"
+#include "engine/core/Rect.h"
 
 namespace engine {
 
@@ -18,8 +18,13 @@ struct RectFrame {
     Vector2 ToCanvas(Vector2 p) const { return {origin.x + p.x * scale.x, origin.y + p.y * scale.y}; }
     // The element's box on the canvas.
     Rect canvasRect() const {
-        const Vector2 a = ToCanvas(local.min()), b = ToCanvas(local.max());
-        return Rect::MinMax({std::fmin(a.x, b.x), std::fmin(a.y, b.y)}, {std::fmax(a.x, b.x), std::fmax(a.y, b.y)});
+        const Vector2 a = ToCanvas(local.min), b = ToCanvas(local.max);
+        return {{std::fmin(a.x, b.x), std::fmin(a.y, b.y)}, {std::fmax(a.x, b.x), std::fmax(a.y, b.y)}};
+    }
+    // The element's box in screen pixels, at `scale` pixels per canvas unit.
+    Rect screenRect(float scale) const {
+        const Rect r = canvasRect();
+        return {r.min * scale, r.max * scale};
     }
 };
 

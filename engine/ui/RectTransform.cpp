@@ -25,15 +25,15 @@ Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent
 
 RectFrame RectTransform::FrameIn(const RectFrame& parent) const {
     const Rect& p = parent.local;
-    const Vector2 lo{p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height};
-    const Vector2 hi{p.x + anchorMax.x * p.width, p.y + anchorMax.y * p.height};
+    const Vector2 lo{p.min.x + anchorMin.x * p.width(), p.min.y + anchorMin.y * p.height()};
+    const Vector2 hi{p.min.x + anchorMax.x * p.width(), p.min.y + anchorMax.y * p.height()};
     const Vector2 size = hi - lo + sizeDelta;
     const Vector2 reference{lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
     const Vector3 s = transform().localScale();
     RectFrame f;
     f.origin = parent.ToCanvas(reference + anchoredPosition());
     f.scale = {parent.scale.x * s.x, parent.scale.y * s.y};
-    f.local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    f.local = Rect::FromCorner({-pivot.x * size.x, -pivot.y * size.y}, size);
     return f;
 }
 
@@ -57,8 +57,7 @@ RectFrame RectTransform::frame() const {
 Rect RectTransform::screenRect() const {
     const Canvas* c = canvas();
     const float k = c ? c->scaleFactor() : Canvas::DefaultScaleFactor();
-    const Rect r = canvasRect();
-    return {r.x * k, r.y * k, r.width * k, r.height * k};
+    return frame().screenRect(k);
 }
 
 Vector2 RectTransform::screenPosition() const {

@@ -13,12 +13,12 @@ const std::vector<std::string>& Text::lines() const {
 }
 
 void Text::DrawWidget(DrawList& out, const RectFrame& frame, float scale, const std::optional<Rect>& clip) {
-    const Rect box = ToScreen(frame, scale);
+    const Rect box = frame.screenRect(scale);
     TextStyle style;
     style.pixelSize = std::clamp(
         static_cast<int>(std::lround(static_cast<float>(fontSize) * scale * std::fabs(frame.scale.y))), 1, 512);
     style.bold = bold;
-    style.wrapWidth = wrap ? std::max(box.width, 1.0f) : 0;
+    style.wrapWidth = wrap ? std::max(box.width(), 1.0f) : 0;
     style.align = TextLayout::Horizontal(alignment);
     if (!block_ || blockText_ != text || blockStyle_ != style) {
         block_ = TextRasterizer::Render(text, style);
@@ -27,10 +27,9 @@ void Text::DrawWidget(DrawList& out, const RectFrame& frame, float scale, const 
     }
     const Color c = drawnColor();
     if (!block_->texture || c.a <= 0) return;
-    Rect placed = TextLayout::Place(block_->size, box, alignment);
+    const Rect exact = TextLayout::Place(block_->size, box, alignment);
     // Whole pixels keep the glyphs as sharp as they were drawn.
-    placed.x = std::round(placed.x);
-    placed.y = std::round(placed.y);
+    const Rect placed = Rect::FromCorner({std::round(exact.min.x), std::round(exact.min.y)}, exact.size());
     if (clip && !clip->Overlaps(placed)) return;
     out.Begin(*block_->texture, BlendMode::Alpha, gameObject().name(), clip);
     out.AddQuad(placed, c);

@@ -80,7 +80,7 @@ engine::Vector3 LevelController::FallingBonusPosition(const Prefab& bonus) const
     if (mainCamera) top = mainCamera->ViewportToWorldPoint({0, 1, 0}).y;
     float halfHeight = 0;
     if (auto* r = bonus.Template().GetComponentInChildren<engine::SpriteRenderer>(true))
-        halfHeight = r->bounds().size.y / 2;
+        halfHeight = r->bounds().height() / 2;
     return {x, top + halfHeight, 0};
 }
 

@@ -273,11 +273,11 @@ void AddWorld1Art(ArtBook& book) {
     book.Add("Gunship", {{1.2f, 1.2f}, 160}, Gunship);
     book.Add("Bomber", {{1.45f, 1.1f}, 140}, Bomber);
 
-    book.Add("MiniBoss1Core", PartFormat({-0.95f, -0.95f, 1.9f, 1.95f}, 128), MiniBoss1Core);
-    book.Add("MiniBoss1Claw", PartFormat({-0.22f, -1.17f, 0.64f, 1.32f}, 128), MiniBoss1Claw);
-    book.Add("MiniBoss1Light", PartFormat({-0.16f, -0.16f, 0.32f, 0.32f}, 96),
+    book.Add("MiniBoss1Core", PartFormat({{-0.95f, -0.95f}, {0.95f, 1.0f}}, 128), MiniBoss1Core);
+    book.Add("MiniBoss1Claw", PartFormat({{-0.22f, -1.17f}, {0.42f, 0.15f}}, 128), MiniBoss1Claw);
+    book.Add("MiniBoss1Light", PartFormat({{-0.16f, -0.16f}, {0.16f, 0.16f}}, 96),
              [](SpritePainter& p) { PaintPulseLight(p, 0.16f, kCrabLight); });
-    book.Add("MiniBoss1Glow", PartFormat({-1.25f, -1.45f, 2.5f, 2.7f}, 48), MiniBoss1Glow);
+    book.Add("MiniBoss1Glow", PartFormat({{-1.25f, -1.45f}, {1.25f, 1.25f}}, 48), MiniBoss1Glow);
     book.AddRig({"MiniBoss1",
                  1,
                  true,
@@ -296,11 +296,11 @@ void AddWorld1Art(ArtBook& book) {
                   {.art = "MiniBoss1Light", .role = BossPartRole::Light, .at = {0, 0.18f}, .order = 2, .scale = 1.6f},
                   {.art = "MiniBoss1Glow", .role = BossPartRole::Glow, .at = {0, 0}, .order = -2}}});
 
-    book.Add("Boss1Core", PartFormat({-1.55f, -1.25f, 3.1f, 2.5f}, 100), Boss1Core);
-    book.Add("Boss1Turret", PartFormat({-0.22f, -0.46f, 0.44f, 0.66f}, 128), Boss1Turret);
-    book.Add("Boss1Light", PartFormat({-0.2f, -0.2f, 0.4f, 0.4f}, 96),
+    book.Add("Boss1Core", PartFormat({{-1.55f, -1.25f}, {1.55f, 1.25f}}, 100), Boss1Core);
+    book.Add("Boss1Turret", PartFormat({{-0.22f, -0.46f}, {0.22f, 0.2f}}, 128), Boss1Turret);
+    book.Add("Boss1Light", PartFormat({{-0.2f, -0.2f}, {0.2f, 0.2f}}, 96),
              [](SpritePainter& p) { PaintPulseLight(p, 0.2f, kDreadnoughtLight); });
-    book.Add("Boss1Glow", PartFormat({-1.95f, -1.6f, 3.9f, 3.2f}, 40), Boss1Glow);
+    book.Add("Boss1Glow", PartFormat({{-1.95f, -1.6f}, {1.95f, 1.6f}}, 40), Boss1Glow);
     book.AddRig({"Boss1",
                  1,
                  false,

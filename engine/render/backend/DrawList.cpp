@@ -1,7 +1,5 @@
 #include "engine/render/backend/DrawList.h"
 
-#include <limits>
-
 namespace engine {
 
 void DrawList::Clear(Vector2 screenSize) {
@@ -33,29 +31,26 @@ void DrawList::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
 
 void DrawList::AddQuad(const Vector2 (&corners)[4], Color color, Rect uv) {
     // Texture rows run top-down, so the lower corners take the larger v.
-    const uint32_t a = AddVertex({corners[0], color, {uv.x, uv.yMax()}});
-    const uint32_t b = AddVertex({corners[1], color, {uv.xMax(), uv.yMax()}});
-    const uint32_t c = AddVertex({corners[2], color, {uv.xMax(), uv.y}});
-    const uint32_t d = AddVertex({corners[3], color, {uv.x, uv.y}});
+    const uint32_t a = AddVertex({corners[0], color, {uv.min.x, uv.max.y}});
+    const uint32_t b = AddVertex({corners[1], color, uv.max});
+    const uint32_t c = AddVertex({corners[2], color, {uv.max.x, uv.min.y}});
+    const uint32_t d = AddVertex({corners[3], color, uv.min});
     indices_.insert(indices_.end(), {a, b, c, a, c, d});
     if (!items_.empty()) items_.back().indexCount += 6;
 }
 
 void DrawList::AddQuad(const Rect& r, Color color, Rect uv) {
-    const Vector2 corners[4] = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
+    const Vector2 corners[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
     AddQuad(corners, color, uv);
 }
 
 Rect DrawList::Bounds(const DrawItem& item) const {
     if (item.indexCount == 0) return {};
-    Vector2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    Vector2 hi{-lo.x, -lo.y};
-    for (uint32_t i = item.firstIndex; i < item.firstIndex + item.indexCount; ++i) {
-        const Vector2 p = vertices_[indices_[i]].position;
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    return Rect::MinMax(lo, hi);
+    const Vector2 first = vertices_[indices_[item.firstIndex]].position;
+    Rect box{first, first};
+    for (uint32_t i = item.firstIndex + 1; i < item.firstIndex + item.indexCount; ++i)
+        box.Encapsulate(vertices_[indices_[i]].position);
+    return box;
 }
 
 const DrawItem* DrawList::Find(const std::string& label) const {

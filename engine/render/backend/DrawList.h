@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Rect.h"
+#include "engine/core/Rect.h"
 #include "engine/render/sprite/Texture.h"
 
 namespace engine {
@@ -41,8 +41,8 @@ public:
     void Begin(const Texture& texture, BlendMode blend, std::string label, std::optional<Rect> clip = std::nullopt);
     // corners: lower-left, lower-right, upper-right, upper-left; uv: the texture
     // area (min = lower-left in texture space, v growing downwards).
-    void AddQuad(const Vector2 (&corners)[4], Color color, Rect uv = {0, 0, 1, 1});
-    void AddQuad(const Rect& screen, Color color, Rect uv = {0, 0, 1, 1});
+    void AddQuad(const Vector2 (&corners)[4], Color color, Rect uv = {{0, 0}, {1, 1}});
+    void AddQuad(const Rect& screen, Color color, Rect uv = {{0, 0}, {1, 1}});
     uint32_t AddVertex(const Vertex& v);
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
 

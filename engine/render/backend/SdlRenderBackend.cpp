@@ -172,8 +172,8 @@ void SdlRenderBackend::DrawFrame(const DrawList& frame, Color background, int ou
         if (!tex) continue;
         SDL_SetTextureBlendMode(tex, ToSdl(item.blend));
         if (item.clip) {
-            const SDL_FPoint lo = toWindow({item.clip->x, item.clip->yMax()});
-            const SDL_FPoint hi = toWindow({item.clip->xMax(), item.clip->y});
+            const SDL_FPoint lo = toWindow({item.clip->min.x, item.clip->max.y});
+            const SDL_FPoint hi = toWindow({item.clip->max.x, item.clip->min.y});
             const SDL_Rect clip{static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)),
                                 static_cast<int>(std::ceil(hi.x - lo.x)), static_cast<int>(std::ceil(hi.y - lo.y))};
             SDL_RenderSetClipRect(renderer_, &clip);

@@ -9,7 +9,7 @@ namespace engine {
 
 WorldView WorldView::From(const Camera& camera) {
     WorldView v;
-    v.center = camera.transform().position().xy();
+    v.centre = camera.transform().position().xy();
     v.screenSize = {static_cast<float>(camera.pixelWidth()), static_cast<float>(camera.pixelHeight())};
     v.pixelsPerUnit = v.screenSize.y / (2 * std::max(camera.orthographicSize, 1e-4f));
     return v;

@@ -2,24 +2,24 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/render/Rect.h"
+#include "engine/core/Rect.h"
 
 namespace engine {
 
 class Camera;
 
 struct WorldView {
-    Vector2 center;  // world point at the middle of the screen
+    Vector2 centre;  // world point at the middle of the screen
     float pixelsPerUnit = 1;
     Vector2 screenSize;  // pixels
 
     static WorldView From(const Camera& camera);
 
-    Vector2 ToScreen(Vector2 world) const { return (world - center) * pixelsPerUnit + screenSize * 0.5f; }
+    Vector2 ToScreen(Vector2 world) const { return (world - centre) * pixelsPerUnit + screenSize * 0.5f; }
     // The world area on screen.
     Rect visible() const {
         const Vector2 half = screenSize * (0.5f / pixelsPerUnit);
-        return Rect::MinMax(center - half, center + half);
+        return {centre - half, centre + half};
     }
 };
 

@@ -145,7 +145,7 @@ void ParticleSystem::Draw(DrawList& out, const WorldView& view) const {
         if (colorOverLifetime.enabled) color = color * colorOverLifetime.color.Evaluate(life);
         const Vector2 centre = view.ToScreen(at);
         const float half = 0.5f * size * view.pixelsPerUnit;
-        out.AddQuad(Rect{centre.x - half, centre.y - half, 2 * half, 2 * half}, color);
+        out.AddQuad(Rect::FromCentre(centre, {2 * half, 2 * half}), color);
     }
 }
 

@@ -15,10 +15,10 @@ Paint Paint::Linear(Vector2 from, Vector2 to, ColorGradient gradient) {
     return p;
 }
 
-Paint Paint::Radial(Vector2 center, float radius, ColorGradient gradient) {
+Paint Paint::Radial(Vector2 centre, float radius, ColorGradient gradient) {
     Paint p;
     p.kind_ = Kind::Radial;
-    p.a_ = center;
+    p.a_ = centre;
     p.radius_ = radius > 1e-6f ? radius : 1e-6f;
     p.gradient_ = std::move(gradient);
     return p;

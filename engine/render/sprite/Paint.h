@@ -19,9 +19,9 @@ public:
     static Paint Linear(Vector2 from, Vector2 to, ColorGradient gradient);
     static Paint Linear(Vector2 from, Vector2 to, Color a, Color b) { return Linear(from, to, {a, b}); }
     // From the centre (0) out to `radius` (1).
-    static Paint Radial(Vector2 center, float radius, ColorGradient gradient);
-    static Paint Radial(Vector2 center, float radius, Color inner, Color outer) {
-        return Radial(center, radius, {inner, outer});
+    static Paint Radial(Vector2 centre, float radius, ColorGradient gradient);
+    static Paint Radial(Vector2 centre, float radius, Color inner, Color outer) {
+        return Radial(centre, radius, {inner, outer});
     }
 
     // Any colour per point: noise, patterns, lighting.

@@ -23,23 +23,16 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
 
 using MaybeRect = std::optional<Rect>;
 
-MaybeRect Around(const std::vector<Vector2>& points) {
-    Vector2 lo = points.front(), hi = points.front();
-    for (Vector2 p : points) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    return Rect::MinMax(lo, hi);
-}
-
 MaybeRect Grown(const MaybeRect& b, float by) {
     if (!b || by <= 0) return b;
-    return Rect{b->x - by, b->y - by, b->width + 2 * by, b->height + 2 * by};
+    return b->Grown(by);
 }
 
 MaybeRect Joined(const MaybeRect& a, const MaybeRect& b) {
     if (!a || !b) return std::nullopt;
-    return Around({a->min(), a->max(), b->min(), b->max()});
+    Rect both = *a;
+    both.Encapsulate(*b);
+    return both;
 }
 
 MaybeRect Common(const MaybeRect& a, const MaybeRect& b) {
@@ -52,17 +45,18 @@ MaybeRect Common(const MaybeRect& a, const MaybeRect& b) {
 template <class Place>
 MaybeRect Mapped(const MaybeRect& b, Place place) {
     if (!b) return b;
-    return Around({place(b->min()), place(b->max()), place({b->x, b->yMax()}), place({b->xMax(), b->y})});
+    const Vector2 corners[] = {place(b->min), place(b->max), place({b->min.x, b->max.y}), place({b->max.x, b->min.y})};
+    return Rect::Around(corners);
 }
 
-std::vector<Vector2> StarCorners(Vector2 center, int tips, float outer, float inner, float rotationDegrees, bool star) {
+std::vector<Vector2> StarCorners(Vector2 centre, int tips, float outer, float inner, float rotationDegrees, bool star) {
     std::vector<Vector2> corners;
     const int n = star ? tips * 2 : tips;
     const float start = kPi / 2 + rotationDegrees * kDeg2Rad;
     for (int i = 0; i < n; ++i) {
         const float r = (star && i % 2 == 1) ? inner : outer;
         const float a = start + 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
-        corners.push_back(center + Vector2{std::cos(a), std::sin(a)} * r);
+        corners.push_back(centre + Vector2{std::cos(a), std::sin(a)} * r);
     }
     return corners;
 }
@@ -74,36 +68,35 @@ Shape::Shape(Field field) : Shape(std::move(field), std::nullopt) {}
 Shape::Shape(Field field, std::optional<Rect> bounds)
     : field_(std::make_shared<const Field>(std::move(field))), bounds_(bounds) {}
 
-Shape Shape::Circle(Vector2 center, float radius) {
+Shape Shape::Circle(Vector2 centre, float radius) {
     const float r = std::max(radius, 0.0f);
-    return Shape([=](Vector2 p) { return (p - center).Length() - radius; },
-                 Rect{center.x - r, center.y - r, 2 * r, 2 * r});
+    return Shape([=](Vector2 p) { return (p - centre).Length() - radius; }, Rect::FromCentre(centre, {2 * r, 2 * r}));
 }
 
-Shape Shape::Ellipse(Vector2 center, Vector2 radii) {
+Shape Shape::Ellipse(Vector2 centre, Vector2 radii) {
     const Vector2 r{std::max(radii.x, 1e-6f), std::max(radii.y, 1e-6f)};
     // Distance scaled by the gradient: close to exact near the edge, which is
     // all the rasteriser needs.
     return Shape(
         [=](Vector2 p) {
-            const Vector2 q = p - center;
+            const Vector2 q = p - centre;
             const float k0 = Vector2{q.x / r.x, q.y / r.y}.Length();
             const float k1 = Vector2{q.x / (r.x * r.x), q.y / (r.y * r.y)}.Length();
             return k1 > 0 ? k0 * (k0 - 1) / k1 : -std::min(r.x, r.y);
         },
-        Rect{center.x - r.x, center.y - r.y, 2 * r.x, 2 * r.y});
+        Rect::FromCentre(centre, r * 2));
 }
 
-Shape Shape::Box(Vector2 center, Vector2 size, float cornerRadius) {
+Shape Shape::Box(Vector2 centre, Vector2 size, float cornerRadius) {
     const Vector2 half = size * 0.5f;
     const float rad = mathf::Clamp(cornerRadius, 0.0f, std::min(half.x, half.y));
     return Shape(
         [=](Vector2 p) {
-            const Vector2 d{std::fabs(p.x - center.x) - half.x + rad, std::fabs(p.y - center.y) - half.y + rad};
+            const Vector2 d{std::fabs(p.x - centre.x) - half.x + rad, std::fabs(p.y - centre.y) - half.y + rad};
             const Vector2 outside{std::max(d.x, 0.0f), std::max(d.y, 0.0f)};
             return outside.Length() + std::min(std::max(d.x, d.y), 0.0f) - rad;
         },
-        Rect::MinMax(center - half, center + half));
+        Rect{centre - half, centre + half});
 }
 
 Shape Shape::Polygon(std::vector<Vector2> corners) {
@@ -111,7 +104,7 @@ Shape Shape::Polygon(std::vector<Vector2> corners) {
         log::Warn("shape: a polygon needs 3 corners, got {}; drawing nothing", corners.size());
         return Shape([](Vector2) { return 1e9f; }, Rect{});
     }
-    const MaybeRect box = Around(corners);
+    const MaybeRect box = Rect::Around(corners);
     // Each edge from its corner, with 1 / its squared length, worked out once.
     struct Edge {
         Vector2 from, along;
@@ -141,24 +134,25 @@ Shape Shape::Polygon(std::vector<Vector2> corners) {
         box);
 }
 
-Shape Shape::RegularPolygon(Vector2 center, int sides, float radius, float rotationDegrees) {
-    return Polygon(StarCorners(center, std::max(sides, 3), radius, radius, rotationDegrees, false));
+Shape Shape::RegularPolygon(Vector2 centre, int sides, float radius, float rotationDegrees) {
+    return Polygon(StarCorners(centre, std::max(sides, 3), radius, radius, rotationDegrees, false));
 }
 
-Shape Shape::Star(Vector2 center, int points, float outerRadius, float innerRadius, float rotationDegrees) {
-    return Polygon(StarCorners(center, std::max(points, 2), outerRadius, innerRadius, rotationDegrees, true));
+Shape Shape::Star(Vector2 centre, int points, float outerRadius, float innerRadius, float rotationDegrees) {
+    return Polygon(StarCorners(centre, std::max(points, 2), outerRadius, innerRadius, rotationDegrees, true));
 }
 
-Shape Shape::Ring(Vector2 center, float radius, float thickness) {
+Shape Shape::Ring(Vector2 centre, float radius, float thickness) {
     const float half = thickness * 0.5f;
     const float outer = std::max(std::fabs(radius) + half, 0.0f);
-    return Shape([=](Vector2 p) { return std::fabs((p - center).Length() - radius) - half; },
-                 Rect{center.x - outer, center.y - outer, 2 * outer, 2 * outer});
+    return Shape([=](Vector2 p) { return std::fabs((p - centre).Length() - radius) - half; },
+                 Rect::FromCentre(centre, {2 * outer, 2 * outer}));
 }
 
 Shape Shape::Segment(Vector2 from, Vector2 to, float width) {
     const float half = width * 0.5f;
-    return Shape([=](Vector2 p) { return SegmentDistance(p, from, to) - half; }, Grown(Around({from, to}), half));
+    const Vector2 ends[] = {from, to};
+    return Shape([=](Vector2 p) { return SegmentDistance(p, from, to) - half; }, Grown(Rect::Around(ends), half));
 }
 
 Shape Shape::Path(std::vector<Vector2> points, float width, bool closed) {
@@ -168,7 +162,7 @@ Shape Shape::Path(std::vector<Vector2> points, float width, bool closed) {
     }
     if (closed) points.push_back(points.front());
     const float half = width * 0.5f;
-    const MaybeRect box = Grown(Around(points), half);
+    const MaybeRect box = Grown(Rect::Around(points), half);
     return Shape(
         [pts = std::move(points), half](Vector2 p) {
             float d = 1e9f;

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Rect.h"
+#include "engine/core/Rect.h"
 
 namespace engine {
 
@@ -33,17 +33,17 @@ public:
     // Where the shape lies (nothing of it is outside); empty when unknown.
     const std::optional<Rect>& bounds() const { return bounds_; }
 
-    static Shape Circle(Vector2 center, float radius);
-    static Shape Ellipse(Vector2 center, Vector2 radii);
-    // A rectangle of `size` centred at `center`, corners rounded by `cornerRadius`.
-    static Shape Box(Vector2 center, Vector2 size, float cornerRadius = 0);
+    static Shape Circle(Vector2 centre, float radius);
+    static Shape Ellipse(Vector2 centre, Vector2 radii);
+    // A rectangle of `size` centred at `centre`, corners rounded by `cornerRadius`.
+    static Shape Box(Vector2 centre, Vector2 size, float cornerRadius = 0);
     // Any simple polygon, corners in order (either turn).
     static Shape Polygon(std::vector<Vector2> corners);
-    static Shape RegularPolygon(Vector2 center, int sides, float radius, float rotationDegrees = 0);
+    static Shape RegularPolygon(Vector2 centre, int sides, float radius, float rotationDegrees = 0);
     // `points` tips, alternating between the outer and the inner radius; the first tip points up.
-    static Shape Star(Vector2 center, int points, float outerRadius, float innerRadius, float rotationDegrees = 0);
+    static Shape Star(Vector2 centre, int points, float outerRadius, float innerRadius, float rotationDegrees = 0);
     // A band of `thickness` around a circle of `radius`.
-    static Shape Ring(Vector2 center, float radius, float thickness);
+    static Shape Ring(Vector2 centre, float radius, float thickness);
     // A segment with round ends, `width` across.
     static Shape Segment(Vector2 from, Vector2 to, float width);
     // A polyline stroked `width` across, open or closed.

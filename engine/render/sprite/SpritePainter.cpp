@@ -38,9 +38,9 @@ SpritePainter::SpritePainter(Vector2 size, float pixelsPerUnit, Vector2 pivot)
     pixels_.assign(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_), Color::Clear());
 }
 
-Rect SpritePainter::area() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
+Rect SpritePainter::area() const { return Rect::FromCorner({-pivot_.x * size_.x, -pivot_.y * size_.y}, size_); }
 
-Vector2 SpritePainter::PixelCenter(int x, int y) const {
+Vector2 SpritePainter::PixelCentre(int x, int y) const {
     return {(static_cast<float>(x) + 0.5f) / ppu_ - pivot_.x * size_.x,
             (static_cast<float>(h_ - y) - 0.5f) / ppu_ - pivot_.y * size_.y};
 }
@@ -48,16 +48,16 @@ Vector2 SpritePainter::PixelCenter(int x, int y) const {
 SpritePainter::PixelSpan SpritePainter::SpanOf(const std::optional<Rect>& area) const {
     if (!area) return {0, 0, w_, h_};
     // Pixel x covers sprite x from (x / ppu - pivot x * width); rows count down from the top.
-    const float left = (area->x + pivot_.x * size_.x) * ppu_;
-    const float right = (area->xMax() + pivot_.x * size_.x) * ppu_;
-    const float top = static_cast<float>(h_) - (area->yMax() + pivot_.y * size_.y) * ppu_;
-    const float bottom = static_cast<float>(h_) - (area->y + pivot_.y * size_.y) * ppu_;
+    const float left = (area->min.x + pivot_.x * size_.x) * ppu_;
+    const float right = (area->max.x + pivot_.x * size_.x) * ppu_;
+    const float top = static_cast<float>(h_) - (area->max.y + pivot_.y * size_.y) * ppu_;
+    const float bottom = static_cast<float>(h_) - (area->min.y + pivot_.y * size_.y) * ppu_;
     auto column = [](float v, int limit) { return std::clamp(static_cast<int>(std::floor(v)), 0, limit); };
     return {column(left, w_), column(top, h_), column(right + 1, w_), column(bottom + 1, h_)};
 }
 
 void SpritePainter::Blend(int x, int y, const Paint& paint, float coverage) {
-    const Color c = paint.At(PixelCenter(x, y));
+    const Color c = paint.At(PixelCentre(x, y));
     const float a = mathf::Clamp01(c.a * coverage);
     Color& dst = pixels_[IndexOf(x, y, w_)];
     dst = {c.r * a + dst.r * (1 - a), c.g * a + dst.g * (1 - a), c.b * a + dst.b * (1 - a), a + dst.a * (1 - a)};
@@ -78,7 +78,7 @@ void SpritePainter::Composite(const Paint& paint, PixelSpan span, const Shape* s
             const int x1 = std::min(tx + kTile, span.x1), y1 = std::min(ty + kTile, span.y1);
             bool full = shape == nullptr;
             if (shape) {
-                const Vector2 corner = PixelCenter(tx, ty), opposite = PixelCenter(x1 - 1, y1 - 1);
+                const Vector2 corner = PixelCentre(tx, ty), opposite = PixelCentre(x1 - 1, y1 - 1);
                 const Vector2 middle = (corner + opposite) * 0.5f;
                 const float margin = kSteepness * (corner - middle).Length() + pixel;
                 const float d = shape->Distance(middle);
@@ -87,7 +87,7 @@ void SpritePainter::Composite(const Paint& paint, PixelSpan span, const Shape* s
             }
             for (int y = ty; y < y1; ++y)
                 for (int x = tx; x < x1; ++x) {
-                    const float cov = full ? 1.0f : coverage(shape->Distance(PixelCenter(x, y)));
+                    const float cov = full ? 1.0f : coverage(shape->Distance(PixelCentre(x, y)));
                     if (cov > 0) Blend(x, y, paint, cov);
                 }
         }
@@ -97,8 +97,7 @@ void SpritePainter::Composite(const Paint& paint, PixelSpan span, const Shape* s
 std::optional<Rect> SpritePainter::Reach(const Shape& shape, float beyond) const {
     const auto& b = shape.bounds();
     if (!b) return std::nullopt;
-    const float by = beyond + 1 / ppu_;
-    return Rect{b->x - by, b->y - by, b->width + 2 * by, b->height + 2 * by};
+    return b->Grown(beyond + 1 / ppu_);
 }
 
 void SpritePainter::Fill(const Shape& shape, const Paint& paint) {
@@ -129,9 +128,9 @@ Shape SpritePainter::Baked(const Shape& shape, float reach) const {
     auto grid = std::make_shared<std::vector<float>>(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows));
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < cols; ++x)
-            (*grid)[IndexOf(x, y, cols)] = shape.Distance(PixelCenter(span.x0 + x, span.y0 + y));
-    // Sprite units to grid cells: the inverse of PixelCenter, relative to the span.
-    const Vector2 origin = PixelCenter(span.x0, span.y0);
+            (*grid)[IndexOf(x, y, cols)] = shape.Distance(PixelCentre(span.x0 + x, span.y0 + y));
+    // Sprite units to grid cells: the inverse of PixelCentre, relative to the span.
+    const Vector2 origin = PixelCentre(span.x0, span.y0);
     const float ppu = ppu_;
     return Shape(
         [shape, grid, origin, ppu, cols, rows](Vector2 p) {
@@ -151,7 +150,7 @@ Paint SpritePainter::Sampled(const Paint& paint, int every) const {
     // Grid points every `step` pixels from the top-left pixel, one past the far edges.
     const int cols = (w_ - 1) / step + 2, rows = (h_ - 1) / step + 2;
     auto grid = std::make_shared<std::vector<Color>>(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows));
-    const Vector2 origin = PixelCenter(0, 0);
+    const Vector2 origin = PixelCentre(0, 0);
     const float spacing = static_cast<float>(step) / ppu_;
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < cols; ++x)

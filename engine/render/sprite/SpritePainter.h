@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Rect.h"
+#include "engine/core/Rect.h"
 #include "engine/render/sprite/Paint.h"
 #include "engine/render/sprite/Shape.h"
 #include "engine/render/sprite/Sprite.h"
@@ -65,7 +65,7 @@ private:
     template <class CoverageOf>
     void Composite(const Paint& paint, PixelSpan span, const Shape* shape, float reach, CoverageOf coverage);
     void Blend(int x, int y, const Paint& paint, float coverage);
-    Vector2 PixelCenter(int x, int y) const;
+    Vector2 PixelCentre(int x, int y) const;
 
     int w_, h_;
     float ppu_;

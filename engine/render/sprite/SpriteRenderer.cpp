@@ -14,20 +14,21 @@ void SpriteRenderer::Corners(Vector2 (&corners)[4]) const {
     LocalBoxToWorld(lo, hi, corners);
 }
 
-Bounds SpriteRenderer::bounds() const {
-    const Vector3 at = transform().position();
-    if (!sprite) return {at, {}};
+Rect SpriteRenderer::bounds() const {
+    if (!sprite) {
+        const Vector2 at = transform().position().xy();
+        return {at, at};
+    }
     Vector2 corners[4];
     Corners(corners);
-    const Rect box = BoxOf(corners);
-    return {{box.center().x, box.center().y, at.z}, {box.width, box.height, 0}};
+    return Rect::Around(corners);
 }
 
 void SpriteRenderer::Draw(DrawList& out, const WorldView& view) const {
     if (!sprite || color_.a <= 0) return;
     Vector2 corners[4];
     Corners(corners);
-    if (!BoxOf(corners).Overlaps(view.visible())) return;
+    if (!Rect::Around(corners).Overlaps(view.visible())) return;
     for (Vector2& c : corners) c = view.ToScreen(c);
     out.Begin(*sprite->texture(), blend, gameObject().name());
     out.AddQuad(corners, color_);

@@ -1,8 +1,8 @@
 // SpriteRenderer: draws a sprite at its object's placement, tinted.
 #pragma once
 
+#include "engine/core/Rect.h"
 #include "engine/core/Tintable.h"
-#include "engine/render/Bounds.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/sprite/Sprite.h"
 
@@ -19,7 +19,7 @@ public:
     void SetColor(Color c) override { color_ = c; }
 
     // The world box the sprite covers (a zero box at the object without a sprite).
-    Bounds bounds() const;
+    Rect bounds() const;
 
     void Draw(DrawList& out, const WorldView& view) const override;
 

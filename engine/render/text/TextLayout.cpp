@@ -78,7 +78,7 @@ HorizontalAlign TextLayout::Horizontal(TextAnchor anchor) {
         case 0:
             return HorizontalAlign::Left;
         case 1:
-            return HorizontalAlign::Center;
+            return HorizontalAlign::Centre;
         default:
             return HorizontalAlign::Right;
     }
@@ -91,7 +91,7 @@ Vector2 TextLayout::AnchorPoint(TextAnchor anchor) {
 
 Rect TextLayout::Place(Vector2 size, const Rect& box, TextAnchor anchor) {
     const Vector2 a = AnchorPoint(anchor);
-    return {box.x + (box.width - size.x) * a.x, box.y + (box.height - size.y) * a.y, size.x, size.y};
+    return Rect::FromCorner(box.min + Vector2{(box.width() - size.x) * a.x, (box.height() - size.y) * a.y}, size);
 }
 
 }  // namespace engine

@@ -9,23 +9,23 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Rect.h"
+#include "engine/core/Rect.h"
 
 namespace engine {
 
 enum class TextAnchor {
     UpperLeft,
-    UpperCenter,
+    UpperCentre,
     UpperRight,
     MiddleLeft,
-    MiddleCenter,
+    MiddleCentre,
     MiddleRight,
     LowerLeft,
-    LowerCenter,
+    LowerCentre,
     LowerRight,
 };
 
-enum class HorizontalAlign { Left, Center, Right };
+enum class HorizontalAlign { Left, Centre, Right };
 
 class TextLayout {
 public:

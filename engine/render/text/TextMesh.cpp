@@ -30,7 +30,7 @@ void TextMesh::Draw(DrawList& out, const WorldView& view) const {
     const Vector2 lo{-a.x * size.x, -a.y * size.y};
     Vector2 corners[4];
     LocalBoxToWorld(lo, lo + size, corners);
-    if (!BoxOf(corners).Overlaps(view.visible())) return;
+    if (!Rect::Around(corners).Overlaps(view.visible())) return;
     for (Vector2& c : corners) c = view.ToScreen(c);
     out.Begin(*block_->texture, BlendMode::Alpha, gameObject().name());
     out.AddQuad(corners, color_);

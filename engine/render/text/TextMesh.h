@@ -18,8 +18,8 @@ public:
     std::string text;
     int fontSize = 48;
     float characterSize = 1;
-    TextAnchor anchor = TextAnchor::MiddleCenter;         // which point of the text sits at the object
-    HorizontalAlign alignment = HorizontalAlign::Center;  // of the lines among themselves
+    TextAnchor anchor = TextAnchor::MiddleCentre;         // which point of the text sits at the object
+    HorizontalAlign alignment = HorizontalAlign::Centre;  // of the lines among themselves
     bool bold = false;
 
     Color color() const override { return color_; }

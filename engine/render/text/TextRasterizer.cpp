@@ -49,7 +49,7 @@ std::shared_ptr<const TextBlock> Draw(const std::string& text, const TextStyle& 
         if (!font.RenderLine(block->lines[n], line, lw, lh)) continue;
         const float slack = static_cast<float>(w - lw);
         const int x0 = style.align == HorizontalAlign::Left     ? 0
-                       : style.align == HorizontalAlign::Center ? static_cast<int>(slack / 2)
+                       : style.align == HorizontalAlign::Centre ? static_cast<int>(slack / 2)
                                                                 : static_cast<int>(slack);
         const int y0 = static_cast<int>(n) * lineHeight;
         for (int y = 0; y < lh && y0 + y < h; ++y)

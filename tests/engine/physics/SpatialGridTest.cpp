@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/physics/Shape2D.h"
 #include "engine/physics/SpatialGrid.h"
+#include "engine/physics/TriggerShape.h"
 
 using namespace engine;
 
@@ -16,19 +16,19 @@ namespace {
 
 // A field of small boxes with a few far-off strays, the way bullets that were
 // never recycled end up.
-std::vector<Bounds2D> Field(Rng& rng, int count) {
-    std::vector<Bounds2D> boxes;
+std::vector<Rect> Field(Rng& rng, int count) {
+    std::vector<Rect> boxes;
     for (int i = 0; i < count; ++i) {
         const Vector2 c{rng.Range(-3.0f, 3.0f), rng.Range(-5.0f, 5.0f)};
         const Vector2 h{rng.Range(0.0f, 0.6f), rng.Range(0.0f, 0.6f)};
-        boxes.push_back(Bounds2D::FromCentre(c, h));
+        boxes.push_back(Rect::FromCentre(c, h * 2));
     }
-    boxes.push_back(Bounds2D::FromCentre({1e5f, -2e5f}, {0.1f, 0.1f}));
-    boxes.push_back(Bounds2D::FromCentre({-40, 3}, {0.1f, 0.1f}));
+    boxes.push_back(Rect::FromCentre({1e5f, -2e5f}, {0.2f, 0.2f}));
+    boxes.push_back(Rect::FromCentre({-40, 3}, {0.2f, 0.2f}));
     return boxes;
 }
 
-std::vector<SpatialGrid::Item> Items(const std::vector<Bounds2D>& boxes) {
+std::vector<SpatialGrid::Item> Items(const std::vector<Rect>& boxes) {
     std::vector<SpatialGrid::Item> items;
     for (uint32_t i = 0; i < boxes.size(); ++i) items.push_back({boxes[i], i});
     return items;
@@ -43,12 +43,12 @@ TEST(SpatialGrid, QueryFindsExactlyTheOverlappingBoxesOnce) {
         grid.Build(items);
         for (int q = 0; q < 200; ++q) {
             const float half = q % 10 == 0 ? 1e6f : rng.Range(0.0f, 2.0f);  // now and then, a huge query
-            const Bounds2D query = Bounds2D::FromCentre({rng.Range(-4.0f, 4.0f), rng.Range(-6.0f, 6.0f)}, {half, half});
+            const Rect query = Rect::FromCentre({rng.Range(-4.0f, 4.0f), rng.Range(-6.0f, 6.0f)}, {2 * half, 2 * half});
             std::multiset<uint32_t> found;
             grid.Query(query, [&](uint32_t id) { found.insert(id); });
             std::multiset<uint32_t> expected;
             for (const auto& it : items)
-                if (it.box.Overlaps(query)) expected.insert(it.id);
+                if (it.box.Touches(query)) expected.insert(it.id);
             ASSERT_EQ(found, expected) << "cell " << cell << ", query " << q;
         }
     }
@@ -74,7 +74,7 @@ TEST(SpatialGrid, TraceOffersEveryBoxTheRayCrosses) {
             });
             for (const auto& it : items) {
                 float t;
-                const Shape2D box = Shape2D::Box(it.box.centre(), it.box.size());
+                const TriggerShape box = TriggerShape::Box(it.box.centre(), it.box.size());
                 if (box.Raycast(origin, dir, reach, t)) {
                     ASSERT_TRUE(offered.count(it.id)) << "ray " << r << " box " << it.id;
                 }
@@ -87,7 +87,7 @@ TEST(SpatialGrid, EmptyGridFindsNothing) {
     SpatialGrid grid;
     grid.Build({});
     int calls = 0;
-    grid.Query(Bounds2D{{-1, -1}, {1, 1}}, [&](uint32_t) { ++calls; });
+    grid.Query(Rect{{-1, -1}, {1, 1}}, [&](uint32_t) { ++calls; });
     grid.Trace({0, 0}, {1, 0}, 10, [&](uint32_t) { return float(++calls); });
     EXPECT_EQ(calls, 0);
 }

@@ -35,24 +35,24 @@ protected:
     TriggerWorld world;
     uint32_t nextOrder = 1;
 
-    BodyId Add(Shape2D shape, int layer = 0, uintptr_t group = 0) {
+    BodyId Add(TriggerShape shape, int layer = 0, uintptr_t group = 0) {
         return world.Add({shape, layer, nextOrder++, group});
     }
 };
 
 TEST_F(TriggerWorldTest, ContactBeginsStaysAndEnds) {
-    const BodyId a = Add(Shape2D::Circle({0, 0}, 0.5f));
-    const BodyId b = Add(Shape2D::Box({3, 0}, {1, 1}));
+    const BodyId a = Add(TriggerShape::Circle({0, 0}, 0.5f));
+    const BodyId b = Add(TriggerShape::Box({3, 0}, {1, 1}));
     world.Step();
     EXPECT_TRUE(world.events().empty());
 
-    world.SetShape(b, Shape2D::Box({0.9f, 0}, {1, 1}));
+    world.SetShape(b, TriggerShape::Box({0.9f, 0}, {1, 1}));
     world.Step();
     EXPECT_EQ(Collect(world).begun, (PairSet{{a, b}}));
     world.Step();
     EXPECT_EQ(Collect(world).stayed, (PairSet{{a, b}}));
 
-    world.SetShape(b, Shape2D::Box({1.1f, 0}, {1, 1}));
+    world.SetShape(b, TriggerShape::Box({1.1f, 0}, {1, 1}));
     world.Step();
     EXPECT_EQ(Collect(world).ended, (PairSet{{a, b}}));
     world.Step();
@@ -61,12 +61,12 @@ TEST_F(TriggerWorldTest, ContactBeginsStaysAndEnds) {
 
 TEST_F(TriggerWorldTest, EventsFollowCreationOrder) {
     // Body ids are reused, so the ids run against the creation order here.
-    const BodyId gone = Add(Shape2D::Circle({50, 50}, 1));
+    const BodyId gone = Add(TriggerShape::Circle({50, 50}, 1));
     world.Remove(gone);
     world.Step();
-    const BodyId first = Add(Shape2D::Circle({0, 0}, 1));
-    const BodyId second = Add(Shape2D::Circle({0.5f, 0}, 1));
-    const BodyId third = Add(Shape2D::Circle({-0.5f, 0}, 1));
+    const BodyId first = Add(TriggerShape::Circle({0, 0}, 1));
+    const BodyId second = Add(TriggerShape::Circle({0.5f, 0}, 1));
+    const BodyId third = Add(TriggerShape::Circle({-0.5f, 0}, 1));
     ASSERT_EQ(first, gone);
     world.Step();
     std::vector<std::pair<BodyId, BodyId>> seen;
@@ -75,11 +75,11 @@ TEST_F(TriggerWorldTest, EventsFollowCreationOrder) {
 }
 
 TEST_F(TriggerWorldTest, LayerMatrixAndGroupsDecideWhoMeets) {
-    const BodyId shot = Add(Shape2D::Circle({0, 0}, 1), 8);
-    const BodyId otherShot = Add(Shape2D::Circle({0.1f, 0}, 1), 8);
-    const BodyId enemy = Add(Shape2D::Circle({0.2f, 0}, 1), 9);
-    const BodyId enemyPart = Add(Shape2D::Circle({0.3f, 0}, 1), 9, /*group=*/42);
-    const BodyId enemyOtherPart = Add(Shape2D::Circle({0.4f, 0}, 1), 9, /*group=*/42);
+    const BodyId shot = Add(TriggerShape::Circle({0, 0}, 1), 8);
+    const BodyId otherShot = Add(TriggerShape::Circle({0.1f, 0}, 1), 8);
+    const BodyId enemy = Add(TriggerShape::Circle({0.2f, 0}, 1), 9);
+    const BodyId enemyPart = Add(TriggerShape::Circle({0.3f, 0}, 1), 9, /*group=*/42);
+    const BodyId enemyOtherPart = Add(TriggerShape::Circle({0.4f, 0}, 1), 9, /*group=*/42);
     world.layers().Set(8, 8, false);
     world.Step();
     EXPECT_EQ(Collect(world).begun, (PairSet{{shot, enemy},
@@ -99,9 +99,9 @@ TEST_F(TriggerWorldTest, LayerMatrixAndGroupsDecideWhoMeets) {
 }
 
 TEST_F(TriggerWorldTest, RemovalEndsContactsAndNamesAnnouncedPartners) {
-    const BodyId a = Add(Shape2D::Circle({0, 0}, 1));
-    const BodyId b = Add(Shape2D::Circle({0.5f, 0}, 1));
-    const BodyId c = Add(Shape2D::Circle({-0.5f, 0}, 1));
+    const BodyId a = Add(TriggerShape::Circle({0, 0}, 1));
+    const BodyId b = Add(TriggerShape::Circle({0.5f, 0}, 1));
+    const BodyId c = Add(TriggerShape::Circle({-0.5f, 0}, 1));
     world.Step();
     for (const ContactEvent& e : world.events())
         if (e.first == a && e.second == b) world.Announce(e.contact);  // only a-b was delivered so far
@@ -111,7 +111,7 @@ TEST_F(TriggerWorldTest, RemovalEndsContactsAndNamesAnnouncedPartners) {
     for (const ContactEvent& e : world.events())
         EXPECT_EQ(world.ContactAlive(e.contact), e.first != a) << e.first << "-" << e.second;
     // A newcomer that takes the freed id in the same place is a new contact, not the old one.
-    const BodyId newcomer = Add(Shape2D::Circle({0, 0}, 1));
+    const BodyId newcomer = Add(TriggerShape::Circle({0, 0}, 1));
     ASSERT_EQ(newcomer, a);
     world.Step();
     const Events e = Collect(world);
@@ -121,16 +121,16 @@ TEST_F(TriggerWorldTest, RemovalEndsContactsAndNamesAnnouncedPartners) {
 }
 
 TEST_F(TriggerWorldTest, UnusableShapesTakePartInNothing) {
-    const BodyId a = Add(Shape2D::Circle({0, 0}, 1));
-    const BodyId nan = Add(Shape2D::Circle({std::numeric_limits<float>::quiet_NaN(), 0}, 1));
-    const BodyId negative = Add(Shape2D::Circle({0, 0}, -1));
+    const BodyId a = Add(TriggerShape::Circle({0, 0}, 1));
+    const BodyId nan = Add(TriggerShape::Circle({std::numeric_limits<float>::quiet_NaN(), 0}, 1));
+    const BodyId negative = Add(TriggerShape::Circle({0, 0}, -1));
     world.Step();
     EXPECT_TRUE(world.events().empty());
     const auto hit = world.Raycast({-5, 0}, {1, 0}, 10, ~0u);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->body, a);
-    world.SetShape(nan, Shape2D::Circle({0.5f, 0}, 1));
-    world.SetShape(negative, Shape2D::Circle({-0.5f, 0}, 1));
+    world.SetShape(nan, TriggerShape::Circle({0.5f, 0}, 1));
+    world.SetShape(negative, TriggerShape::Circle({-0.5f, 0}, 1));
     world.Step();
     EXPECT_EQ(Collect(world).begun.size(), 3u);
 }
@@ -139,16 +139,16 @@ TEST_F(TriggerWorldTest, UnusableShapesTakePartInNothing) {
 
 struct Scene {
     std::vector<BodyId> ids;
-    std::vector<Shape2D> shapes;
+    std::vector<TriggerShape> shapes;
     std::vector<int> layers;
 };
 
-Shape2D RandomShape(Rng& rng) {
+TriggerShape RandomShape(Rng& rng) {
     const Vector2 c{rng.Range(-4.0f, 4.0f), rng.Range(-6.0f, 6.0f)};
     const float roll = rng.Value();
-    if (roll < 0.03f) return Shape2D::Box(c, {rng.Range(10.0f, 30.0f), rng.Range(10.0f, 30.0f)});  // boundary-like
-    if (roll < 0.5f) return Shape2D::Circle(c, rng.Range(0.02f, 0.6f));
-    return Shape2D::Box(c, {rng.Range(0.05f, 1.5f), rng.Range(0.05f, 1.5f)});
+    if (roll < 0.03f) return TriggerShape::Box(c, {rng.Range(10.0f, 30.0f), rng.Range(10.0f, 30.0f)});  // boundary-like
+    if (roll < 0.5f) return TriggerShape::Circle(c, rng.Range(0.02f, 0.6f));
+    return TriggerShape::Box(c, {rng.Range(0.05f, 1.5f), rng.Range(0.05f, 1.5f)});
 }
 
 // Bodies that move, leave and come back (to their old id, or any), against a
@@ -175,7 +175,7 @@ TEST_F(TriggerWorldTest, StepsAgreeWithBruteForce) {
             for (std::size_t j = i + 1; j < bodies.size(); ++j) {
                 const BodyDef &p = bodies[i].def, &q = bodies[j].def;
                 if (!bodies[i].live || !bodies[j].live || !world.layers().Get(p.layer, q.layer)) continue;
-                if ((p.group != 0 && p.group == q.group) || !p.shape.Overlaps(q.shape)) continue;
+                if ((p.group != 0 && p.group == q.group) || !p.shape.Touches(q.shape)) continue;
                 out.insert(std::minmax(p.order, q.order));
             }
         return out;
@@ -238,7 +238,7 @@ TEST_F(TriggerWorldTest, QueriesAgreeWithBruteForce) {
         BodyId best = 0;
         bool any = false;
         std::vector<BodyId> inCircle;
-        const Shape2D circle = Shape2D::Circle(origin, rng.Range(0.0f, 2.0f));
+        const TriggerShape circle = TriggerShape::Circle(origin, rng.Range(0.0f, 2.0f));
         for (std::size_t i = 0; i < s.ids.size(); ++i) {
             if (!(mask & (1u << s.layers[i]))) continue;
             float t;
@@ -249,7 +249,7 @@ TEST_F(TriggerWorldTest, QueriesAgreeWithBruteForce) {
                 bestT = t;
                 best = s.ids[i];
             }
-            if (circle.Overlaps(s.shapes[i])) inCircle.push_back(s.ids[i]);
+            if (circle.Touches(s.shapes[i])) inCircle.push_back(s.ids[i]);
         }
         const auto hit = world.Raycast(origin, dir, reach, mask);
         ASSERT_EQ(hit.has_value(), any) << "ray " << q;

@@ -237,7 +237,7 @@ TEST_F(Triggers, ChildCollidersFollowTheirParentsAndScale) {
     ship.transform().SetLocalScale({2, 2, 1});
     ship.transform().SetRotation(90);
     // In the ship's space the offset point is (1, 0.5); doubled (2, 1), turned (-1, 2).
-    const Shape2D s = collider.worldShape();
+    const TriggerShape s = collider.worldShape();
     EXPECT_NEAR(s.centre.x, 1, 1e-5f);
     EXPECT_NEAR(s.centre.y, 5, 1e-5f);
     EXPECT_FLOAT_EQ(s.radius(), 0.5f);

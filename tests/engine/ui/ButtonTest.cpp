@@ -171,5 +171,5 @@ TEST_F(Clicks, AMaskClipsTouchesToItsWindow) {
     EXPECT_EQ(PointerRouter::Hit({900, 1500}), nullptr);
     const DrawItem* drawn = rt.graphics().lastFrame().Find("page");
     ASSERT_NE(drawn, nullptr);
-    EXPECT_EQ(drawn->clip, Rect(340, 1400, 400, 200)) << "drawn through the same window";
+    EXPECT_EQ(drawn->clip, Rect::FromCorner({340, 1400}, {400, 200})) << "drawn through the same window";
 }

@@ -43,11 +43,14 @@ TEST_F(Layout, AnchorsPivotSizeAndPositionAtTwoWindowSizes) {
     };
     const Size sizes[] = {
         // The reference size: canvas units are pixels.
-        {1080, 1920, {740, 1780, 300, 100}, {50, 0, 980, 80}, {490, 30, 100, 20}},
+        {1080, 1920, Rect::FromCorner({740, 1780}, {300, 100}), Rect::FromCorner({50, 0}, {980, 80}),
+         Rect::FromCorner({490, 30}, {100, 20})},
         // Half the size: everything halves.
-        {540, 960, {370, 890, 150, 50}, {25, 0, 490, 40}, {245, 15, 50, 10}},
+        {540, 960, Rect::FromCorner({370, 890}, {150, 50}), Rect::FromCorner({25, 0}, {490, 40}),
+         Rect::FromCorner({245, 15}, {50, 10})},
         // Wider than 9:16: the height fixes the scale, the canvas is 1440 wide.
-        {1440, 1920, {1100, 1780, 300, 100}, {50, 0, 1340, 80}, {670, 30, 100, 20}},
+        {1440, 1920, Rect::FromCorner({1100, 1780}, {300, 100}), Rect::FromCorner({50, 0}, {1340, 80}),
+         Rect::FromCorner({670, 30}, {100, 20})},
     };
     for (const Size& s : sizes) {
         SCOPED_TRACE(::testing::Message() << s.w << " x " << s.h);
@@ -56,16 +59,16 @@ TEST_F(Layout, AnchorsPivotSizeAndPositionAtTwoWindowSizes) {
         EXPECT_EQ(bar.screenRect(), s.bar);
         EXPECT_EQ(inner.screenRect(), s.inner);
     }
-    EXPECT_EQ(corner.rect(), Rect(-300, -100, 300, 100)) << "own units around the pivot";
+    EXPECT_EQ(corner.rect(), Rect::FromCorner({-300, -100}, {300, 100})) << "own units around the pivot";
     EXPECT_EQ(canvas->size(), Vector2(1440, 1920));
 }
 
 TEST_F(Layout, StretchFollowsTheParentAndTheTransformIsTheAnchoredPosition) {
     RectTransform& panel = Child(*canvasObject, "panel");
     panel.Stretch(20);
-    EXPECT_EQ(panel.screenRect(), Rect(20, 20, 1040, 1880));
+    EXPECT_EQ(panel.screenRect(), Rect::FromCorner({20, 20}, {1040, 1880}));
     panel.gameObject().transform().SetLocalPosition({100, 0, 0});  // what a tween moves
-    EXPECT_EQ(panel.screenRect(), Rect(120, 20, 1040, 1880));
+    EXPECT_EQ(panel.screenRect(), Rect::FromCorner({120, 20}, {1040, 1880}));
     EXPECT_EQ(panel.anchoredPosition(), Vector2(100, 0));
     EXPECT_EQ(panel.screenPosition(), Vector2(640, 960));
 }
@@ -77,16 +80,16 @@ TEST_F(Layout, AGridPlacesCellsRowByRow) {
     grid.cellSize = {200, 150};
     grid.spacing = {50, 30};
     grid.columns = 3;
-    grid.childAlignment = TextAnchor::UpperCenter;
+    grid.childAlignment = TextAnchor::UpperCentre;
     std::vector<RectTransform*> cells;
     for (int i = 0; i < 7; ++i) cells.push_back(&Child(page.gameObject(), "level" + std::to_string(i + 1)));
     cells[1]->gameObject().SetActive(false);  // not laid out: the others close up
     grid.Refresh();
     // Page spans 90..990 x 360..1560; the block of three columns is 700 wide, centred.
-    EXPECT_EQ(cells[0]->screenRect(), Rect(190, 1410, 200, 150));
-    EXPECT_EQ(cells[2]->screenRect(), Rect(440, 1410, 200, 150));
-    EXPECT_EQ(cells[4]->screenRect(), Rect(190, 1230, 200, 150));
-    EXPECT_EQ(cells[6]->screenRect(), Rect(690, 1230, 200, 150));
+    EXPECT_EQ(cells[0]->screenRect(), Rect::FromCorner({190, 1410}, {200, 150}));
+    EXPECT_EQ(cells[2]->screenRect(), Rect::FromCorner({440, 1410}, {200, 150}));
+    EXPECT_EQ(cells[4]->screenRect(), Rect::FromCorner({190, 1230}, {200, 150}));
+    EXPECT_EQ(cells[6]->screenRect(), Rect::FromCorner({690, 1230}, {200, 150}));
     EXPECT_EQ(grid.columnCount(), 3);
     grid.columns = 0;
     EXPECT_EQ(grid.columnCount(), 3) << "as many as fit 900 units";
@@ -106,7 +109,7 @@ TEST_F(Layout, ASliderFillsItsImageToTheValue) {
     rt.Step();
     EXPECT_FLOAT_EQ(fill.fillAmount, 0.25f);
     const DrawList& frame = rt.graphics().lastFrame();
-    EXPECT_EQ(frame.Bounds(*frame.Find("fill")), Rect(290, 935, 125, 50));
+    EXPECT_EQ(frame.Bounds(*frame.Find("fill")), Rect::FromCorner({290, 935}, {125, 50}));
     slider.value = 99;
     rt.Step();
     EXPECT_FLOAT_EQ(fill.fillAmount, 1);
@@ -123,7 +126,7 @@ TEST_F(Layout, TweensMoveAndFadeUiElements) {
     MoveLocalX(mask.transform(), 300, 1);
     rt.RunFor(1.1);
     EXPECT_FLOAT_EQ(image.color().a, 0);
-    EXPECT_EQ(mask.screenRect(), Rect(300, 0, 1080, 1920));
+    EXPECT_EQ(mask.screenRect(), Rect::FromCorner({300, 0}, {1080, 1920}));
     EXPECT_EQ(rt.graphics().lastFrame().Find("mask"), nullptr) << "faded out: nothing to draw";
 }
 
@@ -145,8 +148,8 @@ TEST_F(Layout, ATextWrapsAtItsRectangleAndIsDrawnOnlyWhenItChanges) {
     EXPECT_EQ(text.lines().size(), 2u) << "only the explicit break is left";
     const DrawList& frame = rt.graphics().lastFrame();
     const Rect drawn = frame.Bounds(*frame.Find("box"));
-    EXPECT_FLOAT_EQ(drawn.x, 40) << "upper-left alignment";
-    EXPECT_FLOAT_EQ(drawn.yMax(), 1260);
+    EXPECT_FLOAT_EQ(drawn.min.x, 40) << "upper-left alignment";
+    EXPECT_FLOAT_EQ(drawn.max.y, 1260);
     Screen::SetResolution(540, 960);
     rt.Step();
     EXPECT_EQ(text.lines().size(), 2u) << "at half the size it is drawn at half the pixels and wraps alike";

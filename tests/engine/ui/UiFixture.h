@@ -19,19 +19,19 @@ protected:
         canvas = &canvasObject->AddComponent<engine::Canvas>();
     }
 
-    // An element pinned at canvas point `center` (canvas units), `size` across.
-    engine::RectTransform& Element(engine::GameObject& parent, const std::string& name, engine::Vector2 center,
+    // An element pinned at canvas point `centre` (canvas units), `size` across.
+    engine::RectTransform& Element(engine::GameObject& parent, const std::string& name, engine::Vector2 centre,
                                    engine::Vector2 size) {
         engine::GameObject& go = parent.AddChild(name);
         auto& rt = go.AddComponent<engine::RectTransform>();
         rt.anchorMin = rt.anchorMax = {0, 0};
         rt.sizeDelta = size;
-        rt.SetAnchoredPosition(center);
+        rt.SetAnchoredPosition(centre);
         return rt;
     }
-    engine::Button& ButtonAt(engine::GameObject& parent, const std::string& name, engine::Vector2 center,
+    engine::Button& ButtonAt(engine::GameObject& parent, const std::string& name, engine::Vector2 centre,
                              engine::Vector2 size, int& clicks) {
-        engine::GameObject& go = Element(parent, name, center, size).gameObject();
+        engine::GameObject& go = Element(parent, name, centre, size).gameObject();
         go.AddComponent<engine::Image>();
         auto& b = go.AddComponent<engine::Button>();
         b.onClick.AddListener([&clicks] { ++clicks; });

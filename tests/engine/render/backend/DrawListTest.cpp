@@ -95,9 +95,9 @@ TEST_F(WorldDrawing, ASpriteCoversItsWorldSizeInPixelsAndFlipsItsPicture) {
     const DrawItem* item = frame.Find("s");
     ASSERT_NE(item, nullptr);
     // Centre (540 + 192, 960 - 192); 2 x 1 units.
-    EXPECT_EQ(frame.Bounds(*item), Rect(732 - 192, 768 - 96, 384, 192));
-    EXPECT_EQ(s.bounds().center, Vector3(1, -1, 0));
-    EXPECT_EQ(s.bounds().size, Vector3(2, 1, 0));
+    EXPECT_EQ(frame.Bounds(*item), Rect::FromCorner({732 - 192, 768 - 96}, {384, 192}));
+    EXPECT_EQ(s.bounds().centre(), Vector2(1, -1));
+    EXPECT_EQ(s.bounds().size(), Vector2(2, 1));
 
     const Vertex& lowerLeft = frame.vertices()[frame.indices()[item->firstIndex]];
     EXPECT_EQ(lowerLeft.uv, Vector2(0, 1));
@@ -120,7 +120,7 @@ TEST_F(WorldDrawing, ALineIsAStripThroughItsPointsAsWideAsItsWidth) {
     const DrawItem* item = frame.Find("ray");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->indexCount, 12u) << "two segments, two triangles each";
-    EXPECT_EQ(frame.Bounds(*item), Rect(540 - 24, 960, 48, 384));
+    EXPECT_EQ(frame.Bounds(*item), Rect::FromCorner({540 - 24, 960}, {48, 384}));
 }
 
 TEST_F(WorldDrawing, BadLinePositionsAreLoggedAndIgnored) {
@@ -141,10 +141,10 @@ TEST_F(WorldDrawing, WorldTextSitsOnItsAnchorAndIsDrawnOnceWhileUnchanged) {
     const uint64_t before = TextRasterizer::drawnCount();
     const DrawList& frame = Frame();
     const Rect box = frame.Bounds(*frame.Find("score"));
-    EXPECT_FLOAT_EQ(box.x, 540);
-    EXPECT_FLOAT_EQ(box.y, 960);
+    EXPECT_FLOAT_EQ(box.min.x, 540);
+    EXPECT_FLOAT_EQ(box.min.y, 960);
     // Lines of fontSize 48 at characterSize 1: about 0.56 units, 108 pixels.
-    EXPECT_NEAR(box.height, 0.48f * 1.17f * 192, 6);
+    EXPECT_NEAR(box.height(), 0.48f * 1.17f * 192, 6);
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(TextRasterizer::drawnCount(), before + 1);
     text.text = "+200";

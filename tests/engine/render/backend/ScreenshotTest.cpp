@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/LineRenderer.h"
-#include "support/XvfbDisplay.h"
 #include "engine/render/backend/SdlRenderBackend.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/ImageProbe.h"
+#include "support/XvfbDisplay.h"
 
 using namespace engine;
 
@@ -138,7 +138,7 @@ void BuildScene() {
     labelText.text = "PAUSE";
     labelText.fontSize = 56;
     labelText.bold = true;
-    labelText.alignment = TextAnchor::MiddleCenter;
+    labelText.alignment = TextAnchor::MiddleCentre;
 }
 
 }  // namespace

@@ -61,15 +61,15 @@ TEST(Shape, BoundsLeaveThePictureUnchanged) {
 TEST(Shape, BoundsFollowTheShape) {
     const Shape dot = Shape::Circle({0, 0}, 0.1f);
     const Rect moved = *dot.Moved({1, 2}).bounds();
-    EXPECT_NEAR(moved.center().x, 1, 1e-5f);
-    EXPECT_NEAR(moved.center().y, 2, 1e-5f);
+    EXPECT_NEAR(moved.centre().x, 1, 1e-5f);
+    EXPECT_NEAR(moved.centre().y, 2, 1e-5f);
     const Rect turned = *Shape::Box({1, 0}, {0.2f, 0.2f}).Rotated(90).bounds();
-    EXPECT_NEAR(turned.center().x, 0, 1e-5f);
-    EXPECT_NEAR(turned.center().y, 1, 1e-5f);
+    EXPECT_NEAR(turned.centre().x, 0, 1e-5f);
+    EXPECT_NEAR(turned.centre().y, 1, 1e-5f);
     const Rect both = *dot.Moved({1, 0}).MirroredX().bounds();
-    EXPECT_NEAR(both.x, -1.1f, 1e-5f);
-    EXPECT_NEAR(both.xMax(), 1.1f, 1e-5f);
-    EXPECT_NEAR(dot.Rounded(0.2f).bounds()->width, 0.6f, 1e-5f);
+    EXPECT_NEAR(both.min.x, -1.1f, 1e-5f);
+    EXPECT_NEAR(both.max.x, 1.1f, 1e-5f);
+    EXPECT_NEAR(dot.Rounded(0.2f).bounds()->width(), 0.6f, 1e-5f);
     EXPECT_FALSE(Unbounded(dot).bounds());
     EXPECT_FALSE((dot | Unbounded(dot)).bounds()) << "a union with an unknown extent is unknown";
     EXPECT_TRUE((Unbounded(dot) & dot).bounds()) << "an intersection lies within its bounded side";

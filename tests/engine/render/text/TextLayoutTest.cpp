@@ -49,7 +49,7 @@ TEST(TextWrapping, TheRealFontWrapsNarrowerBoxesIntoMoreLines) {
 }
 
 TEST(TextAlignment, NineWaysInABox) {
-    const Rect box{0, 0, 100, 50};
+    const Rect box{{0, 0}, {100, 50}};
     const Vector2 size{20, 10};
     struct Case {
         TextAnchor anchor;
@@ -58,18 +58,18 @@ TEST(TextAlignment, NineWaysInABox) {
     };
     const Case cases[] = {
         {TextAnchor::UpperLeft, {0, 40}, HorizontalAlign::Left},
-        {TextAnchor::UpperCenter, {40, 40}, HorizontalAlign::Center},
+        {TextAnchor::UpperCentre, {40, 40}, HorizontalAlign::Centre},
         {TextAnchor::UpperRight, {80, 40}, HorizontalAlign::Right},
         {TextAnchor::MiddleLeft, {0, 20}, HorizontalAlign::Left},
-        {TextAnchor::MiddleCenter, {40, 20}, HorizontalAlign::Center},
+        {TextAnchor::MiddleCentre, {40, 20}, HorizontalAlign::Centre},
         {TextAnchor::MiddleRight, {80, 20}, HorizontalAlign::Right},
         {TextAnchor::LowerLeft, {0, 0}, HorizontalAlign::Left},
-        {TextAnchor::LowerCenter, {40, 0}, HorizontalAlign::Center},
+        {TextAnchor::LowerCentre, {40, 0}, HorizontalAlign::Centre},
         {TextAnchor::LowerRight, {80, 0}, HorizontalAlign::Right},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.anchor));
-        EXPECT_EQ(TextLayout::Place(size, box, c.anchor).min(), c.at);
+        EXPECT_EQ(TextLayout::Place(size, box, c.anchor).min, c.at);
         EXPECT_EQ(TextLayout::Horizontal(c.anchor), c.align);
     }
 }

@@ -1,4 +1,4 @@
-#include "engine/physics/Shape2D.h"
+#include "engine/physics/TriggerShape.h"
 
 #include <cmath>
 #include <limits>
@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-bool CircleTouchesBox(Vector2 centre, float radius, const Bounds2D& box) {
+bool CircleTouchesBox(Vector2 centre, float radius, const Rect& box) {
     return (box.ClosestPoint(centre) - centre).SqrLength() <= radius * radius;
 }
 
@@ -28,7 +28,7 @@ bool RayHitsCircle(Vector2 origin, Vector2 dir, Vector2 centre, float radius, fl
 }
 
 // The slab test: the ray is inside the box between the last entry and the first exit.
-bool RayHitsBox(Vector2 origin, Vector2 dir, const Bounds2D& box, float& t) {
+bool RayHitsBox(Vector2 origin, Vector2 dir, const Rect& box, float& t) {
     if (box.Contains(origin)) {
         t = 0;
         return true;
@@ -53,21 +53,21 @@ bool RayHitsBox(Vector2 origin, Vector2 dir, const Bounds2D& box, float& t) {
 
 }  // namespace
 
-bool Shape2D::OverlapsWithBox(const Shape2D& o) const {
-    if (kind == ShapeKind::Circle) return CircleTouchesBox(centre, radius(), o.bounds());
-    if (o.kind == ShapeKind::Circle) return CircleTouchesBox(o.centre, o.radius(), bounds());
-    return bounds().Overlaps(o.bounds());
+bool TriggerShape::TouchesWithBox(const TriggerShape& o) const {
+    if (kind == Kind::Circle) return CircleTouchesBox(centre, radius(), o.bounds());
+    if (o.kind == Kind::Circle) return CircleTouchesBox(o.centre, o.radius(), bounds());
+    return bounds().Touches(o.bounds());
 }
 
-bool Shape2D::Contains(Vector2 p) const {
-    if (kind == ShapeKind::Circle) return (p - centre).SqrLength() <= radius() * radius();
+bool TriggerShape::Contains(Vector2 p) const {
+    if (kind == Kind::Circle) return (p - centre).SqrLength() <= radius() * radius();
     return bounds().Contains(p);
 }
 
-bool Shape2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance) const {
+bool TriggerShape::Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance) const {
     float t = 0;
-    const bool hit = kind == ShapeKind::Circle ? RayHitsCircle(origin, direction, centre, radius(), t)
-                                               : RayHitsBox(origin, direction, bounds(), t);
+    const bool hit = kind == Kind::Circle ? RayHitsCircle(origin, direction, centre, radius(), t)
+                                          : RayHitsBox(origin, direction, bounds(), t);
     if (!hit || t > maxDistance) return false;
     distance = t;
     return true;

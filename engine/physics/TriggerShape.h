@@ -1,41 +1,41 @@
-// Shape2D: a trigger's shape placed in the world, a circle or an axis-aligned box.
-// Shapes that only touch count as overlapping.
+// TriggerShape: what a trigger tests against, placed in the world: a circle or
+// an axis-aligned box. Shapes that only touch count as touching.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 
 #include "engine/core/Math.h"
-#include "engine/physics/Bounds2D.h"
+#include "engine/core/Rect.h"
 
 namespace engine {
 
-enum class ShapeKind : uint8_t { Circle, Box };
+struct TriggerShape {
+    enum class Kind : uint8_t { Circle, Box };
 
-struct Shape2D {
-    ShapeKind kind = ShapeKind::Circle;
+    Kind kind = Kind::Circle;
     Vector2 centre;
     Vector2 extent;  // half the box's size; a circle's radius on both axes
 
-    static constexpr Shape2D Circle(Vector2 centre, float radius) {
-        return {ShapeKind::Circle, centre, {radius, radius}};
+    static constexpr TriggerShape Circle(Vector2 centre, float radius) {
+        return {Kind::Circle, centre, {radius, radius}};
     }
-    static constexpr Shape2D Box(Vector2 centre, Vector2 size) { return {ShapeKind::Box, centre, size * 0.5f}; }
+    static constexpr TriggerShape Box(Vector2 centre, Vector2 size) { return {Kind::Box, centre, size * 0.5f}; }
 
     float radius() const { return extent.x; }
-    constexpr Bounds2D bounds() const { return Bounds2D::FromCentre(centre, extent); }
+    constexpr Rect bounds() const { return {centre - extent, centre + extent}; }
     bool IsFinite() const {
         return std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(extent.x) && std::isfinite(extent.y);
     }
     // Finite, with no negative extent: a shape that can touch anything.
     bool IsUsable() const { return IsFinite() && extent.x >= 0 && extent.y >= 0; }
 
-    bool Overlaps(const Shape2D& other) const {
-        if (kind == ShapeKind::Circle && other.kind == ShapeKind::Circle) {
+    bool Touches(const TriggerShape& other) const {
+        if (kind == Kind::Circle && other.kind == Kind::Circle) {
             const float r = radius() + other.radius();
             return (centre - other.centre).SqrLength() <= r * r;
         }
-        return OverlapsWithBox(other);
+        return TouchesWithBox(other);
     }
     bool Contains(Vector2 point) const;
     // Where a ray from `origin` along the unit vector `direction` first meets the
@@ -43,7 +43,7 @@ struct Shape2D {
     bool Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance) const;
 
 private:
-    bool OverlapsWithBox(const Shape2D& other) const;
+    bool TouchesWithBox(const TriggerShape& other) const;
 };
 
 }  // namespace engine
