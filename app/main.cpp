@@ -18,6 +18,7 @@
 #include "engine/render/backend/SdlRenderBackend.h"
 #include "engine/runtime/Runtime.h"
 #include "game/autopilot/Autopilot.h"
+#include "game/levelrun/GameController.h"
 #include "game/ship/PlayerShooting.h"
 
 namespace {
@@ -72,12 +73,28 @@ void ArmShip(const app::Options& opt) {
     }
 }
 
-// A headless autopilot run: plays until the level is decided and says how it went.
-int ReportAutoplay(engine::Runtime& runtime) {
-    constexpr double kLongestLevel = 30 * 60;
-    const content::RunOutcome outcome = content::PlayUntilDecided(runtime, kLongestLevel);
+// A headless level run: plays until the level is won or lost, or until its frames
+// run out, and says how it went. Without --frames the autopilot plays a level to
+// its end; a ship left alone gets the usual 600 frames.
+int ReportLevelRun(engine::Runtime& runtime, const app::Options& opt) {
+    constexpr long kLongestLevel = 30 * 60 * 60;  // frames
+    const long frames = opt.frames.value_or(opt.autoplay ? kLongestLevel : 600);
+    content::RunOutcome outcome = content::CurrentOutcome();
+    for (long i = 0; i < frames && outcome.end == content::RunOutcome::End::Running; ++i) {
+        runtime.Step();
+        outcome = content::CurrentOutcome();
+    }
     std::printf("%s\n", outcome.Describe().c_str());
-    return outcome.end == content::RunOutcome::End::Won ? EXIT_SUCCESS : EXIT_FAILURE;
+    switch (outcome.end) {
+        case content::RunOutcome::End::Won:
+            return EXIT_SUCCESS;
+        case content::RunOutcome::End::Lost:
+            return EXIT_FAILURE;
+        case content::RunOutcome::End::Running:
+            break;
+    }
+    // The frames asked for have run; the autopilot was asked to finish the level.
+    return opt.autoplay ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -112,8 +129,8 @@ int main(int argc, char** argv) {
         engine::GameObject& pilot = engine::CreateObject("Autopilot");
         pilot.MarkSurviveSceneLoad();
         pilot.AddComponent<game::Autopilot>();
-        if (!view) return ReportAutoplay(runtime);
     }
+    if (!view && game::GameController::instance) return ReportLevelRun(runtime, opt);
 
     // A screenshot run steps fixed frames, so that the same seed gives the same picture.
     const bool fixedSteps = !view || !opt.screenshot.empty();

@@ -41,7 +41,7 @@ struct Setup {
     ~Setup() { PoolingController::instance.reset(); }
 };
 
-GameObject* PlainWalk(const std::vector<Ref<GameObject>>& list, const Prefab& p) {
+GameObject* PlainWalk(const std::vector<LastingRef<GameObject>>& list, const Prefab& p) {
     const std::string name = p.name() + "(Clone)";
     for (const auto& ref : list)
         if (GameObject* go = ref.get(); go && !go->activeSelf() && go->name() == name) return go;

@@ -27,7 +27,7 @@ constexpr int kSheetW = 3 * kPanelW, kSheetH = kPanelH + kBulletH + kStripH;
 constexpr Color kLabel{0.8f, 0.85f, 0.95f, 1};
 
 // The enemies' bullets, each with its outlined twin for the high-contrast mode.
-const char* const kBullets[] = {"EnemyBullet", "EnemyBolt"};
+const char* const kBullets[] = {"EnemyBullet", "AimedBullet", "EnemyBolt"};
 
 void Backdrop(const WorldLook& w, float scroll) {
     for (int i = 0; i < 2; ++i) Put(w.nebula[i], {0, 5.0f - 10.0f * i + scroll, 0}, 1, -30).SetColor(w.tint);
@@ -56,7 +56,8 @@ void PlayPanel(const WorldLook& w) {
     Put("Asteroid2", {2.2f, 0.3f, 0}, 1, 4, 30);
     for (int i = 0; i < 7; ++i) {
         const float a = static_cast<float>(i) * 0.9f;
-        Put(kBullets[i % 2], {-1.2f + 0.45f * i, -0.2f - 0.5f * std::sin(a), 0}, 1, 7, 8.0f * (i - 3));
+        Put(kBullets[i % std::size(kBullets)], {-1.2f + 0.45f * i, -0.2f - 0.5f * std::sin(a), 0}, 1, 7,
+            8.0f * (i - 3));
     }
     Ship({0.2f, -3.4f});
 }

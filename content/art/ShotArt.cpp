@@ -39,6 +39,7 @@ void Orb(SpritePainter& p, float radius, Color inner, Color outer) {
 // dark gap and a bright rim of one colour that stands apart from every
 // world's backdrop, for viewers who confuse red and green as well.
 const Color kEnemyOrbInner = Hex(0xffa040), kEnemyOrbOuter = Hex(0xff2a80), kEnemyPink = Hex(0xff3a8a);
+const Color kAimedOrbInner = Hex(0xff4848), kAimedOrbOuter = Hex(0xc00028);
 const Color kHighContrastRim = Hex(0xffe94a);
 
 void Outlined(SpritePainter& p, const Shape& shot) {
@@ -106,10 +107,17 @@ void AddShotArt(ArtBook& book) {
     book.Add("LaserShot", {{0.2f, 0.56f}, 160}, [](SpritePainter& p) { Bolt(p, 0.42f, 0.09f, Hex(0x30e0ff)); });
     book.Add("EnemyBullet", {{0.34f, 0.34f}, 160},
              [](SpritePainter& p) { Orb(p, 0.1f, kEnemyOrbInner, kEnemyOrbOuter); });
+    // Aimed at the ship: a redder orb than the straight bullets, so that a player reads which to dodge.
+    book.Add("AimedBullet", {{0.34f, 0.34f}, 160},
+             [](SpritePainter& p) { Orb(p, 0.1f, kAimedOrbInner, kAimedOrbOuter); });
     book.Add("EnemyBolt", {{0.22f, 0.45f}, 160}, EnemyBolt);
     book.Add("EnemyBulletOutlined", {{0.4f, 0.4f}, 160}, [](SpritePainter& p) {
         Outlined(p, Shape::Circle({0, 0}, 0.1f));
         OrbBody(p, 0.1f, kEnemyOrbInner, kEnemyOrbOuter);
+    });
+    book.Add("AimedBulletOutlined", {{0.4f, 0.4f}, 160}, [](SpritePainter& p) {
+        Outlined(p, Shape::Circle({0, 0}, 0.1f));
+        OrbBody(p, 0.1f, kAimedOrbInner, kAimedOrbOuter);
     });
     book.Add("EnemyBoltOutlined", {{0.3f, 0.52f}, 160}, [](SpritePainter& p) {
         Outlined(p, Dart());

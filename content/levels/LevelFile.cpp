@@ -213,6 +213,8 @@ void ReadLevel(Reader& r, const json& root, const NameCatalogue& names, LevelDat
 
     if (!root.contains("waves") || !root["waves"].is_array()) {
         r.Fail("/waves", "must be a list of waves");
+    } else if (root["waves"].empty()) {
+        r.Fail("/waves", "needs at least one wave: a level without enemies could never be won");
     } else {
         for (std::size_t i = 0; i < root["waves"].size(); ++i)
             level.waves.push_back(ReadWave(r, root["waves"][i], "/waves/" + std::to_string(i), names));

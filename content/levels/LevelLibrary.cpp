@@ -1,5 +1,6 @@
 #include "content/levels/LevelLibrary.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -56,6 +57,13 @@ std::unique_ptr<engine::Prefab> WavePrefab(const WaveData& w, const std::string&
     });
 }
 
+// Level 7 lives in level-07.json.
+std::string LevelFileName(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level-%02d.json", number);
+    return name;
+}
+
 int LevelNumberOf(const fs::path& file) {
     static const std::regex pattern(R"(level-(\d+)\.json)");
     std::smatch m;
@@ -83,7 +91,7 @@ LevelLibrary LevelLibrary::Load(const std::string& directory) {
     for (int n = 1; n <= last; ++n) {
         auto it = files.find(n);
         if (it == files.end()) {
-            lib.errors_.push_back({directory + "/level-" + std::to_string(n) + ".json", "/", "is missing"});
+            lib.errors_.push_back({directory + "/" + LevelFileName(n), "/", "is missing"});
             continue;
         }
         LevelLoad load = LoadLevelFile(it->second.string(), names);

@@ -54,7 +54,7 @@ void BuildEnemy(GameObject& go, const Archetype& a, const Shared& fx, const Pref
     go.AddComponent<game::FollowThePath>();
 }
 
-const Archetype kScout{"Scout", 0.28f, 3, 100, {{0, -0.25f}}, "EnemyBullet", {0.5f, 1, 0.8f, 1}};
+const Archetype kScout{"Scout", 0.28f, 3, 100, {{0, -0.25f}}, "AimedBullet", {0.5f, 1, 0.8f, 1}};
 const Archetype kFighter{"Fighter", 0.36f, 7, 200, {{0, -0.35f}}, "EnemyBullet", {1, 0.7f, 0.3f, 1}};
 const Archetype kGunship{"Gunship", 0.45f, 14, 350, {{-0.3f, -0.4f}, {0.3f, -0.4f}}, "EnemyBolt", {1, 0.4f, 0.7f, 1}};
 const Archetype kBomber{"Bomber", 0.55f, 24, 600, {{0, -0.5f}}, "ScatterRing", {1, 0.9f, 0.4f, 1}};

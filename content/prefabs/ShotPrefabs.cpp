@@ -86,6 +86,14 @@ void AddShotPrefabs(PrefabSet& set) {
         Thrust(go, -5.5f);  // enemies fire down the screen
     });
 
+    // A slow round aimed at the ship as it leaves: a ship that never moves takes every one.
+    set.Add("AimedBullet", PrefabKind::Shot, [](GameObject& go) {
+        Bullet<game::EnemyHomingProjectile>(go, layers::kEnemyShot, 1, true, true);
+        AddSprite(go, "AimedBullet", order::kEnemyShot);
+        AddCircle(go, 0.08f);
+        Thrust(go, 3.8f);
+    });
+
     // A ring's bullets have a template of their own: the ring turns and speeds
     // them, and pooled copies keep that.
     const engine::Prefab& ringBullet = set.Add("RingBullet", PrefabKind::Shot, [](GameObject& go) {

@@ -25,18 +25,29 @@ GalaxyManager& StartServices(engine::Runtime& runtime) {
     return progress;
 }
 
-bool Playable(int number) {
-    if (LevelLibrary::Game().playable(number - 1)) return true;
-    engine::log::Error("level {} cannot be played: there are {} levels, and refused ones cannot start", number,
-                       LevelLibrary::Game().count());
-    return false;
+// The level that starts for `number`: that one, or the next that can be played
+// when its file was refused; 0 when none can.
+int PlayableFrom(int number) {
+    const LevelLibrary& levels = LevelLibrary::Game();
+    for (int n = std::max(number, 1); n <= levels.count(); ++n) {
+        if (!levels.playable(n - 1)) continue;
+        if (n != number)
+            engine::log::Warn("level {} cannot be played (its file was refused); starting level {}", number, n);
+        return n;
+    }
+    if (number > levels.count())
+        engine::log::Error("there is no level {}: the game has {} levels", number, levels.count());
+    else
+        engine::log::Error("no level from {} on can be played: their files were refused", number);
+    return 0;
 }
 
 }  // namespace
 
 bool StartAtLevel(engine::Runtime& runtime, int number) {
-    if (!Playable(number)) return false;
-    StartServices(runtime).cLevel = number - 1;
+    const int playable = PlayableFrom(number);
+    if (playable == 0) return false;
+    StartServices(runtime).cLevel = playable - 1;
     runtime.LoadScene(kGameScene);
     return true;
 }
@@ -47,7 +58,11 @@ bool StartInScene(engine::Runtime& runtime, int buildIndex) {
         return true;
     }
     GalaxyManager& progress = StartServices(runtime);
-    if (buildIndex == kGameScene && !Playable(progress.cLevel + 1)) return false;
+    if (buildIndex == kGameScene) {
+        const int playable = PlayableFrom(progress.cLevel + 1);
+        if (playable == 0) return false;
+        progress.cLevel = playable - 1;
+    }
     runtime.LoadScene(buildIndex);
     return true;
 }
@@ -75,8 +90,8 @@ RunOutcome PlayUntilDecided(engine::Runtime& runtime, double timeout) {
 
 std::string RunOutcome::Describe() const {
     const char* how = end == End::Won ? "won" : end == End::Lost ? "lost" : "undecided";
-    return std::string(how) + ", " + std::to_string(stars) + " stars, score " + std::to_string(score) + ", " +
-           std::to_string(seconds) + " s";
+    return std::string(how) + ", " + std::to_string(stars) + (stars == 1 ? " star" : " stars") + ", score " +
+           std::to_string(score) + ", " + std::to_string(seconds) + " s";
 }
 
 }  // namespace content

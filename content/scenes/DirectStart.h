@@ -10,10 +10,11 @@
 namespace content {
 
 // Loads the start-up scene's services, then the game scene at level `number`
-// (counted from 1). False, with a log line, if that level cannot be played.
+// (counted from 1); when that level's file was refused, at the next one that can
+// be played, with a log line. False, with a log line, when none can.
 bool StartAtLevel(engine::Runtime& runtime, int number);
 // Loads the start-up scene's services, then scene `buildIndex`; the game scene
-// plays the furthest level unlocked.
+// plays the furthest level unlocked (or the next that can be played).
 bool StartInScene(engine::Runtime& runtime, int buildIndex);
 
 struct RunOutcome {

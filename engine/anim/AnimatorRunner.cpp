@@ -18,7 +18,7 @@ AnimatorRunner::AnimatorRunner() {
 }
 
 AnimatorRunner::~AnimatorRunner() {
-    for (const Ref<Animator>& a : animators_)
+    for (const LastingRef<Animator>& a : animators_)
         if (a) a->listed_ = false;
     current_ = nullptr;
 }
@@ -38,7 +38,7 @@ void AnimatorRunner::Update(float gameSeconds, float unscaledSeconds) {
         if (dt > 0) a->Advance(dt);
     }
     // Inactive animators leave the list; activation brings them back.
-    std::erase_if(animators_, [](const Ref<Animator>& r) {
+    std::erase_if(animators_, [](const LastingRef<Animator>& r) {
         Animator* a = r.get();
         if (a && a->isActiveAndEnabled()) return false;
         if (a) a->listed_ = false;

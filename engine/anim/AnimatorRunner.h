@@ -31,7 +31,7 @@ public:
 
 private:
     static AnimatorRunner* current_;
-    std::vector<Ref<Animator>> animators_;
+    std::vector<LastingRef<Animator>> animators_;  // the list itself: pooled copies stay on it
 };
 
 }  // namespace engine

@@ -54,10 +54,10 @@ std::vector<std::string> ClipBinding::Bind(GameObject& root, const AnimationClip
             problems.push_back("clip '" + clip->name() + "' animates " + Describe(track.path) + ", which is not there");
             continue;
         }
-        Target target{&track, Ref<GameObject>(object), {}, nullptr};
+        Target target{&track, LastingRef<GameObject>(object), {}, nullptr};
         if (IsColour(track.property)) {
             target.tint = object->GetComponent<Tintable>();
-            target.tintOwner = Ref<Component>(dynamic_cast<Component*>(target.tint));
+            target.tintOwner = LastingRef<Component>(dynamic_cast<Component*>(target.tint));
             if (!target.tintOwner) {
                 problems.push_back("clip '" + clip->name() + "' colours " + Describe(track.path) +
                                    ", which has nothing to colour");

@@ -26,8 +26,9 @@ public:
 private:
     struct Target {
         const ClipTrack* track;
-        Ref<GameObject> object;
-        Ref<Component> tintOwner;  // the component that is `tint`
+        // Parts of the animated object itself, in whichever life it is.
+        LastingRef<GameObject> object;
+        LastingRef<Component> tintOwner;  // the component that is `tint`
         Tintable* tint = nullptr;
     };
     static void ApplyTrack(const Target& target, float value);

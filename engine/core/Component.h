@@ -44,7 +44,8 @@ public:
     void StopAllRoutines();
 
     // Calls `fn` after `delay` seconds of game time. Survives deactivation; dropped
-    // if this component is destroyed first.
+    // if this component is destroyed first, or begins a new life (a pooled copy
+    // handed back: the call belonged to its earlier use).
     void Invoke(std::function<void()> fn, float delay);
     template <class T>
     void Invoke(void (T::*method)(), float delay) {

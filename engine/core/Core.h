@@ -119,9 +119,11 @@ private:
     std::vector<Component*> frameList_;  // holes until EndFrame closes them up
     std::vector<Component*> stepList_;
     std::size_t rootHoles_ = 0, frameHoles_ = 0, stepHoles_ = 0;
-    std::vector<Ref<Component>> firstFrameQueue_;
-    std::vector<Ref<GameObject>> pendingAwaken_;
-    std::vector<Ref<GameObject>> destroyQueue_;
+    // The frame's own queues reach an object in every life: a pooled copy put back
+    // still gets its first frame, its hooks and the destruction asked of it.
+    std::vector<LastingRef<Component>> firstFrameQueue_;
+    std::vector<LastingRef<GameObject>> pendingAwaken_;
+    std::vector<LastingRef<GameObject>> destroyQueue_;
     std::size_t liveObjects_ = 0;
     int buildDepth_ = 0;
     bool tearingDown_ = false;

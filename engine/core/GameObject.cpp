@@ -30,10 +30,10 @@ void GameObject::SetActive(bool active) {
     if (observer_ && !IsDestroyed()) observer_->OnActiveSelfChanged(*this);
 }
 
-void GameObject::SetName(std::string name) {
-    if (name == name_) return;
-    std::string old = std::exchange(name_, std::move(name));
-    if (observer_) observer_->OnRenamed(*this, old);
+void GameObject::BeginNewLife() {
+    Object::BeginNewLife();
+    transform_.BeginNewLife();
+    for (auto& c : components_) c->BeginNewLife();
 }
 
 void GameObject::RefreshActiveInHierarchy() {

@@ -15,13 +15,12 @@ namespace engine {
 class Core;
 class GameObject;
 
-// Told when an object's own active flag or its name changes; one per object.
-// (An object pool keeps its free lists this way instead of walking every copy.)
+// Told when an object's own active flag changes; one per object. (An object
+// pool keeps its free lists this way instead of walking every copy.)
 class ObjectObserver {
 public:
     virtual ~ObjectObserver() = default;
     virtual void OnActiveSelfChanged(GameObject& object) = 0;
-    virtual void OnRenamed(GameObject& object, const std::string& oldName) = 0;
 };
 
 class GameObject : public Object {
@@ -33,7 +32,7 @@ public:
     static std::unique_ptr<GameObject> CreateDetached(std::string name);
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name);
+    void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
@@ -46,6 +45,12 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
+
+    // Starts a new life of this object, its transform and its components: every
+    // Ref to them taken before reads as empty from now on, and their member
+    // routines end. LastingRefs, and references to the children, still reach them.
+    // An object pool calls it when a copy comes back to be reused.
+    void BeginNewLife();
 
     // Keeps this object (its root, for a child) when the next scene loads.
     void MarkSurviveSceneLoad();

@@ -9,8 +9,9 @@
 //
 // A routine belongs to the component that started it and ends when that
 // component's object is deactivated or destroyed. A member-function routine also
-// ends, without resuming, once the object it is a member of is destroyed, so its
-// implicit `this` never dangles. Any other object a routine uses across a wait
+// ends, without resuming, once the object it is a member of is destroyed or
+// begins a new life (a pooled copy handed out again), so its implicit `this`
+// never dangles and never reaches the next life. Any other object a routine uses across a wait
 // must be held as a Ref and checked after the wait.
 #pragma once
 
@@ -45,8 +46,10 @@ public:
         template <class Self, class... Args>
         explicit promise_type(Self& self, Args&...) {
             // (GCC may deduce Self as a reference type here.)
-            if constexpr (std::is_base_of_v<Object, std::remove_cvref_t<Self>>)
+            if constexpr (std::is_base_of_v<Object, std::remove_cvref_t<Self>>) {
                 self_ = static_cast<Object&>(self).AcquireToken();
+                selfLife_ = self_->life;
+            }
         }
         ~promise_type() { ReleaseToken(self_); }
 
@@ -56,10 +59,12 @@ public:
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
 
-        bool SelfGone() const { return self_ && !self_->target; }
+        // Its object is destroyed, or a pooled copy put back: that life is over.
+        bool SelfGone() const { return self_ && (!self_->target || self_->life != selfLife_); }
 
         WaitState wait;
         LifeToken* self_ = nullptr;
+        uint32_t selfLife_ = 0;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

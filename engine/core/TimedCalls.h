@@ -1,5 +1,7 @@
 // Timed calls and timed destruction: things due after a delay of game time that,
-// unlike routines, go on when their object is deactivated.
+// unlike routines, go on when their object is deactivated. They belong to their
+// object's life: a pooled copy put back and reused is not called or destroyed by
+// what its earlier use asked for.
 #pragma once
 
 #include <functional>

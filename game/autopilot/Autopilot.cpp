@@ -5,8 +5,10 @@
 
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/camera/Camera.h"
 #include "game/enemies/FollowThePath.h"
+#include "game/progress/GalaxyManager.h"
 #include "game/scene/DirectMoving.h"
 #include "game/ship/PlayerMoving.h"
 #include "game/ship/Projectile.h"
@@ -17,6 +19,12 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
+
+constexpr float kShipRadius = 0.32f;  // the ship's box, as a circle
+constexpr float kMargin = 0.3f;       // room kept around every threat
+constexpr float kHorizon = 1.0f;      // seconds looked ahead
+
+float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y; }
 
 // How an object moves: bullets by their mover, enemies by their path (a group's
 // members by the group's).
@@ -34,14 +42,55 @@ Vector3 VelocityOf(const GameObject& go) {
     return {};
 }
 
-// Where the ship will be `t` seconds after heading for `to` at the finger's pace.
-Vector3 ShipAt(Vector3 from, Vector3 to, float t) {
-    return Vector3::MoveTowards(from, to, PlayerMoving::kPointerSpeed * t);
+float RadiusOf(const GameObject& go, float fallback) {
+    const auto* collider = go.GetComponent<engine::Collider2D>();
+    if (!collider) return fallback;
+    const engine::TriggerShape shape = collider->worldShape();
+    return std::max(shape.extent.x, shape.extent.y);
+}
+
+struct Approach {
+    float distance = std::numeric_limits<float>::max();
+    float time = 0;
+};
+
+// The closest the ship comes to `m` within the look-ahead when it heads for `to`
+// at the finger's pace and then waits there. Ship and mover both go in straight
+// lines, so each of the two legs has its closest point in closed form: no step
+// of the look-ahead can jump over a threat.
+Approach Closest(Vector3 from, Vector3 to, const Autopilot::Mover& m) {
+    const float travel = Vector3::Distance(from, to) / PlayerMoving::kPointerSpeed;
+    const Vector3 heading = travel > 0 ? (to - from) / travel : Vector3{};
+    const float arrival = std::min(travel, kHorizon);
+    Approach best;
+    // The gap is `gap + closing * s` for s from 0 to `length`.
+    auto leg = [&best](Vector3 gap, Vector3 closing, float start, float length) {
+        const float speed2 = Dot(closing, closing);
+        const float s = speed2 > 0 ? std::clamp(-Dot(gap, closing) / speed2, 0.0f, length) : 0;
+        const float d = (gap + closing * s).Length();
+        if (d < best.distance) best = {d, start + s};
+    };
+    leg(from - m.position, heading - m.velocity, 0, arrival);
+    if (arrival < kHorizon) leg(to - (m.position + m.velocity * arrival), -m.velocity, arrival, kHorizon - arrival);
+    return best;
+}
+
+// What heading for `c` risks: a bullet costs a life, a collision every life;
+// the nearer and the sooner, the worse.
+float Danger(const Autopilot::Situation& s, Vector3 c) {
+    float danger = 0;
+    for (const Autopilot::Mover& m : s.threats) {
+        const float reach = m.radius + kShipRadius + kMargin;
+        const Approach a = Closest(s.ship, c, m);
+        if (a.distance < reach)
+            danger += (m.lethal ? 120.0f : 40.0f) * (1 - a.distance / reach) * (1 - 0.6f * a.time / kHorizon);
+    }
+    return danger;
 }
 
 }  // namespace
 
-Autopilot::Situation Autopilot::Look(const engine::Transform& ship) const {
+Autopilot::Situation Autopilot::Look(const engine::Transform& ship) {
     Situation s;
     s.ship = ship.position();
     const Borders& b = PlayerMoving::instance->borders;
@@ -51,12 +100,13 @@ Autopilot::Situation Autopilot::Look(const engine::Transform& ship) const {
     s.maxY = b.maxY;
     for (GameObject* go : engine::FindAllWithTag("Projectile")) {
         const auto* p = go->GetComponent<Projectile>();
-        if (p && p->enemyBullet) s.threats.push_back({go->transform().position(), VelocityOf(*go), 0.25f});
+        if (p && p->enemyBullet)
+            s.threats.push_back({go->transform().position(), VelocityOf(*go), RadiusOf(*go, 0.1f), false});
     }
     for (const char* tag : {"Enemy", "Asteroides", "BossEnemy", "MiniBossEnemy"}) {
         for (GameObject* go : engine::FindAllWithTag(tag)) {
             const Vector3 at = go->transform().position();
-            s.threats.push_back({at, VelocityOf(*go), 0.7f});
+            s.threats.push_back({at, VelocityOf(*go), RadiusOf(*go, 0.4f), true});
             s.targets.push_back(at);
         }
     }
@@ -72,14 +122,7 @@ Vector3 Autopilot::ChooseTarget(const Situation& s) {
         if (y > s.maxY) continue;
         for (float x = s.minX; x <= s.maxX + 1e-4f; x += 0.2f) {
             const Vector3 c{x, y, 0};
-            float cost = 0.15f * Vector3::Distance(c, s.ship) + 0.1f * (y - s.minY);
-            for (const Mover& m : s.threats) {
-                for (float t = 0.05f; t <= 0.8f; t += 0.05f) {
-                    const float d = Vector3::Distance(m.position + m.velocity * t, ShipAt(s.ship, c, t));
-                    const float reach = m.radius + 0.45f;
-                    if (d < reach) cost += 40 * (reach - d) / reach * (1.0f - t);
-                }
-            }
+            float cost = 0.15f * Vector3::Distance(c, s.ship) + 0.1f * (y - s.minY) + Danger(s, c);
             float aim = 0;
             for (const Vector3& e : s.targets)
                 if (e.y > y + 0.8f)
@@ -96,15 +139,28 @@ Vector3 Autopilot::ChooseTarget(const Situation& s) {
     return best;
 }
 
+// The ship is the autopilot's only while it can be steered in a running level.
+bool Autopilot::ShipInPlay() {
+    const PlayerMoving* moving = PlayerMoving::instance.get();
+    const GalaxyManager* progress = GalaxyManager::instance.get();
+    return moving && engine::Camera::main() && moving->gameObject().activeInHierarchy() && moving->controlIsActive &&
+           progress && progress->IsRunning();
+}
+
+bool Autopilot::PlayerTouching() {
+    for (int i = 0; i < engine::Input::touchCount(); ++i)
+        if (engine::Input::GetTouch(i).fingerId != kFinger) return true;
+    return false;
+}
+
 void Autopilot::OnFrame() {
-    PlayerMoving* moving = PlayerMoving::instance.get();
-    engine::Camera* camera = engine::Camera::main();
-    if (!moving || !camera || !moving->gameObject().activeInHierarchy()) {
+    untouchedFor_ = PlayerTouching() ? 0 : untouchedFor_ + engine::Time::unscaledDeltaTime();
+    if (untouchedFor_ < kYieldSeconds || !ShipInPlay()) {
         Release();
         return;
     }
-    const Vector3 aim = ChooseTarget(Look(moving->transform()));
-    const Vector3 screen = camera->WorldToScreenPoint(aim);
+    const Vector3 aim = ChooseTarget(Look(PlayerMoving::instance->transform()));
+    const Vector3 screen = engine::Camera::main()->WorldToScreenPoint(aim);
     if (!pressed_) {
         engine::Input::Press(kFinger, {screen.x, screen.y});
         pressed_ = true;

@@ -1,7 +1,10 @@
 // Autopilot: plays a level through injected touches, as a player's finger would:
-// it keeps one finger on the screen and moves it where the ship is safest, lined
-// up under the enemies, and close to the pickups. Headless tests and --autoplay
-// use it; it reads the scene, never changes it.
+// it keeps one finger of its own on the screen and moves it where the ship is
+// safest, lined up under the enemies, and close to the pickups. It lifts that
+// finger whenever the run stops (a win, a game over, the pause), and whenever a
+// real finger or the mouse touches the screen it lets go at once and leaves the
+// ship to the player until the screen has been left alone for a while. Headless
+// tests and --autoplay use it; it reads the scene, never changes it.
 #pragma once
 
 #include <vector>
@@ -9,23 +12,25 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace game {
 
 class Autopilot : public engine::Component {
 public:
-    static constexpr int kFinger = 0;
+    // Its own finger: the mouse is finger 0 and real fingers count up from 1.
+    static constexpr int kFinger = 1000;
+    // How long the screen must be left alone before it takes the ship back.
+    static constexpr float kYieldSeconds = 2;
 
     void OnFrame() override;
     void OnDeactivated() override;
+
+    bool pressed() const { return pressed_; }
 
     // How the next position is chosen, for tests.
     struct Mover {
         engine::Vector3 position, velocity;
         float radius;
+        bool lethal;  // touching it costs every life (an enemy ship or an asteroid), not one
     };
     struct Situation {
         engine::Vector3 ship;
@@ -37,10 +42,13 @@ public:
     static engine::Vector3 ChooseTarget(const Situation& s);
 
 private:
-    Situation Look(const engine::Transform& ship) const;
+    static bool ShipInPlay();
+    static bool PlayerTouching();
+    static Situation Look(const engine::Transform& ship);
     void Release();
 
     bool pressed_ = false;
+    float untouchedFor_ = kYieldSeconds;  // real seconds since a real touch
 };
 
 }  // namespace game

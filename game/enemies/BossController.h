@@ -11,8 +11,8 @@ namespace game {
 class BossController : public BossBase {
 public:
     bool ReceiveMessage(const std::string& name) override;
-    void GetDamage(int damage);
-    void Destruction();
+    void GetDamage(int damage) override;
+    void Destruction() override;
 };
 
 }  // namespace game

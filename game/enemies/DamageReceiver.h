@@ -1,29 +1,19 @@
-// Damage is routed by the tag of the object hit, not by its class: "BossEnemy"
-// and "MiniBossEnemy" take it through their own rules, enemies and asteroids
-// through the plain enemy's.
+// Who takes a hit. Projectiles hurt only what is tagged "Enemy", "Asteroides",
+// "BossEnemy" or "MiniBossEnemy"; the ray burns any enemy it finds. Each takes the
+// damage by its own rules (a boss's are its own).
 #pragma once
 
 #include "engine/core/GameObject.h"
 
 namespace game {
 
-class BossController;
 class Enemy;
-class MiniBossController;
 
 struct DamageReceiver {
-    // Projectiles hit only "Enemy" and "Asteroides" besides the bosses; the ray
-    // burns any enemy component it finds.
     enum class Others { TaggedEnemies, AnyEnemy };
 
-    static DamageReceiver For(engine::GameObject& target, Others others);
-
-    explicit operator bool() const { return enemy || boss || miniBoss; }
-    void GetDamage(int damage) const;
-
-    Enemy* enemy = nullptr;
-    BossController* boss = nullptr;
-    MiniBossController* miniBoss = nullptr;
+    // The enemy a hit on `target` damages, or none.
+    static Enemy* For(engine::GameObject& target, Others others);
 };
 
 }  // namespace game

@@ -46,9 +46,11 @@ public:
     void OnDeactivated() override;
     void OnTriggerBegin(engine::Collider2D& other) override;
 
-    void GetDamage(int damage);
+    // The boss and the mini-boss take damage and die by rules of their own, and
+    // must do so however they are held: as an enemy too.
+    virtual void GetDamage(int damage);
     void GetIndestructibleDamage(float frequency, int damage);
-    void Destruction();
+    virtual void Destruction();
     // The firing sequences; the wave runs them, so they hold the enemy by Ref.
     static engine::Routine ActivateShooting(engine::Ref<Enemy> self);
     static engine::Routine ActivateShootingBlock(engine::Ref<Enemy> self) { return ActivateShooting(std::move(self)); }

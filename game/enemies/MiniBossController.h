@@ -12,8 +12,8 @@ public:
     std::shared_ptr<const engine::AudioClip> AudioExplosion;
 
     bool ReceiveMessage(const std::string& name) override;
-    void GetDamage(int damage);
-    void Destruction();
+    void GetDamage(int damage) override;
+    void Destruction() override;
 };
 
 }  // namespace game

@@ -159,6 +159,8 @@ private:
     void Localize(const engine::Ref<engine::Text>& text, const std::string& key);
     void SetSkinIcon(const engine::Ref<engine::GameObject>& icon, const engine::SpriteRef& sprite);
     int LevelIndex() const;
+    // A level the scene holds without waves: its file was refused.
+    bool Refused(int levelIndex) const;
     int PlayerHealth() const;
 
     engine::Ref<engine::Text> scoreText;

@@ -204,10 +204,23 @@ void GameController::Restart() {
     Progress().StateGame = State::isRun;
 }
 
+bool GameController::Refused(int levelIndex) const {
+    if (levelIndex < 0 || levelIndex >= static_cast<int>(LevelsControllers.size())) return false;
+    const GameObject* holder = LevelsControllers[levelIndex].get();
+    const LevelController* level = holder ? holder->GetComponent<LevelController>() : nullptr;
+    return level && level->enemyWaves.empty();
+}
+
+// Levels whose files were refused are passed over: one would open on an empty field.
 void GameController::NextLevel() {
     GalaxyManager& gm = Progress();
-    if (gm.cLevel < gm.TOTAL_LEVEL - 1) {
-        ++gm.cLevel;
+    int next = gm.cLevel + 1;
+    while (next < gm.TOTAL_LEVEL && Refused(next)) {
+        engine::log::Warn("level {} cannot be played (its file was refused); going on", next + 1);
+        ++next;
+    }
+    if (next < gm.TOTAL_LEVEL) {
+        gm.cLevel = next;
         LevelChanger::GoTo(scenes::kGame);
     } else {
         LevelChanger::GoTo(scenes::kMainMenu);

@@ -25,8 +25,7 @@ void PoolingController::CreateNewList() {
 }
 
 GameObject& PoolingController::GetPoolingObject(const Prefab& prefab) {
-    auto bucket = free_.find(GetCloneName(prefab));
-    if (bucket != free_.end()) {
+    if (auto bucket = free_.find(&prefab); bucket != free_.end()) {
         auto& indices = bucket->second;
         while (!indices.empty()) {
             GameObject* go = pooledObjectsList_[*indices.begin()].get();
@@ -41,27 +40,22 @@ GameObject& PoolingController::AddNewObject(const Prefab& prefab) {
     GameObject& copy = engine::Instantiate(prefab, transform());
     const auto index = static_cast<uint32_t>(pooledObjectsList_.size());
     pooledObjectsList_.emplace_back(copy);
-    index_[&copy] = index;
+    copies_[&copy] = {&prefab, index};
     copy.SetActive(false);
-    free_[copy.name()].insert(index);  // after SetActive: no observer yet
+    free_[&prefab].insert(index);  // after SetActive: no observer yet
     copy.SetObserver(this);
     return copy;
 }
 
-uint32_t PoolingController::IndexOf(const GameObject& object) const { return index_.at(&object); }
-
 void PoolingController::OnActiveSelfChanged(GameObject& object) {
-    auto& indices = free_[object.name()];
-    if (object.activeSelf())
-        indices.erase(IndexOf(object));
-    else
-        indices.insert(IndexOf(object));
-}
-
-void PoolingController::OnRenamed(GameObject& object, const std::string& oldName) {
-    const uint32_t index = IndexOf(object);
-    if (auto it = free_.find(oldName); it != free_.end()) it->second.erase(index);
-    if (!object.activeSelf()) free_[object.name()].insert(index);
+    const Copy& copy = copies_.at(&object);
+    auto& indices = free_[copy.prefab];
+    if (object.activeSelf()) {
+        indices.erase(copy.index);
+    } else {
+        object.BeginNewLife();  // back in the pool: its last use is over
+        indices.insert(copy.index);
+    }
 }
 
 }  // namespace game

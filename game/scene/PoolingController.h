@@ -1,6 +1,11 @@
 // PoolingController: reusable copies of object templates. A copy is free while
 // its own active flag is off; callers take one, place it and activate it, and
 // return it by deactivating it. The pool never refuses: it grows on demand.
+//
+// A copy belongs to the template it was made from, whatever its name: two
+// templates that share a name never share copies. Each return to the pool ends
+// the copy's life (engine::GameObject::BeginNewLife), so whoever held it in its
+// last use (a wave's firing routine, a beam's target) no longer reaches it.
 #pragma once
 
 #include <cstdint>
@@ -31,25 +36,27 @@ public:
     void OnDestroyed() override;
 
     void CreateNewList();
-    // An inactive copy of `prefab`: the first free one in creation order among the
-    // copies that still carry its clone name, or a new one.
+    // An inactive copy of `prefab`: its first free one in creation order, or a new one.
     engine::GameObject& GetPoolingObject(const engine::Prefab& prefab);
     engine::GameObject& AddNewObject(const engine::Prefab& prefab);
     static const std::string& GetCloneName(const engine::Prefab& prefab) { return prefab.CloneName(); }
 
     // Every copy ever made, in creation order; destroyed ones read as empty.
-    const std::vector<engine::Ref<engine::GameObject>>& pooledObjectsList() const { return pooledObjectsList_; }
+    const std::vector<engine::LastingRef<engine::GameObject>>& pooledObjectsList() const { return pooledObjectsList_; }
 
 private:
-    void OnActiveSelfChanged(engine::GameObject& object) override;
-    void OnRenamed(engine::GameObject& object, const std::string& oldName) override;
-    uint32_t IndexOf(const engine::GameObject& object) const;
+    struct Copy {
+        const engine::Prefab* prefab;
+        uint32_t index;  // in pooledObjectsList_
+    };
 
-    std::vector<engine::Ref<engine::GameObject>> pooledObjectsList_;
-    // Free copies by their current name, as creation indices: the smallest is the
+    void OnActiveSelfChanged(engine::GameObject& object) override;
+
+    std::vector<engine::LastingRef<engine::GameObject>> pooledObjectsList_;
+    // Free copies of each template, as creation indices: the smallest is the
     // answer, so a request costs a map lookup instead of a walk over every copy.
-    std::map<std::string, std::set<uint32_t>, std::less<>> free_;
-    std::map<const engine::GameObject*, uint32_t> index_;
+    std::map<const engine::Prefab*, std::set<uint32_t>> free_;
+    std::map<const engine::GameObject*, Copy> copies_;
 };
 
 }  // namespace game

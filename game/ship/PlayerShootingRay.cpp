@@ -72,13 +72,12 @@ void PlayerShooting::ShootRay() {
     if (rayLineRenderer) rayLineRenderer->SetPosition(1, end);
     place(guns.rayEndVFX, end);
 
-    const DamageReceiver receiver = DamageReceiver::For(hit.collider->gameObject(), DamageReceiver::Others::AnyEnemy);
-    enemy = receiver.enemy;
-    if (!receiver) return;  // it stops the beam but takes nothing
+    enemy = DamageReceiver::For(hit.collider->gameObject(), DamageReceiver::Others::AnyEnemy);
+    if (!enemy) return;  // it stops the beam but takes nothing
     ShootingMode& ray = shootingModes[static_cast<int>(ActiveShootingMode::Ray)];
     const float now = engine::Time::time();
     if (now > ray.nextFire) {
-        receiver.GetDamage(1);
+        enemy->GetDamage(1);
         ray.nextFire = now + ray.fireRate / static_cast<float>(weaponPower);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/physics/Collider2D.h"
 #include "game/enemies/DamageReceiver.h"
+#include "game/enemies/Enemy.h"
 #include "game/levelrun/GameController.h"
 #include "game/ship/Player.h"
 
@@ -15,11 +16,10 @@ void Projectile::OnTriggerBegin(engine::Collider2D& other) {
         if (GameController::instance && GameController::instance->playerScript)
             GameController::instance->playerScript->GetDamage(damage);
     } else {
-        const bool listedTag = target.CompareTag("Enemy") || target.CompareTag("Asteroides") ||
-                               target.CompareTag("BossEnemy") || target.CompareTag("MiniBossEnemy");
-        if (!listedTag) return;  // anything else: no damage, and the bullet flies on
+        Enemy* enemy = DamageReceiver::For(target, DamageReceiver::Others::TaggedEnemies);
+        if (!enemy) return;  // anything else: no damage, and the bullet flies on
         ImpactEffect();
-        DamageReceiver::For(target, DamageReceiver::Others::TaggedEnemies).GetDamage(damage);
+        enemy->GetDamage(damage);
     }
     if (destroyedByCollision) Destruction();
 }

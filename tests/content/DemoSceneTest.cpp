@@ -7,11 +7,11 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
-#include "support/XvfbDisplay.h"
 #include "engine/render/backend/SdlRenderBackend.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "support/ImageProbe.h"
+#include "support/XvfbDisplay.h"
 
 using namespace engine;
 

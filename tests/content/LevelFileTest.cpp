@@ -69,6 +69,9 @@ TEST(LevelFile, RefusesBrokenFilesSayingWhereAndWhat) {
         {R"("shower": { "duration": 9 })", R"("shower": { "duration": 0 })", "/waves/2/shower/duration (line 7)",
          "at least 0.1"},
         {R"(] },)", R"(] ,)", "line", "not valid JSON"},
+        {kGood, R"({ "waves": [], "planets": { "planets": ["RedPlanet"], "speed": 0.5, "timeBetween": 20 },
+                         "background": { "tint": "#203040", "sprites": ["NebulaA", "NebulaB"] } })",
+         "/waves", "at least one wave"},
     };
     for (const Case& c : cases) {
         std::string text = kGood;

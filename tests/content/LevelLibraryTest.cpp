@@ -20,12 +20,19 @@ TEST(GameLevels, EveryShippedLevelLoadsClean) {
     for (int i = 0; i < levels.count(); ++i) EXPECT_TRUE(levels.playable(i)) << "level " << i + 1;
 }
 
-// A broken file is refused on its own: the levels around it keep their numbers and play.
-TEST(GameLevels, ABrokenFileIsRefusedAndTheOthersStillPlay) {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("levels-" + std::to_string(::getpid()));
+// A fresh directory of level files for one test.
+fs::path LevelDirectory(const std::string& name) {
+    const fs::path dir = fs::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const fs::path shipped = content::ContentDirectory() + "/levels";
+    return dir;
+}
+
+const fs::path shipped = content::ContentDirectory() + "/levels";
+
+// A broken file is refused on its own: the levels around it keep their numbers and play.
+TEST(GameLevels, ABrokenFileIsRefusedAndTheOthersStillPlay) {
+    const fs::path dir = LevelDirectory("levels");
     fs::copy_file(shipped / "level-01.json", dir / "level-01.json");
     fs::copy_file(shipped / "level-02.json", dir / "level-03.json");
     std::ofstream(dir / "level-02.json") << R"({ "waves": [ { "enemy": "Nobody" } ] })";
@@ -44,6 +51,19 @@ TEST(GameLevels, ABrokenFileIsRefusedAndTheOthersStillPlay) {
     auto& refused = engine::CreateObject("Level2").AddComponent<game::LevelController>();
     levels.Configure(refused, 1);
     EXPECT_TRUE(refused.enemyWaves.empty()) << "a refused level is set up as an empty one";
+    fs::remove_all(dir);
+}
+
+// A gap in the numbers is a missing level, named as its file would be.
+TEST(GameLevels, AMissingLevelIsReportedByItsFileName) {
+    const fs::path dir = LevelDirectory("gap");
+    fs::copy_file(shipped / "level-01.json", dir / "level-01.json");
+    fs::copy_file(shipped / "level-03.json", dir / "level-03.json");
+    const LevelLibrary levels = LevelLibrary::Load(dir.string());
+    EXPECT_FALSE(levels.playable(1));
+    ASSERT_EQ(levels.errors().size(), 1u);
+    EXPECT_EQ(levels.errors()[0].file, (dir / "level-02.json").string());
+    EXPECT_EQ(levels.errors()[0].what, "is missing");
     fs::remove_all(dir);
 }
 

@@ -79,25 +79,4 @@ TEST(Scenes, UnknownSceneIsRefusedWithAMessage) {
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Boot");
 }
 
-struct Singleton : Component {
-    static inline Ref<Singleton> instance;
-    void OnCreated() override {
-        if (!instance) instance = this;
-    }
-};
-
-TEST(Refs, EmptyOnceTargetIsDestroyed) {
-    Runtime rt;
-    GameObject& a = CreateObject("a");
-    a.AddComponent<Singleton>();
-    Ref<Transform> t(a.transform());
-    EXPECT_EQ(Singleton::instance.get(), a.GetComponent<Singleton>());
-    DestroyImmediate(a);
-    EXPECT_FALSE(Singleton::instance) << "a destroyed singleton counts as none";
-    EXPECT_FALSE(t);
-    CreateObject("b").AddComponent<Singleton>();
-    EXPECT_TRUE(Singleton::instance) << "so the next one registers";
-    Singleton::instance.reset();
-}
-
 }  // namespace

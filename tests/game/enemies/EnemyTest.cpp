@@ -149,6 +149,27 @@ TEST_F(EnemyRules, PoolHandsAnEnemyOutWholeAgain) {
     EXPECT_EQ(Spawn(prefab).health, 4);
 }
 
+// A pooled enemy shot down and sent out again while its old firing sequence
+// sleeps: the old one must not wake into the new flight.
+TEST_F(EnemyRules, ReusedEnemyRunsOnlyItsNewFiringSequence) {
+    const Prefab& bullet = prefabs.Marker("Bullet", seen);
+    const Prefab& prefab = prefabs.Enemy("Gunner", {.health = 2, .pooled = true, .bullet = &bullet, .muzzles = 1});
+    Component& wave = CreateObject("Wave").AddComponent<Component>();
+    auto send = [&] {
+        game::Enemy& e = Spawn(prefab);
+        e.shotChance = 100;
+        e.shotTimeMin = e.shotTimeMax = 1;
+        wave.StartRoutine(game::Enemy::ActivateShooting(e));
+        return &e;
+    };
+    game::Enemy* first = send();
+    rt.RunFor(0.5);
+    first->GetDamage(2);
+    ASSERT_EQ(send(), first) << "the pool hands the same enemy out again";
+    rt.RunFor(3.25);
+    EXPECT_EQ(CountOf(seen, "Bullet(Clone)"), 3) << "one volley a second, from the new sequence only";
+}
+
 class EnemyInScene : public testing_support::GameSceneFixture {};
 
 TEST_F(EnemyInScene, TouchingTheShipDestroysItAndCostsTheEnemyNothing) {

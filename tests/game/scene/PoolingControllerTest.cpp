@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/runtime/Runtime.h"
 #include "game/scene/PoolingController.h"
 
@@ -69,16 +70,76 @@ TEST_F(Pool, TemplatesWhoseNamesNestDoNotMix) {
     EXPECT_EQ(&pool->GetPoolingObject(shot), pool->pooledObjectsList()[0].get());
 }
 
-TEST_F(Pool, RenamedOrDestroyedCopiesAreSkippedButListed) {
+// A copy belongs to its template: a second template of the same name, or a new
+// name on a copy, changes nothing; a destroyed copy is skipped but stays listed.
+TEST_F(Pool, CopiesBelongToTheirTemplateWhateverTheirName) {
+    Prefab namesake{"Shot", [](GameObject& go) { go.SetTag("Namesake"); }};
+    GameObject& other = pool->GetPoolingObject(namesake);
+    EXPECT_EQ(other.name(), "Shot(Clone)");
+    EXPECT_EQ(other.tag(), "Namesake");
+    EXPECT_EQ(pool->pooledObjectsList().size(), 4u) << "a copy of its own, though the free ones carry its name";
+    other.SetActive(true);
+    other.SetActive(false);
+    for (int i = 0; i < 3; ++i) {
+        GameObject& go = pool->GetPoolingObject(shot);
+        EXPECT_NE(&go, &other);
+        go.SetActive(true);
+    }
+    EXPECT_EQ(&pool->GetPoolingObject(namesake), &other);
+
     GameObject* first = pool->pooledObjectsList()[0].get();
     GameObject* second = pool->pooledObjectsList()[1].get();
+    first->SetActive(false);
+    second->SetActive(false);
     first->SetName("Renamed");
+    EXPECT_EQ(&pool->GetPoolingObject(shot), first) << "renamed, it is still a Shot";
+    DestroyImmediate(*first);
     EXPECT_EQ(&pool->GetPoolingObject(shot), second);
-    DestroyImmediate(*second);
-    EXPECT_EQ(&pool->GetPoolingObject(shot), pool->pooledObjectsList()[2].get());
-    EXPECT_EQ(pool->pooledObjectsList().size(), 3u);
-    first->SetName("Shot(Clone)");
-    EXPECT_EQ(&pool->GetPoolingObject(shot), first) << "back under its clone name, it is found again";
+    EXPECT_EQ(pool->pooledObjectsList().size(), 4u);
+}
+
+// Back in the pool, a copy's last use is over: whoever held it then lets go.
+TEST_F(Pool, ReturnEndsTheCopysLife) {
+    struct Mark : Component {};
+    Prefab marked{"Marked", [](GameObject& go) { go.AddComponent<Mark>(); }};
+    GameObject& go = pool->GetPoolingObject(marked);
+    go.SetActive(true);
+    Ref<GameObject> held(go);
+    Ref<Mark> mark(go.GetComponent<Mark>());
+    LastingRef<GameObject> listed(go);
+    ASSERT_TRUE(held && mark);
+
+    go.SetActive(false);
+    EXPECT_FALSE(held) << "taken in its last use";
+    EXPECT_FALSE(mark);
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(&pool->GetPoolingObject(marked), &go);
+    go.SetActive(true);
+    EXPECT_FALSE(held) << "not even once it is out again";
+    EXPECT_TRUE(Ref<GameObject>(go)) << "a Ref taken now reaches it";
+}
+
+// What the copy does by itself goes on in every life: a pop-up put back and sent
+// out again in the same frame still plays its animation.
+TEST_F(Pool, ReusedCopyStillAnimates) {
+    Prefab popup{"Popup", [](GameObject& go) {
+                     auto clip = std::make_shared<AnimationClip>("Grow", 1.0f, false);
+                     clip->AddCurve("", AnimatedProperty::LocalScale, {{0, 0}, {1, 1}});
+                     auto controller = std::make_shared<AnimatorController>();
+                     controller->AddState("Grow", clip);
+                     go.AddComponent<Animator>().controller = controller;
+                 }};
+    GameObject& go = pool->GetPoolingObject(popup);
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        go.SetActive(true);
+        rt.RunFor(0.5);
+        EXPECT_NEAR(go.transform().localScale().x, 0.5f, 0.05f);
+        rt.RunFor(0.6);
+        EXPECT_EQ(go.transform().localScale().x, 1);
+        go.SetActive(false);
+        ASSERT_EQ(&pool->GetPoolingObject(popup), &go);
+    }
 }
 
 TEST_F(Pool, FreeMeansItsOwnFlagEvenUnderAnInactiveParent) {
@@ -89,7 +150,7 @@ TEST_F(Pool, FreeMeansItsOwnFlagEvenUnderAnInactiveParent) {
     elsewhere.SetActive(false);
     EXPECT_NE(&pool->GetPoolingObject(shot), first) << "active itself, though hidden by its new parent";
     first->SetActive(false);
-    EXPECT_EQ(&pool->GetPoolingObject(shot), first) << "a re-parented copy is still found by name";
+    EXPECT_EQ(&pool->GetPoolingObject(shot), first) << "a re-parented copy is still its template's";
 }
 
 }  // namespace
