@@ -3,7 +3,7 @@
 #   make test    installs what is missing, builds with ASan/UBSan, runs every test
 #   make bench   builds optimised and runs the benchmarks
 JOBS ?= $(shell nproc)
-ARGS ?= --level 1
+ARGS ?=
 
 .PHONY: deps run test bench build-release build-test clean
 

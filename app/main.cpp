@@ -12,6 +12,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
 #include "engine/input/SdlTouchSource.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/SqlitePrefStore.h"
@@ -121,7 +122,7 @@ int main(int argc, char** argv) {
     ro.renderer = std::move(window);
     engine::Runtime runtime(std::move(ro));
     std::optional<engine::SdlTouchSource> fingers;
-    if (view) fingers.emplace(runtime.touches(), *view);
+    if (view) fingers.emplace(runtime.touches(), runtime.backKey(), *view);
 
     if (!StartScene(runtime, opt)) return EXIT_FAILURE;
     ArmShip(opt);
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
     auto last = std::chrono::steady_clock::now();
     for (long i = 0; frames < 0 || i < frames; ++i) {
         if (fingers && !fingers->Poll()) break;
+        if (engine::Application::IsQuitting()) break;
         if (fixedSteps) {
             runtime.Step();
             continue;

@@ -8,5 +8,7 @@
 namespace content {
 
 std::string Tr(const std::string& key);
+// In language `id` (0 English, 1 Spanish) whatever the player's is.
+std::string Tr(const std::string& key, int id);
 
 }  // namespace content

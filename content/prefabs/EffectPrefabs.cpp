@@ -54,6 +54,11 @@ void AddEffectPrefabs(PrefabSet& set) {
         Lifetime(go, 0.4f, false);
         AddBurst(go, 6, 2.5f, 0.14f, 0.25f, {0.7f, 1, 1, 1}, {0.2f, 0.6f, 1, 0}, order::kEffect);
     });
+    set.Add("ClickBurst", PrefabKind::Effect, [](GameObject& go) {
+        auto& burst = AddBurst(go, 18, 3.2f, 0.16f, 0.45f, {0.75f, 0.95f, 1, 1}, {0.3f, 0.6f, 1, 0}, order::kText);
+        burst.shape.type = engine::ParticleSystem::ShapeType::Circle;
+        burst.shape.radius = 0.5f;
+    });
     set.Add("RayBurn", PrefabKind::Effect, [](GameObject& go) {
         Lifetime(go, 0.3f, true);
         AddBurst(go, 5, 1.5f, 0.16f, 0.25f, {0.7f, 1, 0.7f, 1}, {0.2f, 1, 0.4f, 0}, order::kEffect);

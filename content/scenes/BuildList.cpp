@@ -4,8 +4,11 @@
 #include <functional>
 #include <map>
 
+#include "content/scenes/CreditsScene.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/IntroScene.h"
+#include "content/scenes/MainMenuScene.h"
 #include "content/scenes/StartupScene.h"
 #include "game/frontend/SceneList.h"
 
@@ -14,8 +17,9 @@ namespace content {
 std::vector<engine::SceneDef> BuildList() {
     namespace scenes = game::scenes;
     const std::map<int, std::function<void()>> builders{
-        {scenes::kStartup, BuildStartupScene},
-        {scenes::kGame, BuildGameScene},
+        {scenes::kStartup, BuildStartupScene},   {scenes::kIntro, BuildIntroScene},
+        {scenes::kMainMenu, BuildMainMenuScene}, {scenes::kGame, BuildGameScene},
+        {scenes::kCredits, BuildCreditsScene},
     };
     std::vector<engine::SceneDef> list;
     for (const scenes::Entry& scene : scenes::kList) {

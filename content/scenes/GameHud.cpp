@@ -6,6 +6,7 @@
 #include "content/scenes/GameAnimations.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
+#include "game/frontend/BackButton.h"
 #include "game/levelrun/GameController.h"
 #include "game/levelrun/MostrarEstrellasPanel.h"
 #include "game/levelrun/PanelEventAnimator.h"
@@ -213,6 +214,7 @@ GameHud BuildGameHud() {
     PausePanel(canvas, out);
     GameOverPanel(canvas, out);
     WinPanel(canvas, out);
+    canvas.AddComponent<game::BackButton>().onBack.AddListener(Run(&GameController::Back));
     return out;
 }
 

@@ -1,12 +1,14 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/TouchTracker.h"
 
 namespace engine {
 
 namespace {
 TouchTracker* bound = nullptr;
+BackKey* boundBack = nullptr;
 
 TouchTracker* ForInjection() {
     if (!bound) log::Error("input: no game is running to take the touch");
@@ -14,7 +16,10 @@ TouchTracker* ForInjection() {
 }
 }  // namespace
 
-void Input::Bind(TouchTracker* tracker) { bound = tracker; }
+void Input::Bind(TouchTracker* tracker, BackKey* back) {
+    bound = tracker;
+    boundBack = back;
+}
 TouchTracker* Input::tracker() { return bound; }
 
 int Input::touchCount() { return bound ? static_cast<int>(bound->touches().size()) : 0; }
@@ -38,6 +43,15 @@ void Input::Release(int fingerId) {
 }
 void Input::Cancel(int fingerId) {
     if (auto* t = ForInjection()) t->Cancel(fingerId);
+}
+
+bool Input::GetBackDown() { return boundBack && boundBack->down(); }
+
+void Input::PressBack() {
+    if (boundBack)
+        boundBack->Press();
+    else
+        log::Error("input: no game is running to take the back button");
 }
 
 }  // namespace engine

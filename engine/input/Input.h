@@ -5,6 +5,9 @@
 // a finger there reads below 0 or beyond Screen::width()/height()). The mouse
 // acts as finger 0. Touches are listed in the order their fingers went down.
 //
+// The back button (Escape on the desktop) reads as down for the one frame after
+// it was pressed; PressBack injects a press the same way.
+//
 // Press / MoveTo / Release / Cancel inject fingers for headless runs (tests,
 // the autopilot); like real fingers they take effect at the next frame's input
 // phase, so a press injected now reads as Began during the next Step.
@@ -14,6 +17,7 @@
 
 namespace engine {
 
+class BackKey;
 class TouchTracker;
 
 class Input {
@@ -28,8 +32,11 @@ public:
     static void Release(int fingerId);
     static void Cancel(int fingerId);
 
+    static bool GetBackDown();
+    static void PressBack();
+
     // The running game's tracker (the Runtime binds its own).
-    static void Bind(TouchTracker* tracker);
+    static void Bind(TouchTracker* tracker, BackKey* back = nullptr);
     static TouchTracker* tracker();
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/input/BackKey.h"
 #include "engine/input/TouchTracker.h"
 #include "engine/render/backend/SdlRenderBackend.h"
 
@@ -52,6 +53,12 @@ void SdlTouchSource::Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.RefreshView();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+                back_.Press();
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11) window_.ToggleFullscreen();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) break;

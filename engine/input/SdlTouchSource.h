@@ -1,7 +1,8 @@
 // SdlTouchSource: reads the window's events into the touch tracker. The left
 // mouse button is finger 0; real fingers get the smallest free id from 1 up.
 // Losing the window's focus cancels every finger, as a phone does when the
-// system takes the screen.
+// system takes the screen. Escape and the phone's back key press the back
+// button; F11 switches the window between full screen and a window.
 #pragma once
 
 #include <cstdint>
@@ -13,12 +14,14 @@ union SDL_Event;
 
 namespace engine {
 
+class BackKey;
 class SdlRenderBackend;
 class TouchTracker;
 
 class SdlTouchSource {
 public:
-    SdlTouchSource(TouchTracker& tracker, SdlRenderBackend& window) : tracker_(tracker), window_(window) {}
+    SdlTouchSource(TouchTracker& tracker, BackKey& back, SdlRenderBackend& window)
+        : tracker_(tracker), back_(back), window_(window) {}
 
     // Handles every waiting event; false once the window has been closed.
     bool Poll();
@@ -31,6 +34,7 @@ private:
     void CancelAll();
 
     TouchTracker& tracker_;
+    BackKey& back_;
     SdlRenderBackend& window_;
     std::map<int64_t, int> fingers_;  // SDL finger -> our id
     bool mouseDown_ = false;

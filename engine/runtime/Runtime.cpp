@@ -2,6 +2,7 @@
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/MainThread.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/render/backend/NullRenderBackend.h"
@@ -24,10 +25,11 @@ Runtime::Runtime(RuntimeOptions options)
       core_(std::make_unique<Core>(options.seed)),
       physics_(std::make_unique<PhysicsWorld>()) {
     Prefs::Bind(prefs_.get());
-    Input::Bind(&touches_);
+    Input::Bind(&touches_, &backKey_);
     Audio::Bind(audio_.get());
     MainThread::Bind(mainThread_);
     NetworkReachability::SetMode(options.network);
+    Application::ClearQuit();
 }
 
 Runtime::~Runtime() {
@@ -43,6 +45,7 @@ Runtime::~Runtime() {
 void Runtime::Step(double seconds) {
     core_->BeginFrame(seconds);
     touches_.Update();
+    backKey_.Update();
     pointers_.Update(touches_.touches());
     audio_->Update(seconds);
     // Callbacks from other threads land right after input, before any hook of the frame.

@@ -12,6 +12,7 @@
 #include "engine/anim/AnimatorRunner.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Core.h"
+#include "engine/input/BackKey.h"
 #include "engine/input/TouchTracker.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/MainThreadQueue.h"
@@ -46,6 +47,7 @@ public:
     PrefStore& prefs() { return *prefs_; }
     Graphics& graphics() { return *graphics_; }
     TouchTracker& touches() { return touches_; }
+    BackKey& backKey() { return backKey_; }
     AnimatorRunner& animators() { return animators_; }
     TweenRunner& tweens() { return tweens_; }
     AudioBackend& audio() { return *audio_; }
@@ -67,6 +69,7 @@ private:
     double frameTime_;
     std::unique_ptr<PrefStore> prefs_;
     TouchTracker touches_;
+    BackKey backKey_;
     PointerRouter pointers_;
     std::unique_ptr<Graphics> graphics_;
     AnimatorRunner animators_;  // before the Core: its objects leave them as they go

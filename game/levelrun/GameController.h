@@ -136,6 +136,7 @@ public:
     void Restart();
     void NextLevel();
     void OpenMenuScreen();
+    void Back();
     void OpenTiendaScreen();
     void GoCreditos();
 

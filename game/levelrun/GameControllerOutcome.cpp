@@ -238,6 +238,18 @@ void GameController::LeaveTo(const std::string& scene) {
     Progress().StateGame = State::isRun;
 }
 
+// The back button: in play it pauses, on the pause panel it resumes, and on the
+// win and game-over panels it leaves for level select.
+void GameController::Back() {
+    const auto shown = [](const engine::Ref<GameObject>& panel) { return panel && panel->activeSelf(); };
+    if (shown(pausePanel))
+        ContinueLevel();
+    else if (shown(pauseButton))
+        OpenPauseMenu();
+    else if (shown(levelCompletePanel) || shown(gameOverScreen))
+        OpenMenuScreen();
+}
+
 void GameController::GoCreditos() { LevelChanger::GoTo(scenes::kCredits); }
 
 }  // namespace game

@@ -133,6 +133,15 @@ std::string Localization::GetString(const std::string& key) {
     return key;
 }
 
+std::string Localization::GetStringIn(int id, const std::string& key) {
+    if (data.empty()) Generate();
+    if (id >= 0 && id < static_cast<int>(languages.size())) {
+        const Table& table = data[languages[id].name];
+        if (auto it = table.find(key); it != table.end()) return it->second;
+    }
+    return key;
+}
+
 int Localization::GetSystemLaguage() { return engine::IsSystemLanguageSpanish() ? 1 : 0; }
 
 int Localization::Subscribe(std::function<void()> listener) {

@@ -29,6 +29,9 @@ public:
 
     // The chosen language's text; the key itself (logged once) when it has none.
     std::string GetString(const std::string& key);
+    // The text in language `id` (a screen that shows both, as the intro's two
+    // panels do); the key when that language or key is missing.
+    std::string GetStringIn(int id, const std::string& key);
     void SetLanguage(int id);
     void Generate();
     static int GetSystemLaguage();

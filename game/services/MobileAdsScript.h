@@ -16,6 +16,8 @@ public:
     bool IsReadyRewardVida() const { return false; }
     void MostrarRewardVida() {}
     void MostrarInterstitialCadaVariasVeces() {}
+    void PerdirBannerBotton() {}
+    void OcultarBanner() {}
 };
 
 }  // namespace game

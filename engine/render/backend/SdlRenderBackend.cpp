@@ -72,6 +72,13 @@ SdlRenderBackend::~SdlRenderBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlRenderBackend::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log::Warn("window: cannot switch full screen {}: {}", full ? "off" : "on", SDL_GetError());
+    RefreshView();
+}
+
 void SdlRenderBackend::RefreshView() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -39,6 +39,8 @@ public:
 
     // Re-reads the window size, moves the bars and updates the screen size.
     void RefreshView();
+    // Full screen (at the desktop's resolution) or back to the window.
+    void ToggleFullscreen();
     // The game view inside the window, in window pixels.
     const PixelRect& view() const { return view_; }
     // The window's size in its own coordinates (those of mouse events).

@@ -5,9 +5,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/SdlTouchSource.h"
-#include "support/XvfbDisplay.h"
 #include "engine/render/backend/SdlRenderBackend.h"
 #include "engine/runtime/Runtime.h"
+#include "support/XvfbDisplay.h"
 
 using namespace engine;
 
@@ -36,26 +36,46 @@ void PushFinger(Uint32 type, SDL_FingerID id, float x, float y) {
     SDL_PushEvent(&e);
 }
 
+void PushKey(SDL_Scancode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = key;
+    SDL_PushEvent(&e);
+}
+
+// A 720 x 960 window: a 540 x 960 view between 90-pixel bars.
+class WindowEvents : public ::testing::Test {
+protected:
+    std::unique_ptr<Runtime> rt;
+    SdlRenderBackend* view = nullptr;
+    std::unique_ptr<SdlTouchSource> source;
+
+    void SetUp() override {
+        std::string why;
+        if (!testing_support::XvfbDisplay::ForThisRun(why)) GTEST_SKIP() << "no X server for the window test: " << why;
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        WindowOptions wo;
+        wo.width = 720;
+        wo.height = 960;
+        wo.vsync = false;
+        wo.hidden = true;
+        auto window = SdlRenderBackend::Create(wo);
+        ASSERT_TRUE(window);
+        view = window.get();
+        RuntimeOptions ro;
+        ro.renderer = std::move(window);
+        rt = std::make_unique<Runtime>(std::move(ro));
+        source = std::make_unique<SdlTouchSource>(rt->touches(), rt->backKey(), *view);
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+};
+
 }  // namespace
 
-TEST(WindowTouches, MouseIsFingerZeroAndFingersGetTheirOwnIdsInsideTheLetterbox) {
-    std::string why;
-    if (!testing_support::XvfbDisplay::ForThisRun(why)) GTEST_SKIP() << "no X server for the window test: " << why;
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    WindowOptions wo;
-    wo.width = 720;  // a 540 x 960 view between 90-pixel bars
-    wo.height = 960;
-    wo.vsync = false;
-    wo.hidden = true;
-    auto window = SdlRenderBackend::Create(wo);
-    ASSERT_TRUE(window);
-    SdlRenderBackend& view = *window;
-    RuntimeOptions ro;
-    ro.renderer = std::move(window);
-    Runtime rt(std::move(ro));
-    SdlTouchSource source(rt.touches(), view);
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+TEST_F(WindowEvents, MouseIsFingerZeroAndFingersGetTheirOwnIdsInsideTheLetterbox) {
+    Runtime& rt = *this->rt;
+    SdlTouchSource& source = *this->source;
 
     PushMouse(SDL_MOUSEBUTTONDOWN, 90 + 100, 960 - 200);
     PushFinger(SDL_FINGERDOWN, 77, 0.5f, 0.25f);
@@ -85,4 +105,15 @@ TEST(WindowTouches, MouseIsFingerZeroAndFingersGetTheirOwnIdsInsideTheLetterbox)
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(source.Poll());
+}
+
+TEST_F(WindowEvents, EscapeAndThePhonesBackKeyPressBackForOneFrame) {
+    for (SDL_Scancode key : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}) {
+        PushKey(key);
+        source->Poll();
+        rt->Step();
+        EXPECT_TRUE(Input::GetBackDown()) << SDL_GetScancodeName(key);
+        rt->Step();
+        EXPECT_FALSE(Input::GetBackDown()) << "only the frame after the press";
+    }
 }

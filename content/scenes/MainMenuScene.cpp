@@ -1,0 +1,121 @@
+#include "content/scenes/MainMenuScene.h"
+
+#include "content/art/Art.h"
+#include "content/lang/Tr.h"
+#include "content/prefabs/Parts.h"
+#include "content/scenes/MenuBackdrop.h"
+#include "content/ui/LoadingOverlay.h"
+#include "content/ui/MenuButton.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Core.h"
+#include "engine/platform/Application.h"
+#include "game/frontend/StartingScript.h"
+
+namespace content {
+
+using engine::AnimatedProperty;
+using engine::AnimationClip;
+using engine::Color;
+using engine::GameObject;
+using engine::TextAnchor;
+using game::StartingScript;
+using namespace ui;
+
+namespace {
+
+const Color kTitle = Color::FromBytes(170, 220, 255);
+
+// A press that reaches the menu's script, while it lives.
+std::function<void()> Menu(engine::Ref<StartingScript> menu, void (StartingScript::*action)()) {
+    return [menu, action] {
+        if (menu) (menu.get()->*action)();
+    };
+}
+
+// The hero of the screen: the first ship, floating in front of a ringed planet.
+void Scenery() {
+    AddScenery("Planet", "PlanetRinged", {1.4f, 2.2f, 0}, 1.1f, order::kPlanet);
+    GameObject& ship = AddScenery("Ship", "ShipFalcon", {0, 0.7f, 0}, 1.5f, order::kShip);
+    auto bob = std::make_shared<AnimationClip>("Bob", 3, true);
+    bob->AddCurve("", AnimatedProperty::LocalPositionY, {{0, 0.7f}, {1.5f, 0.85f}, {3, 0.7f}});
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddState("Bob", bob);
+    ship.AddComponent<engine::Animator>().controller = c;
+}
+
+// Closed, the drawer is out of sight; "Open" pops it up above its button.
+std::shared_ptr<engine::AnimatorController> DrawerLooks() {
+    auto closed = std::make_shared<AnimationClip>("Closed", 0, false);
+    closed->AddCurve("Drawer", AnimatedProperty::Active, {{0, 0}});
+    auto open = std::make_shared<AnimationClip>("Open", 0.2f, false);
+    open->AddCurve("Drawer", AnimatedProperty::Active, {{0, 1}});
+    open->AddCurve("Drawer", AnimatedProperty::LocalScale, {{0, 0.6f}, {0.15f, 1.05f}, {0.2f, 1}});
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddTrigger("Open").AddTrigger("Close");
+    c->AddState("Closed", closed);
+    c->AddState("Open", open);
+    c->AddTransition("Closed", "Open").When(engine::AnimatorCondition::Trigger("Open"));
+    c->AddTransition("Open", "Closed").When(engine::AnimatorCondition::Trigger("Close"));
+    return c;
+}
+
+void Settings(GameObject& canvas, StartingScript& menu) {
+    engine::Ref<StartingScript> m(menu);
+    engine::Button& open =
+        AddMenuButton(canvas, "SettingsButton", {kBottomLeft, {360, 110}, {50, 60}, {0, 0}}, ArtSprite("Button"),
+                      Tr("settings"), Menu(m, &StartingScript::OpenSettings), 44);
+    GameObject& drawer = Element(open.gameObject(), "Drawer", {kTop, {380, 220}, {0, 20}, {0.5f, 0}});
+    AddImage(drawer, ArtSprite("Panel"));
+    menu.MusicButton = AddMenuButton(drawer, "MusicButton", {kCentre, {150, 150}, {-85, 0}}, ArtSprite("MusicOn"), "",
+                                     Menu(m, &StartingScript::SwitchMusic))
+                           .gameObject();
+    menu.SoundButton = AddMenuButton(drawer, "SoundButton", {kCentre, {150, 150}, {85, 0}}, ArtSprite("SoundOn"), "",
+                                     Menu(m, &StartingScript::SwitchSound))
+                           .gameObject();
+    drawer.SetActive(false);
+    open.gameObject().AddComponent<engine::Animator>().controller = DrawerLooks();
+    menu.SettingsButton = open.gameObject();
+    menu.MusicOnSprite = ArtSprite("MusicOn");
+    menu.MusicOffSprite = ArtSprite("MusicOff");
+    menu.SoundOnSprite = ArtSprite("SoundOn");
+    menu.SoundOffSprite = ArtSprite("SoundOff");
+}
+
+void Buttons(GameObject& canvas, StartingScript& menu) {
+    engine::Ref<StartingScript> m(menu);
+    engine::Button& play = AddMenuButton(canvas, "PlayButton", {kCentre, {640, 170}, {0, -260}}, ArtSprite("Button"),
+                                         Tr("start"), Menu(m, &StartingScript::LoadMainScene), 68);
+    menu.playButton = play.gameObject();
+    menu.textPlayButton = play.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
+    menu.loadingButtonSprite = ArtSprite("ButtonPressed");
+    AddMenuButton(canvas, "HangarButton", {kCentre, {520, 130}, {0, -420}}, ArtSprite("Button"), Tr("hangar"),
+                  Menu(m, &StartingScript::OpenHangar));
+    AddMenuButton(canvas, "CreditsButton", {kCentre, {520, 130}, {0, -560}}, ArtSprite("Button"), Tr("credits"),
+                  Menu(m, &StartingScript::OpenCredits));
+    if (engine::Application::CanQuit())
+        AddMenuButton(canvas, "QuitButton", {kBottomRight, {300, 110}, {-50, 60}, {1, 0}}, ArtSprite("Button"),
+                      Tr("quit"), Menu(m, &StartingScript::Quit), 44);
+    // No game-services client is bound yet: the leaderboard shows, but cannot be opened.
+    engine::Button& board = AddMenuButton(canvas, "LeaderboardButton", {kCentre, {520, 110}, {0, -690}},
+                                          ArtSprite("Button"), Tr("leaderboardoff"), {}, 38);
+    board.interactable = false;
+}
+
+}  // namespace
+
+void BuildMainMenuScene() {
+    BuildMenuBackdrop();
+    Scenery();
+    GameObject& canvas = CanvasRoot("Canvas", 0);
+    Label(canvas, "Title", {kTop, {1040, 300}, {0, -270}}, Tr("title"), 104, TextAnchor::MiddleCentre, kTitle, true);
+    Label(canvas, "Subtitle", {kTop, {1000, 80}, {0, -470}}, Tr("subtitle"), 42, TextAnchor::MiddleCentre,
+          Color::FromBytes(200, 215, 240));
+    GameObject& go = engine::CreateObject("StartingScript");
+    auto& menu = go.AddComponent<StartingScript>();
+    Buttons(canvas, menu);
+    Settings(canvas, menu);
+    OnBackButton(Menu(engine::Ref<StartingScript>(menu), &StartingScript::Back));
+    AddLoadingOverlay();
+}
+
+}  // namespace content

@@ -1,0 +1,23 @@
+#include "content/ui/MenuButton.h"
+
+#include "content/prefabs/PrefabSet.h"
+#include "game/frontend/VFXButton.h"
+
+namespace content::ui {
+
+engine::Button& AddMenuButton(engine::GameObject& parent, const std::string& name, const Place& place,
+                              engine::SpriteRef background, const std::string& label, std::function<void()> onClick,
+                              int fontSize) {
+    engine::Button& button = AddButton(parent, name, place, std::move(background), label, {}, fontSize);
+    auto& vfx = button.gameObject().AddComponent<game::VFXButton>();
+    vfx.clickedVFK = &GamePrefabs().Get("ClickBurst");
+    vfx.origin = button.gameObject();
+    engine::Ref<game::VFXButton> burst(vfx);
+    button.onClick.AddListener([burst] {
+        if (burst) burst->SpawnClickVFX();
+    });
+    if (onClick) button.onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+}  // namespace content::ui

@@ -1,0 +1,13 @@
+// The buttons of the menu screens: a button whose press shows the click burst
+// (VFXButton) before it does what it is for. The handler plays the click.
+#pragma once
+
+#include "content/ui/Widgets.h"
+
+namespace content::ui {
+
+engine::Button& AddMenuButton(engine::GameObject& parent, const std::string& name, const Place& place,
+                              engine::SpriteRef background, const std::string& label, std::function<void()> onClick,
+                              int fontSize = 56);
+
+}  // namespace content::ui

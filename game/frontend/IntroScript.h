@@ -1,0 +1,20 @@
+// IntroScript: the intro, shown on the first launch only. Once it has played
+// to its end (or been skipped) "IntroVista" is stored and later launches go
+// straight to the main menu.
+#pragma once
+
+#include "game/frontend/VideoScreen.h"
+
+namespace game {
+
+class IntroScript : public VideoScreen {
+public:
+    int introVista = 0;
+
+    void OnFirstFrame() override;
+
+protected:
+    void OnFinished() override;
+};
+
+}  // namespace game
