@@ -2,10 +2,11 @@
 #   make run     installs what is missing, builds, and plays the game
 #   make test    installs what is missing, builds with ASan/UBSan, runs every test
 #   make bench   builds optimised and runs the benchmarks
+#   make bench-peers  W(N) on our engine and the peer libraries, pinned to one core
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps run test bench build-release build-test clean
+.PHONY: deps run test bench bench-peers build-release build-test clean
 
 deps:
 	@scripts/install-deps
@@ -26,6 +27,11 @@ test: build-test
 
 bench: build-release
 	@scripts/run-benchmarks build/release
+
+# One core, so that the rows compare; CORE picks which.
+CORE ?= 3
+bench-peers: build-release
+	taskset -c $(CORE) build/release/bench/nv_bench_peers $(ARGS_PEERS)
 
 clean:
 	rm -rf build

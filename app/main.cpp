@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "app/Options.h"
+#include "content/art/Art.h"
+#include "content/audio/GameSounds.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DirectStart.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -124,6 +126,14 @@ int main(int argc, char** argv) {
     std::optional<engine::SdlTouchSource> fingers;
     if (view) fingers.emplace(runtime.touches(), runtime.backKey(), *view);
 
+    // A window shows the pictures and plays the sounds: make them all off the main
+    // thread while the first screens run. Headless runs make none of them.
+    std::optional<engine::WorkerPool> workers;
+    if (view) {
+        workers.emplace();
+        content::PaintAllArt(*workers);
+        content::MakeGameSounds(*workers);
+    }
     if (!StartScene(runtime, opt)) return EXIT_FAILURE;
     ArmShip(opt);
     if (opt.autoplay) {

@@ -45,7 +45,13 @@ engine::SpriteRef ArtSprite(const std::string& name) {
 
 void PaintAllArt() {
     for (const art::ArtBook::Entry& e : art::GameArtBook().entries())
-        engine::SpriteFactory::Get(e.name, e.format, e.paint);
+        engine::SpriteFactory::Get(e.name, e.format, e.paint)->texture()->pixels();
+}
+
+void PaintAllArt(engine::WorkerPool& workers) {
+    for (const art::ArtBook::Entry& e : art::GameArtBook().entries())
+        workers.Submit(
+            [texture = engine::SpriteFactory::Get(e.name, e.format, e.paint)->texture()] { texture->pixels(); });
 }
 
 const BossRig* FindBossRig(const std::string& name) {

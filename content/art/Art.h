@@ -10,16 +10,20 @@
 #include <vector>
 
 #include "content/art/BossRig.h"
+#include "engine/platform/WorkerPool.h"
 #include "engine/render/sprite/Sprite.h"
 
 namespace content {
 
-// The picture of that name, painted on first use. An unknown name is logged
+// The picture of that name, painted when first drawn. An unknown name is logged
 // and gives a small magenta placeholder.
 engine::SpriteRef ArtSprite(const std::string& name);
 
-// Paints every picture now, so that none is painted in the middle of play.
+// Paints every picture now.
 void PaintAllArt();
+// Paints every picture on the workers, so that none is painted on the main
+// thread in the middle of play; one drawn before its turn is painted then.
+void PaintAllArt(engine::WorkerPool& workers);
 
 // How the pictures of the boss or mini-boss `name` ("Boss1", "MiniBoss3") go
 // together; nullptr, with a log line, when there is no such rig.

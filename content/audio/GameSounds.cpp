@@ -67,4 +67,10 @@ engine::ClipBank& GameSoundBank() {
 
 engine::AudioClipPtr GameSound(const std::string& name) { return GameSound(GameSoundBank(), name); }
 
+void MakeGameSounds(engine::WorkerPool& workers) {
+    for (const auto* names : {&GameEffectNames(), &GameMusicNames()})
+        for (const std::string& name : *names)
+            if (engine::AudioClipPtr clip = GameSound(name)) workers.Submit([clip] { clip->samples(); });
+}
+
 }  // namespace content

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipBank.h"
+#include "engine/platform/WorkerPool.h"
 
 namespace content {
 
@@ -16,10 +17,12 @@ namespace content {
 const std::vector<std::string>& GameEffectNames();
 const std::vector<std::string>& GameMusicNames();
 
-// Makes every effect and music loop in `bank` now (start-up), so that no scene
-// pays for synthesis later. The music takes nearly all of the time; bench/
-// sounds_bench.cpp measures it.
+// Puts every effect and music loop in `bank`. Each is synthesised when first
+// played; the music takes nearly all of the time (bench/sounds_bench.cpp).
 void AddGameSounds(engine::ClipBank& bank);
+// Synthesises every sound of the program's bank on the workers, effects first,
+// so that none is made on the main thread when it first plays.
+void MakeGameSounds(engine::WorkerPool& workers);
 
 // The sound `name` from `bank`, made there on its first request; nullptr, with
 // a warning, for a name the game has no sound of.

@@ -1,6 +1,5 @@
 #include "content/scenes/StartupScene.h"
 
-#include "content/art/Art.h"
 #include "content/audio/GameSounds.h"
 #include "content/lang/LanguageFiles.h"
 #include "content/lang/Tr.h"
@@ -103,7 +102,6 @@ void Title() {
 void BuildStartupScene() {
     layers::Define();
     Texts();
-    PaintAllArt();  // every picture now, while the title shows, rather than mid-fight
     Progress();
     Sound();
     engine::CreateObject("LeaderBoardManager").AddComponent<game::LeaderBoardManager>();

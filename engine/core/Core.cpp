@@ -1,5 +1,6 @@
 #include "engine/core/Core.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,6 +46,7 @@ GameObject& Core::NewObject(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> go(new GameObject(std::move(name), this));
     GameObject& ref = *go;
     ++liveObjects_;
+    ref.serial_ = nextSerial_++;
     const bool parentLive = parent == nullptr || parent->awakened_;
     ref.awakened_ = buildDepth_ == 0 && parentLive;
     if (!ref.awakened_ && parentLive) pendingAwaken_.emplace_back(ref);
@@ -239,21 +241,55 @@ void Core::DestroyNow(GameObject& object) {
     if (auto owned = TakeOwnership(object)) graveyard_.push_back(std::move(owned));
 }
 
+namespace {
+const std::string kUntagged = "Untagged";
+}  // namespace
+
+void Core::Tag(GameObject& object) {
+    if (object.tag_ == kUntagged) return;
+    auto& list = tagged_[object.tag_];
+    list.insert(std::lower_bound(list.begin(), list.end(), object.serial_,
+                                 [](const GameObject* a, uint64_t serial) { return a->serial_ < serial; }),
+                &object);
+}
+
+void Core::Untag(GameObject& object) {
+    const auto it = tagged_.find(object.tag_);
+    if (it == tagged_.end()) return;
+    auto& list = it->second;
+    const auto at = std::lower_bound(list.begin(), list.end(), object.serial_,
+                                     [](const GameObject* a, uint64_t serial) { return a->serial_ < serial; });
+    if (at != list.end() && *at == &object) list.erase(at);
+}
+
 GameObject* Core::FindWithTag(const std::string& tag) const {
-    GameObject* found = nullptr;
-    ForEachLive([&](GameObject& go) {
-        if (go.tag_ == tag) found = &go;
-        return found == nullptr;
-    });
-    return found;
+    if (tag == kUntagged) {
+        GameObject* found = nullptr;
+        ForEachLive([&](GameObject& go) {
+            if (go.tag_ == tag) found = &go;
+            return found == nullptr;
+        });
+        return found;
+    }
+    const auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return nullptr;
+    for (GameObject* go : it->second)
+        if (go->activeInHierarchy_) return go;
+    return nullptr;
 }
 
 std::vector<GameObject*> Core::FindAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    ForEachLive([&](GameObject& go) {
-        if (go.tag_ == tag) out.push_back(&go);
-        return true;
-    });
+    if (tag == kUntagged) {
+        ForEachLive([&](GameObject& go) {
+            if (go.tag_ == tag) out.push_back(&go);
+            return true;
+        });
+        return out;
+    }
+    if (const auto it = tagged_.find(tag); it != tagged_.end())
+        for (GameObject* go : it->second)
+            if (go->activeInHierarchy_) out.push_back(go);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +45,8 @@ public:
     void Destroy(GameObject& object, float delay = 0);  // at the end of the frame, or after `delay`
     void DestroyImmediate(GameObject& object);          // hooks now, memory at the end of the frame
 
-    // Active objects only, in creation order, depth first.
+    // Active objects only. By tag: in creation order, through an index, so a
+    // look-up costs the objects of that tag, not all of them. By name: depth first.
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
     GameObject* Find(const std::string& name) const;
@@ -102,6 +104,8 @@ private:
     void QueueFirstFrame(Component& c);
     void DestroyNow(GameObject& object);
     std::unique_ptr<GameObject> TakeOwnership(GameObject& object);
+    void Tag(GameObject& object);
+    void Untag(GameObject& object);
     void AdoptRoot(std::unique_ptr<GameObject> object);
     template <class F>
     void ForEachLive(F&& f) const;
@@ -125,6 +129,9 @@ private:
     std::vector<LastingRef<GameObject>> pendingAwaken_;
     std::vector<LastingRef<GameObject>> destroyQueue_;
     std::size_t liveObjects_ = 0;
+    uint64_t nextSerial_ = 1;
+    // Live objects by tag, in creation order; the default tag is not kept.
+    std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
     int buildDepth_ = 0;
     bool tearingDown_ = false;
 };

@@ -30,6 +30,13 @@ void GameObject::SetActive(bool active) {
     if (observer_ && !IsDestroyed()) observer_->OnActiveSelfChanged(*this);
 }
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    if (core_ && !IsDestroyed()) core_->Untag(*this);
+    tag_ = std::move(tag);
+    if (core_ && !IsDestroyed()) core_->Tag(*this);
+}
+
 void GameObject::BeginNewLife() {
     Object::BeginNewLife();
     transform_.BeginNewLife();
@@ -93,7 +100,10 @@ void GameObject::InvalidateTree() {
     for (auto& ch : children_) ch->InvalidateTree();
     for (auto& c : components_) c->MarkDestroyed();
     transform_.InvalidateTransform();
-    if (core_ && !IsDestroyed()) --core_->liveObjects_;
+    if (core_ && !IsDestroyed()) {
+        --core_->liveObjects_;
+        core_->Untag(*this);
+    }
     Invalidate();
 }
 

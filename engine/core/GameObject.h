@@ -2,6 +2,7 @@
 // children. Objects own their children; the Core owns the scene's roots.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -34,7 +35,7 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
@@ -119,6 +120,7 @@ private:
     bool dying_ = false;     // being destroyed: activation is frozen
     bool survives_ = false;  // roots only
     int rootSlot_ = -1;      // index in the Core's root list
+    uint64_t serial_ = 0;    // creation order among the live scene's objects
     int stayListeners_ = 0;
 };
 

@@ -9,61 +9,78 @@
 namespace engine {
 
 namespace {
-Vector2 RotateVector(Vector2 v, float degrees) {
-    const float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
 float SafeInverse(float v) { return std::fabs(v) > 1e-12f ? 1.0f / v : 0.0f; }
 }  // namespace
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector2 p = RotateVector({local.x * localScale_.x, local.y * localScale_.y}, localRotation_) + localPosition_.xy();
-    Vector3 here{p.x, p.y, localPosition_.z + local.z * localScale_.z};
-    const Transform* up = parent();
-    return up ? up->TransformPoint(here) : here;
+Transform::Affine Transform::Affine::Then(const Affine& o) const {
+    return {o.a * a + o.c * b,          o.b * a + o.d * b,          o.a * c + o.c * d, o.b * c + o.d * d,
+            o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty, o.sz * sz,         o.sz * tz + o.tz};
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Transform* up = parent();
-    Vector3 inParent = up ? up->InverseTransformPoint(world) : world;
-    Vector2 p = RotateVector(inParent.xy() - localPosition_.xy(), -localRotation_);
-    return {p.x * SafeInverse(localScale_.x), p.y * SafeInverse(localScale_.y),
-            (inParent.z - localPosition_.z) * SafeInverse(localScale_.z)};
+// Scale, then turn, then move.
+Transform::Affine Transform::Local() const {
+    const float r = localRotation_ * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+    const Vector3 k = localScale_, p = localPosition_;
+    return {c * k.x, s * k.x, -s * k.y, c * k.y, p.x, p.y, k.z, p.z};
 }
 
-Vector3 Transform::position() const {
+// Back by the position, turn back, then undo the scale (a zero scale gives zero).
+Transform::Affine Transform::LocalInverse() const {
+    const float r = localRotation_ * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+    const float ix = SafeInverse(localScale_.x), iy = SafeInverse(localScale_.y), iz = SafeInverse(localScale_.z);
+    const Vector3 p = localPosition_;
+    const float a = ix * c, cc = ix * s, b = -iy * s, d = iy * c;
+    return {a, b, cc, d, -(a * p.x + cc * p.y), -(b * p.x + d * p.y), iz, -p.z * iz};
+}
+
+void Transform::Refresh() const {
     const Transform* up = parent();
-    return up ? up->TransformPoint(localPosition_) : localPosition_;
+    const Placement* above = up ? &up->World() : nullptr;
+    Affine& m = world_.toWorld;
+    if (stale_ == kStalePosition) {  // the turn and scale stand: only the origin moved
+        const Vector3 origin = above ? above->toWorld.Apply(localPosition_) : localPosition_;
+        m.tx = origin.x;
+        m.ty = origin.y;
+        m.tz = origin.z;
+    } else {
+        m = above ? Local().Then(above->toWorld) : Local();
+        world_.rotation = above ? localRotation_ + above->rotation : localRotation_;
+        world_.scale = above ? Vector3::Scale(above->scale, localScale_) : localScale_;
+        const float r = world_.rotation * kDeg2Rad;
+        world_.cos = std::cos(r);
+        world_.sin = std::sin(r);
+    }
+    world_.position = {m.tx, m.ty, m.tz};
+    stale_ = 0;
+    toLocalStale_ = true;
+}
+
+void Transform::MarkStale(uint8_t what) {
+    if ((stale_ & what) == what) return;  // and so is every descendant
+    stale_ |= what;
+    ++changes_;
+    for (auto& child : owner_->children_) child->transform_.MarkStale(what);
+}
+
+// World to this parent's space first, then to this transform's own.
+const Transform::Affine& Transform::ToLocal() const {
+    World();  // a stale placement makes the inverse stale too
+    if (toLocalStale_) {
+        const Transform* up = parent();
+        toLocal_ = up ? up->ToLocal().Then(LocalInverse()) : LocalInverse();
+        toLocalStale_ = false;
+    }
+    return toLocal_;
 }
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* up = parent();
-    localPosition_ = up ? up->InverseTransformPoint(world) : world;
-}
-
-float Transform::rotation() const {
-    const Transform* up = parent();
-    return localRotation_ + (up ? up->rotation() : 0.0f);
+    SetLocalPosition(up ? up->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(float worldDegrees) {
     const Transform* up = parent();
-    localRotation_ = worldDegrees - (up ? up->rotation() : 0.0f);
-}
-
-Vector3 Transform::lossyScale() const {
-    const Transform* up = parent();
-    return up ? Vector3::Scale(up->lossyScale(), localScale_) : localScale_;
-}
-
-Vector3 Transform::up() const {
-    const float r = rotation() * kDeg2Rad;
-    return {-std::sin(r), std::cos(r), 0};
-}
-
-Vector3 Transform::right() const {
-    const float r = rotation() * kDeg2Rad;
-    return {std::cos(r), std::sin(r), 0};
+    SetLocalRotation(worldDegrees - (up ? up->rotation() : 0.0f));
 }
 
 void Transform::SetUp(Vector3 d) {
@@ -119,12 +136,13 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     } else {
         core->AdoptRoot(std::move(owned));
     }
+    MarkStale(kStaleAll);
     if (keepWorld) {
-        SetPosition(worldPos);
-        SetRotation(worldRot);
         const Vector3 ps = newParent ? newParent->lossyScale() : Vector3{1, 1, 1};
-        localScale_ = {worldScale.x * SafeInverse(ps.x), worldScale.y * SafeInverse(ps.y),
-                       worldScale.z * SafeInverse(ps.z)};
+        SetLocalScale(
+            {worldScale.x * SafeInverse(ps.x), worldScale.y * SafeInverse(ps.y), worldScale.z * SafeInverse(ps.z)});
+        SetRotation(worldRot);
+        SetPosition(worldPos);
     }
     const bool wasActive = self.activeInHierarchy_;
     const bool nowActive = self.activeSelf_ && self.ParentActiveInHierarchy();

@@ -1,11 +1,19 @@
 // Transform: the placement of a GameObject relative to its parent.
 //
 // Local position (x, y, z), rotation about the depth axis in degrees (positive is
-// counter-clockwise) and scale. World values are derived through the parents.
-// The hierarchy itself is owned by the GameObjects; Transform is its view.
+// counter-clockwise) and scale. World values are derived through the parents:
+// each point goes through its own scale, rotation and position, then its
+// parent's, and so on up. The hierarchy itself is owned by the GameObjects;
+// Transform is its view.
+//
+// World values are kept once worked out. A change marks the transform and its
+// descendants stale; the next read of a world value works it out again from the
+// parent's kept values. A descendant of a stale transform is always stale too, so
+// marking stops at the first one already marked.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -22,32 +30,51 @@ public:
 
     // Local placement.
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        MarkStale(kStalePosition);
+    }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        MarkStale(kStaleAll);
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        MarkStale(kStaleAll);
+    }
 
     // World placement.
-    Vector3 position() const;
+    Vector3 position() const { return World().position; }
     void SetPosition(Vector3 world);
-    float rotation() const;
+    float rotation() const { return World().rotation; }
     void SetRotation(float worldDegrees);
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return World().scale; }
 
     // Directions in world space, unit length.
-    Vector3 up() const;
-    Vector3 right() const;
+    Vector3 up() const {
+        const Placement& w = World();
+        return {-w.sin, w.cos, 0};
+    }
+    Vector3 right() const {
+        const Placement& w = World();
+        return {w.cos, w.sin, 0};
+    }
     Vector3 left() const { return -right(); }
     void SetUp(Vector3 direction);     // turns so that up points along `direction`
     void SetRight(Vector3 direction);  // turns so that right points along `direction`
 
     void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
-    void Rotate(float degrees) { localRotation_ += degrees; }
+    void Rotate(float degrees) { SetLocalRotation(localRotation_ + degrees); }
 
     // Conversions between this transform's local space and the world.
-    Vector3 TransformPoint(Vector3 local) const;
-    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformPoint(Vector3 local) const { return World().toWorld.Apply(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return ToLocal().Apply(world); }
+
+    // Counts the changes of this transform's world placement (its own or through a
+    // parent), so that a reader can tell whether it moved since it last looked.
+    uint32_t changes() const { return changes_; }
 
     // Hierarchy.
     Transform* parent() const;
@@ -63,10 +90,39 @@ private:
     friend class GameObject;
     void InvalidateTransform() { Invalidate(); }
 
+    // x' = a x + c y + tx, y' = b x + d y + ty, z' = sz z + tz.
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
+        Vector3 Apply(Vector3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
+        Affine Then(const Affine& outer) const;  // this one first, then `outer`
+    };
+    struct Placement {
+        Affine toWorld;
+        Vector3 position, scale{1, 1, 1};
+        float rotation = 0, cos = 1, sin = 0;
+    };
+    static constexpr uint8_t kStalePosition = 1;  // only where the origin lies
+    static constexpr uint8_t kStaleAll = 3;       // the turn and the scale too
+
+    const Placement& World() const {
+        if (stale_) Refresh();
+        return world_;
+    }
+    void Refresh() const;
+    const Affine& ToLocal() const;
+    Affine Local() const;
+    Affine LocalInverse() const;
+    void MarkStale(uint8_t what);
+
     GameObject* owner_;
     Vector3 localPosition_{};
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
+    mutable Placement world_;
+    mutable Affine toLocal_;  // the inverse of world_.toWorld, worked out when asked for
+    mutable uint8_t stale_ = kStaleAll;
+    mutable bool toLocalStale_ = true;
+    uint32_t changes_ = 0;
 };
 
 }  // namespace engine

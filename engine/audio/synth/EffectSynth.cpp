@@ -177,11 +177,14 @@ void EffectSynth::LimitPeak(std::vector<float>& samples) {
 }
 
 AudioClipPtr EffectSynth::Synthesize(std::string name, const EffectParams& params) {
-    std::vector<float> samples;
     const EffectParams checked = Checked(params, name);
-    Render(checked, {&checked.frequency, 1}, samples);
-    LimitPeak(samples);
-    return std::make_shared<const AudioClip>(std::move(name), std::move(samples));
+    const auto frames = static_cast<std::size_t>(Shape(checked.envelope).length());
+    return std::make_shared<const AudioClip>(std::move(name), frames, [checked] {
+        std::vector<float> samples;
+        Render(checked, {&checked.frequency, 1}, samples);
+        LimitPeak(samples);
+        return samples;
+    });
 }
 
 }  // namespace engine

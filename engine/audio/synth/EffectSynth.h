@@ -15,7 +15,8 @@ class EffectSynth {
 public:
     static constexpr int kSampleRate = AudioClip::kDefaultSampleRate;
 
-    // The effect as a clip. Values out of range are reported and brought in.
+    // The effect as a clip, synthesised when its samples are first needed. Values
+    // out of range are reported and brought in at once.
     static AudioClipPtr Synthesize(std::string name, const EffectParams& params);
 
     // `params` with every value in its range; each one that was not is reported,

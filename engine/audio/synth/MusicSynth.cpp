@@ -43,13 +43,29 @@ void AddWrapped(std::vector<float>& loop, const std::vector<float>& note, std::s
     }
 }
 
+// A voice with its values brought in range and its pattern read, so that every
+// message about the score comes when the clip is made, not when it is heard.
+struct CheckedVoice {
+    EffectParams instrument;
+    int arpeggio;
+    float volume;
+    std::vector<PatternStep> pattern;
+
+    CheckedVoice(const MusicVoice& voice, const std::string& clip) {
+        const std::string where = clip + "/" + voice.name;
+        instrument = EffectSynth::Checked(voice.instrument, where);
+        arpeggio = InRange(voice.arpeggio, 0, 16, "arpeggio", where);
+        volume = InRange(voice.volume, 0.0f, 1.0f, "volume", where);
+        pattern = ParsePattern(voice.pattern, where);
+    }
+};
+
 class VoiceRenderer {
 public:
-    VoiceRenderer(const MusicVoice& voice, const std::string& clip, const Timing& timing, std::vector<float>& loop)
-        : where_(clip + "/" + voice.name),
-          instrument_(EffectSynth::Checked(voice.instrument, where_)),
-          arpeggio_(InRange(voice.arpeggio, 0, 16, "arpeggio", where_)),
-          volume_(InRange(voice.volume, 0.0f, 1.0f, "volume", where_)),
+    VoiceRenderer(const CheckedVoice& voice, const Timing& timing, std::vector<float>& loop)
+        : instrument_(voice.instrument),
+          arpeggio_(voice.arpeggio),
+          volume_(voice.volume),
           timing_(timing),
           loop_(loop) {}
 
@@ -90,7 +106,6 @@ private:
         AddWrapped(loop_, note_, timing_.Onset(step), volume_);
     }
 
-    std::string where_;
     EffectParams instrument_;
     int arpeggio_;
     float volume_;
@@ -111,15 +126,17 @@ AudioClipPtr MusicSynth::Synthesize(std::string name, const MusicScore& score) {
     Timing timing{60.0 / (tempo * perBeat), bars * perBar * perBeat, 0};
     timing.length = std::max<std::size_t>(timing.Onset(timing.steps), 1);
 
-    std::vector<float> loop(timing.length, 0.0f);
-    for (const MusicVoice& voice : score.voices) {
-        VoiceRenderer renderer(voice, name, timing, loop);
-        renderer.Render(ParsePattern(voice.pattern, name + "/" + voice.name));
-    }
+    std::vector<CheckedVoice> voices;
+    for (const MusicVoice& voice : score.voices) voices.emplace_back(voice, name);
     const float volume = InRange(score.volume, 0.0f, 1.0f, "volume", name);
-    for (float& s : loop) s *= volume;
-    EffectSynth::LimitPeak(loop);
-    return std::make_shared<const AudioClip>(std::move(name), std::move(loop));
+    auto synth = [timing, voices = std::move(voices), volume] {
+        std::vector<float> loop(timing.length, 0.0f);
+        for (const CheckedVoice& voice : voices) VoiceRenderer(voice, timing, loop).Render(voice.pattern);
+        for (float& s : loop) s *= volume;
+        EffectSynth::LimitPeak(loop);
+        return loop;
+    };
+    return std::make_shared<const AudioClip>(std::move(name), timing.length, std::move(synth));
 }
 
 }  // namespace engine

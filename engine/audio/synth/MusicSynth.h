@@ -11,7 +11,8 @@ namespace engine {
 
 class MusicSynth {
 public:
-    // Values out of range are reported and brought in; the same score always
+    // The score as a clip, synthesised when its samples are first needed. Values
+    // out of range are reported and brought in at once; the same score always
     // gives the same samples.
     static AudioClipPtr Synthesize(std::string name, const MusicScore& score);
 };

@@ -16,9 +16,14 @@ std::map<std::string, SpriteRef>& Cache() {
 SpriteRef SpriteFactory::Get(const std::string& key, const SpriteFormat& format, const Art& art) {
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    SpritePainter painter(format.size, format.pixelsPerUnit, format.pivot);
-    if (art) art(painter);
-    SpriteRef sprite = painter.Finish(key);
+    const SpritePainter::Surface surface = SpritePainter::SurfaceFor(format.size, format.pixelsPerUnit);
+    auto paint = [format, art] {
+        SpritePainter painter(format.size, format.pixelsPerUnit, format.pivot);
+        if (art) art(painter);
+        return painter.Pixels();
+    };
+    auto texture = std::make_shared<const Texture>(surface.width, surface.height, std::move(paint), key);
+    SpriteRef sprite = std::make_shared<const Sprite>(std::move(texture), surface.pixelsPerUnit, format.pivot);
     cache.emplace(key, sprite);
     return sprite;
 }

@@ -4,7 +4,11 @@
 //       p.Fill(Shape::Star({0, 0}, 5, 0.5f, 0.2f), Color::FromBytes(255, 210, 60));
 //   });
 //
-// The first call with a key paints the sprite; later calls return the same one.
+// The first call with a key makes the sprite; later calls return the same one.
+// Its picture is painted when its pixels are first needed (the first time it is
+// drawn, or ahead of that on another thread): headless runs paint nothing. The
+// art must not touch shared state, since it may be painted on any thread; Get
+// itself belongs to the main thread.
 #pragma once
 
 #include <functional>

@@ -29,11 +29,12 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(mathf::Clamp01(v) * 255.0f
 
 }  // namespace
 
-SpritePainter::SpritePainter(Vector2 size, float pixelsPerUnit, Vector2 pivot)
-    : ppu_(pixelsPerUnit > 0 ? pixelsPerUnit : 100), pivot_(pivot) {
+SpritePainter::SpritePainter(Vector2 size, float pixelsPerUnit, Vector2 pivot) : pivot_(pivot) {
     if (!(pixelsPerUnit > 0)) log::Warn("sprite painter: pixels per unit {} is not positive; using 100", pixelsPerUnit);
-    w_ = PixelsFor(std::fabs(size.x), ppu_);
-    h_ = PixelsFor(std::fabs(size.y), ppu_);
+    const Surface surface = SurfaceFor(size, pixelsPerUnit);
+    w_ = surface.width;
+    h_ = surface.height;
+    ppu_ = surface.pixelsPerUnit;
     size_ = {static_cast<float>(w_) / ppu_, static_cast<float>(h_) / ppu_};
     pixels_.assign(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_), Color::Clear());
 }
@@ -164,7 +165,17 @@ Paint SpritePainter::Sampled(const Paint& paint, int every) const {
     });
 }
 
+SpritePainter::Surface SpritePainter::SurfaceFor(Vector2 size, float pixelsPerUnit) {
+    const float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+    return {PixelsFor(std::fabs(size.x), ppu), PixelsFor(std::fabs(size.y), ppu), ppu};
+}
+
 SpriteRef SpritePainter::Finish(const std::string& name) const {
+    auto texture = std::make_shared<const Texture>(w_, h_, Pixels(), name);
+    return std::make_shared<const Sprite>(std::move(texture), ppu_, pivot_);
+}
+
+std::vector<uint8_t> SpritePainter::Pixels() const {
     constexpr float kClear = 1e-4f;
     auto straight = [](const Color& c) { return Color{c.r / c.a, c.g / c.a, c.b / c.a, c.a}; };
     std::vector<uint8_t> rgba(pixels_.size() * 4);
@@ -194,8 +205,7 @@ SpriteRef SpritePainter::Finish(const std::string& name) const {
             rgba[i * 4 + 3] = ToByte(c.a);
         }
     }
-    auto texture = std::make_shared<const Texture>(w_, h_, std::move(rgba), name);
-    return std::make_shared<const Sprite>(std::move(texture), ppu_, pivot_);
+    return rgba;
 }
 
 }  // namespace engine

@@ -47,6 +47,15 @@ public:
     Rect area() const;
     // The picture as a sprite; the surface can be painted on and finished again.
     SpriteRef Finish(const std::string& name) const;
+    // The picture's bytes as a Texture holds them.
+    std::vector<uint8_t> Pixels() const;
+
+    // The pixels a surface of `size` world units gets, before it is made.
+    struct Surface {
+        int width, height;
+        float pixelsPerUnit;
+    };
+    static Surface SurfaceFor(Vector2 size, float pixelsPerUnit);
 
     int pixelWidth() const { return w_; }
     int pixelHeight() const { return h_; }

@@ -4,9 +4,30 @@
 
 namespace engine {
 
+namespace {
+std::size_t BytesOf(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+}  // namespace
+
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string name)
-    : width_(width), height_(height), pixels_(std::move(rgba)), name_(std::move(name)) {
-    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+    : width_(width), height_(height), name_(std::move(name)), pixels_(std::move(rgba)), painted_(true) {
+    pixels_.resize(BytesOf(width_, height_), 0);
+}
+
+Texture::Texture(int width, int height, Painter painter, std::string name)
+    : width_(width), height_(height), name_(std::move(name)), painter_(std::move(painter)) {}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+    if (!painted()) {
+        std::call_once(paintOnce_, [this] {
+            if (painter_) pixels_ = painter_();
+            pixels_.resize(BytesOf(width_, height_), 0);
+            painter_ = nullptr;
+            painted_.store(true, std::memory_order_release);
+        });
+    }
+    return pixels_;
 }
 
 const std::shared_ptr<const Texture>& Texture::White() {

@@ -31,7 +31,8 @@ struct TextBlock {
 class TextRasterizer {
 public:
     static std::shared_ptr<const TextBlock> Render(const std::string& text, const TextStyle& style);
-    // How many texts have been drawn into pictures so far (not served from the cache).
+    // How many texts have been laid out so far (not served from the cache). Their
+    // pictures are rasterised when first drawn.
     static uint64_t drawnCount();
 };
 

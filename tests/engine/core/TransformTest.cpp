@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <vector>
+
 #include "engine/runtime/Runtime.h"
 
 using namespace engine;
@@ -56,6 +60,97 @@ TEST(Transforms, UpTurnsToFaceADirection) {
     ExpectNear(bullet.transform().up() * 10, {2.5882f, 9.6593f, 0});
 }
 
+// Kept world values follow every change above them: a chain of three, each
+// read once (so that its values are kept), then the top changed, then each read
+// again against the placement worked out by hand, level by level.
+TEST(Transforms, KeptWorldValuesFollowAChangeAnywhereAbove) {
+    struct Level {
+        Vector3 position;
+        float rotation;
+        Vector3 scale;
+    };
+    auto byHand = [](const std::vector<Level>& chain, Vector3 p) {  // innermost first
+        for (const Level& l : chain) {
+            const float r = l.rotation * kDeg2Rad;
+            const Vector3 s{p.x * l.scale.x, p.y * l.scale.y, p.z * l.scale.z};
+            p = {s.x * std::cos(r) - s.y * std::sin(r) + l.position.x,
+                 s.x * std::sin(r) + s.y * std::cos(r) + l.position.y, s.z + l.position.z};
+        }
+        return p;
+    };
+    struct Change {
+        const char* what;
+        std::function<void(Transform&, Level&)> apply;  // on the top object and its record
+    };
+    const Change changes[] = {
+        {"moved",
+         [](Transform& t, Level& l) {
+             t.SetPosition(l.position = {-2, 1.5f, 0.25f});
+         }},
+        {"turned", [](Transform& t, Level& l) { t.SetLocalRotation(l.rotation = 135); }},
+        {"turned by", [](Transform& t, Level& l) { t.Rotate(-20), l.rotation -= 20; }},
+        {"scaled",
+         [](Transform& t, Level& l) {
+             t.SetLocalScale(l.scale = {0.5f, 3, 2});
+         }},
+        {"moved locally",
+         [](Transform& t, Level& l) {
+             t.SetLocalPosition(l.position = {4, -4, 1});
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Runtime rt;
+        std::vector<Level> chain{{{0.5f, 0.25f, 0}, 30, {1, 1, 1}},  // child, parent, top
+                                 {{1, 0, 0}, -45, {2, 1, 1}},
+                                 {{3, 2, 0}, 10, {1, 1.5f, 1}}};
+        GameObject& top = CreateObject("top");
+        GameObject& mid = top.AddChild("mid");
+        GameObject& leaf = mid.AddChild("leaf");
+        GameObject* objects[] = {&leaf, &mid, &top};
+        for (int i = 0; i < 3; ++i) {
+            objects[i]->transform().SetLocalPosition(chain[i].position);
+            objects[i]->transform().SetLocalRotation(chain[i].rotation);
+            objects[i]->transform().SetLocalScale(chain[i].scale);
+        }
+        Transform& t = leaf.transform();
+        ExpectNear(t.position(), byHand(chain, {}));
+        const uint32_t seen = t.changes();
+        t.position();
+        EXPECT_EQ(t.changes(), seen) << "reading is no change";
+
+        change.apply(top.transform(), chain[2]);
+        EXPECT_NE(t.changes(), seen);
+        ExpectNear(t.position(), byHand(chain, {}));
+        ExpectNear(t.TransformPoint({1, -2, 0.5f}), byHand(chain, {1, -2, 0.5f}));
+        ExpectNear(t.InverseTransformPoint(byHand(chain, {1, -2, 0.5f})), {1, -2, 0.5f});
+        EXPECT_NEAR(t.rotation(), chain[0].rotation + chain[1].rotation + chain[2].rotation, 1e-3f);
+        ExpectNear(t.lossyScale(), Vector3::Scale(Vector3::Scale(chain[2].scale, chain[1].scale), chain[0].scale));
+        const float r = t.rotation() * kDeg2Rad;
+        ExpectNear(t.up(), {-std::sin(r), std::cos(r), 0});
+
+        t.SetPosition({1, 1, 0});  // through the changed parents' kept inverse
+        ExpectNear(t.position(), {1, 1, 0});
+        ExpectNear(mid.transform().TransformPoint(t.localPosition()), {1, 1, 0});
+    }
+}
+
+TEST(Transforms, ReparentedUnderAMovedParentTakesItsPlacement) {
+    Runtime rt;
+    GameObject& pool = CreateObject("pool");
+    GameObject& shot = CreateObject("shot");
+    shot.transform().SetParent(&pool.transform(), false);
+    ExpectNear(shot.transform().position(), {});
+    pool.transform().SetPosition({2, 0, 0});
+    pool.transform().SetLocalRotation(90);
+    ExpectNear(shot.transform().position(), {2, 0, 0});
+    ExpectNear(shot.transform().up(), {-1, 0, 0});
+    shot.transform().SetParent(nullptr);  // keeps where it is
+    pool.transform().SetPosition({-5, 0, 0});
+    ExpectNear(shot.transform().position(), {2, 0, 0});
+    EXPECT_NEAR(shot.transform().rotation(), 90, 1e-4f);
+}
+
 TEST(Finding, ByTagNameAndComponentActiveOnly) {
     Runtime rt;
     struct Marker : Component {};
@@ -75,6 +170,36 @@ TEST(Finding, ByTagNameAndComponentActiveOnly) {
     score.SetActive(false);
     EXPECT_EQ(hud.GetComponentInChildren<Marker>(), nullptr);
     EXPECT_NE(hud.GetComponentInChildren<Marker>(true), nullptr);
+}
+
+// The index by tag follows every way an object gains, changes or loses its tag.
+TEST(Finding, ByTagFollowsRetaggingReparentingAndDestruction) {
+    Runtime rt;
+    GameObject& pool = CreateObject("pool");
+    GameObject& a = CreateObject("a");
+    GameObject& b = pool.AddChild("b");
+    GameObject& c = CreateObject("c");
+    for (GameObject* go : {&a, &b, &c}) go->SetTag("Enemy");
+    auto names = [] {
+        std::vector<std::string> out;
+        for (GameObject* go : FindAllWithTag("Enemy")) out.push_back(go->name());
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "b", "c"})) << "creation order";
+    b.SetTag("Bonus");
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(FindWithTag("Bonus"), &b);
+    a.transform().SetParent(&pool.transform());
+    pool.SetActive(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"c"})) << "inactive through its parent";
+    EXPECT_EQ(FindWithTag("Bonus"), nullptr);
+    pool.SetActive(true);
+    DestroyImmediate(a);
+    c.SetTag("Untagged");
+    EXPECT_TRUE(names().empty());
+    EXPECT_EQ(FindWithTag("Untagged"), &pool) << "the default tag is found by a walk";
+    b.SetTag("Enemy");
+    EXPECT_EQ(names(), (std::vector<std::string>{"b"}));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(SpritePainter, GradientsAndGlowLayerInOrder) {
     EXPECT_LT(At(s, 12, 16).r, At(s, 20, 16).r) << "dark on the left, light on the right";
 }
 
-TEST(SpriteFactory, MakesEachKeyOnceAndFindsItLater) {
+TEST(SpriteFactory, MakesEachKeyOnceAndPaintsItWhenFirstDrawn) {
     int painted = 0;
     auto art = [&](SpritePainter& p) {
         ++painted;
@@ -70,6 +70,10 @@ TEST(SpriteFactory, MakesEachKeyOnceAndFindsItLater) {
     SpriteRef a = SpriteFactory::Get("test.star", {}, art);
     SpriteRef b = SpriteFactory::Get("test.star", {}, art);
     EXPECT_EQ(a, b);
+    EXPECT_EQ(painted, 0) << "nothing asked for its pixels yet";
+    EXPECT_EQ(a->texture()->width(), 128);
+    a->texture()->pixels();
+    b->texture()->pixels();
     EXPECT_EQ(painted, 1);
     EXPECT_EQ(SpriteFactory::Find("test.star"), a);
     log::Capture capture;
