@@ -195,7 +195,9 @@ TEST_F(EveryButton, LandsWhereItShouldAndClicks) {
             ASSERT_EQ(now.size(), buttons.size()) << "the screen opens the same way each time";
             Press(*rt, *now[i]);
             rt->RunUntil([] { return !Find("ScreenMarker") || Application::IsQuitting(); }, 2.5);
-            if (screen.clicksOnInterface) EXPECT_GT(UiClicks(), clicksBefore) << "no click on the interface channel";
+            if (screen.clicksOnInterface) {
+                EXPECT_GT(UiClicks(), clicksBefore) << "no click on the interface channel";
+            }
             const bool left = Find("ScreenMarker") == nullptr;
             if (landing->lands == kQuits) {
                 EXPECT_TRUE(Application::IsQuitting());
