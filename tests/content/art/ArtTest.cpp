@@ -241,8 +241,9 @@ TEST(BossRigs, EveryWorldHasAMiniBossAndABossWhosePartsHold) {
                 SCOPED_TRACE(part.art);
                 const std::vector<std::string> names = content::ArtNames();
                 ASSERT_NE(std::find(names.begin(), names.end(), part.art), names.end());
-                if (part.role != BossPartRole::Core && part.role != BossPartRole::Glow)
+                if (part.role != BossPartRole::Core && part.role != BossPartRole::Glow) {
                     EXPECT_GE(AlphaAt(body, part.at), 128) << "pivot on the core's body";
+                }
                 const SpriteRef sprite = ArtSprite(part.art);
                 for (const content::BossMuzzle& m : part.muzzles) {
                     ASSERT_TRUE(m.attack == 1 || m.attack == 2);
