@@ -15,6 +15,7 @@ void AddEffectArt(ArtBook& book);    // particle pictures
 void AddBackdropArt(ArtBook& book);  // scrolling tiles and the nebulas of level select
 void AddPlanetArt(ArtBook& book);    // the planets that drift behind every world
 void AddHudArt(ArtBook& book);       // the interface
+void AddMenuArt(ArtBook& book);      // level select and the hangar
 
 // The book with every family in it, made once.
 const ArtBook& GameArtBook();
