@@ -14,7 +14,7 @@ namespace {
 const BossRig kRig{"TestBoss",
                    1,
                    false,
-                   {{.art = "Bomber", .role = BossPartRole::Core, .order = 0, .muzzles = {{{0, -0.5f}, 2}}},
+                   {{.art = "Bomber", .role = BossPartRole::Core, .at = {}, .order = 0, .muzzles = {{{0, -0.5f}, 2}}},
                     {.art = "Scout",
                      .role = BossPartRole::Turret,
                      .at = {0.9f, -0.4f},
@@ -22,7 +22,7 @@ const BossRig kRig{"TestBoss",
                      .order = 1,
                      .muzzles = {{{0.1f, -0.3f}, 1}}},
                     {.art = "Spark", .role = BossPartRole::Light, .at = {0, 0.2f}, .order = 2, .scale = 1.5f},
-                    {.art = "Flare", .role = BossPartRole::Glow, .order = -1}}};
+                    {.art = "Flare", .role = BossPartRole::Glow, .at = {}, .order = -1}}};
 
 void ExpectAt(const engine::GameObject& go, Vector2 at) {
     const Vector3 p = go.transform().position();
