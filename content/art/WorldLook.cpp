@@ -14,7 +14,7 @@ const std::vector<WorldLook>& WorldLooks() {
          .tint = Hex(0x8fb3ff),
          .planets = {"PlanetAmber", "PlanetRinged", "PlanetIce"},
          .selectBackground = "SelectBackdrop1",
-         .selectNebula = Hex(0x5a8cff),
+         .selectNebula = Hex(0x5a8cff, 0.58f),
          .title = Hex(0x9fd4ff),
          .enemies = {"Scout", "Fighter", "Gunship", "Bomber"},
          .miniBoss = "MiniBoss1",

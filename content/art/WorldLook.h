@@ -16,13 +16,17 @@ struct WorldLook {
     std::string nebula[2];  // the scrolling tiles: A above B
     engine::Color tint;     // a level's background tint over the nebula
     std::vector<std::string> planets;
-    // Level select: the page's background picture, the colour of its two
-    // nebula sprites ("SelectNebulaA", "SelectNebulaB") and of its title.
+    // The menus (level select, the hangar): the world's background picture,
+    // the colour of the clouds over it ("CloudA", "CloudB") and of its title.
     std::string selectBackground;
     engine::Color selectNebula, title;
     std::vector<std::string> enemies;  // the world's own archetypes, in the order they are met
     std::string miniBoss, boss;        // rig names (FindBossRig)
 };
+
+// What the menus lay over a world's background picture, so that their buttons
+// read on it: its own colours, only darker.
+inline constexpr engine::Color kMenuBackdropDim{0.72f, 0.72f, 0.72f, 1};
 
 // The five worlds, in order.
 const std::vector<WorldLook>& WorldLooks();
