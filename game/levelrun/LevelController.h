@@ -78,6 +78,7 @@ private:
     engine::Routine PlayWaves();
     engine::Vector3 FallingBonusPosition(const engine::Prefab& bonus) const;
     bool ShipHasLives() const;
+    bool Playing() const;
 
     engine::Ref<engine::Camera> mainCamera;
     std::vector<const engine::Prefab*> planetsList;
