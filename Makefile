@@ -3,10 +3,12 @@
 #   make test    installs what is missing, builds with ASan/UBSan, runs every test
 #   make bench   builds optimised and runs the benchmarks
 #   make bench-peers  W(N) on our engine and the peer libraries, pinned to one core
+#   make tidy    runs clang-tidy's bug-prone and performance checks (.clang-tidy)
 JOBS ?= $(shell nproc)
 ARGS ?=
+TIDY_DIRS ?= engine app
 
-.PHONY: deps run test bench bench-peers build-release build-test clean
+.PHONY: deps run test bench bench-peers tidy build-release build-test configure-test clean
 
 deps:
 	@scripts/install-deps
@@ -15,8 +17,10 @@ build-release: deps
 	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DNV_BUILD_TESTS=OFF -DNV_BUILD_BENCH=ON >/dev/null
 	@cmake --build build/release -j $(JOBS)
 
-build-test: deps
-	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DNV_SANITIZE=ON -DNV_BUILD_BENCH=OFF >/dev/null
+configure-test: deps
+	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DNV_SANITIZE=ON -DNV_WERROR=ON -DNV_BUILD_BENCH=OFF >/dev/null
+
+build-test: configure-test
 	@cmake --build build/test -j $(JOBS)
 
 run: build-release
@@ -32,6 +36,11 @@ bench: build-release
 CORE ?= 3
 bench-peers: build-release
 	taskset -c $(CORE) build/release/bench/nv_bench_peers $(ARGS_PEERS)
+
+# The files of TIDY_DIRS, with the test build's flags; any finding fails.
+tidy: configure-test
+	@scripts/install-deps tidy
+	@run-clang-tidy -quiet -p build/test -j $(JOBS) "$(CURDIR)/($(shell echo $(TIDY_DIRS) | tr ' ' '|'))/"
 
 clean:
 	rm -rf build

@@ -10,6 +10,7 @@
 #include "content/audio/GameSounds.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DirectStart.h"
+#include "content/ui/Fonts.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
     if (auto code = app::ParseOptions(argc, argv, opt)) return *code;
     engine::log::Init(opt.logLevel);
     if (!opt.lang.empty()) engine::OverrideSystemLanguage(opt.lang);
+    content::ui::UseGameFonts();
 
     engine::RuntimeOptions ro;
     ro.seed = SeedFrom(opt);

@@ -26,8 +26,8 @@ constexpr float kLineSpacing = 300, kRollHeight = kLineSpacing * (kLines + 1);
 // The roll: the title, then each credit, moving up from below the screen.
 GameObject& Roll(GameObject& canvas, const std::string& name, int language) {
     GameObject& roll = Element(canvas, name, {kBottom, {1000, kRollHeight}, {0, 0}, {0.5f, 1}});
-    Label(roll, "Title", {kTop, {1000, 160}, {0, -80}}, Tr("creditsTitle", language), 96, TextAnchor::MiddleCentre,
-          Color::FromBytes(170, 220, 255), true);
+    Display(Label(roll, "Title", {kTop, {1000, 160}, {0, -80}}, Tr("creditsTitle", language), 96,
+                  TextAnchor::MiddleCentre, Color::FromBytes(170, 220, 255), true));
     for (int i = 1; i <= kLines; ++i)
         Label(roll, "Line" + std::to_string(i), {kTop, {1000, 260}, {0, -80 - kLineSpacing * static_cast<float>(i)}},
               Tr("credits" + std::to_string(i), language), 48, TextAnchor::MiddleCentre,

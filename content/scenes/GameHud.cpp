@@ -3,10 +3,12 @@
 #include "content/scenes/GameHud.h"
 
 #include "content/art/Art.h"
+#include "content/lang/Tr.h"
 #include "content/scenes/GameAnimations.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
 #include "game/frontend/BackButton.h"
+#include "game/frontend/Worlds.h"
 #include "game/levelrun/GameController.h"
 #include "game/levelrun/MostrarEstrellasPanel.h"
 #include "game/levelrun/PanelEventAnimator.h"
@@ -52,7 +54,7 @@ engine::Button& PanelButton(GameObject& parent, const std::string& name, float y
 void Hud(GameObject& canvas, GameHud& out) {
     GameObject& score = Element(canvas, "ScoreText", {kTopLeft, {520, 90}, {40, -40}, {0, 1}});
     score.SetTag("Score");
-    AddText(score, "0", 64, TextAnchor::MiddleLeft, Color::White(), true);
+    Display(AddText(score, "0", 64, TextAnchor::MiddleLeft, Color::White(), true));
 
     GameObject& lives = Element(canvas, "Health", {kTopLeft, {260, 80}, {40, -140}, {0, 1}});
     lives.SetTag("Health");
@@ -62,7 +64,7 @@ void Hud(GameObject& canvas, GameHud& out) {
     AddImage(Element(coins, "Icon", {{0, 0.5f}, {70, 70}, {35, 0}}), ArtSprite("CoinIcon"));
     GameObject& coinText = Element(coins, "CoinsText", {{1, 0.5f}, {240, 90}, {0, 0}, {1, 0.5f}});
     coinText.SetTag("CoinsText");
-    AddText(coinText, "0", 60, TextAnchor::MiddleRight, kGold, true);
+    Display(AddText(coinText, "0", 60, TextAnchor::MiddleRight, kGold, true));
 
     GameObject& power = Element(canvas, "PowerIndicatorUI", {kTopRight, {260, 70}, {-40, -145}, {1, 1}});
     power.SetTag("PowerIndicatorUI");
@@ -73,8 +75,8 @@ void Hud(GameObject& canvas, GameHud& out) {
     pause.gameObject().SetActive(false);
     out.pauseButton = pause.gameObject();
 
-    out.instruction = Label(canvas, "Instruction", {kBottom, {1000, 120}, {0, 130}},
-                            "Drag anywhere to fly. Your guns fire by themselves.", 44, TextAnchor::MiddleCentre, kSky);
+    out.instruction = Label(canvas, "Instruction", {kBottom, {1000, 120}, {0, 130}}, Tr("tutorial"), 44,
+                            TextAnchor::MiddleCentre, kSky);
 
     engine::Button& laser =
         AddButton(canvas, "LaserButton", {kBottomRight, {190, 190}, {-140, 200}}, ArtSprite("LaserButton"), "", [] {
@@ -96,15 +98,15 @@ void Hud(GameObject& canvas, GameHud& out) {
 // The title the overlay shows when no translation replaces it: the level about to start.
 std::string LevelTitle() {
     const game::GalaxyManager* progress = game::GalaxyManager::instance.get();
-    return progress ? "Level " + std::to_string(progress->cLevel + 1) : "Level";
+    return Tr(game::worlds::LevelTitleKey(progress ? progress->cLevel : 0));
 }
 
 void StartOverlay(GameObject& canvas, GameHud& out) {
     GameObject& overlay = Element(canvas, "StartOverlay", {kCentre, {900, 420}, {0, 160}});
     AddImage(overlay, ArtSprite("Panel"));
-    out.levelText = Label(overlay, "LevelText", {kTop, {860, 150}, {0, -120}}, LevelTitle(), 96,
-                          TextAnchor::MiddleCentre, Color::White(), true);
-    Label(overlay, "Ready", {kBottom, {860, 120}, {0, 110}}, "Get ready!", 60, TextAnchor::MiddleCentre, kSky);
+    out.levelText = Display(Label(overlay, "LevelText", {kTop, {860, 150}, {0, -120}}, LevelTitle(), 96,
+                                  TextAnchor::MiddleCentre, Color::White(), true));
+    Label(overlay, "Ready", {kBottom, {860, 120}, {0, 110}}, Tr("getready"), 60, TextAnchor::MiddleCentre, kSky);
     overlay.AddComponent<game::PanelEventAnimator>();
     overlay.AddComponent<engine::Animator>().controller = animations::StartOverlay(2.2f);
 }
@@ -122,10 +124,10 @@ GameObject& SwitchIcon(GameObject& parent, const std::string& name, float x, con
 void PausePanel(GameObject& canvas, GameHud& out) {
     GameObject& shade = PanelBase(canvas, "PausePanel", {860, 1040});
     GameObject& panel = shade.transform().GetChild(0).gameObject();
-    out.pauseTitle = Label(panel, "Title", {kTop, {800, 140}, {0, -110}}, "Paused", 88, TextAnchor::MiddleCentre,
-                           Color::White(), true);
-    out.musicText = Label(panel, "MusicText", {kCentre, {300, 70}, {-170, 80}}, "Music", 48);
-    out.soundText = Label(panel, "SoundText", {kCentre, {300, 70}, {170, 80}}, "Sound", 48);
+    out.pauseTitle = Display(Label(panel, "Title", {kTop, {800, 140}, {0, -110}}, Tr("pause"), 88,
+                                   TextAnchor::MiddleCentre, Color::White(), true));
+    out.musicText = Label(panel, "MusicText", {kCentre, {300, 70}, {-170, 80}}, Tr("music"), 48);
+    out.soundText = Label(panel, "SoundText", {kCentre, {300, 70}, {170, 80}}, Tr("sound"), 48);
     GameObject& music = SwitchIcon(panel, "MusicIcon", -170, "MusicOn", "MusicOff");
     GameObject& sound = SwitchIcon(panel, "SoundIcon", 170, "SoundOn", "SoundOff");
     auto& settings = panel.AddComponent<game::Settings>();
@@ -138,8 +140,8 @@ void PausePanel(GameObject& canvas, GameHud& out) {
     sound.AddComponent<engine::Button>().onClick.AddListener([s] {
         if (s) s->SoundButtonPush();
     });
-    PanelButton(panel, "Continue", -230, "Continue", Run(&GameController::ContinueLevel));
-    PanelButton(panel, "Restart", -410, "Restart", Run(&GameController::Restart));
+    PanelButton(panel, Tr("resume"), -230, Tr("resume"), Run(&GameController::ContinueLevel));
+    PanelButton(panel, "Restart", -410, Tr("restart"), Run(&GameController::Restart));
     panel.AddComponent<game::PanelEventAnimator>();
     panel.AddComponent<engine::Animator>().controller = animations::PanelOpen("FinAnimacionPausePanel");
     out.pausePanel = shade;
@@ -148,13 +150,14 @@ void PausePanel(GameObject& canvas, GameHud& out) {
 void GameOverPanel(GameObject& canvas, GameHud& out) {
     GameObject& shade = PanelBase(canvas, "GameOverPanel", {860, 960});
     GameObject& panel = shade.transform().GetChild(0).gameObject();
-    out.gameOverTitle = Label(panel, "Title", {kTop, {800, 150}, {0, -120}}, "Game over", 92, TextAnchor::MiddleCentre,
-                              Color::FromBytes(255, 120, 120), true);
-    out.finalScore = Label(panel, "FinalScore", {kCentre, {800, 100}, {0, 150}}, "Score", 60);
-    engine::Button& revive = PanelButton(panel, "Revive", -20, "Revive", Run(&GameController::RewardedVideoRevivir));
+    out.gameOverTitle = Display(Label(panel, "Title", {kTop, {800, 150}, {0, -120}}, Tr("gameover"), 92,
+                                      TextAnchor::MiddleCentre, Color::FromBytes(255, 120, 120), true));
+    out.finalScore = Label(panel, "FinalScore", {kCentre, {800, 100}, {0, 150}}, Tr("Score"), 60);
+    engine::Button& revive =
+        PanelButton(panel, Tr("revivir"), -20, Tr("revivir"), Run(&GameController::RewardedVideoRevivir));
     out.reviveButton = revive.gameObject();
     out.reviveLabel = revive.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
-    PanelButton(panel, "Restart", -200, "Try again", Run(&GameController::Restart));
+    PanelButton(panel, "Restart", -200, Tr("tryagain"), Run(&GameController::Restart));
     panel.AddComponent<engine::Animator>().controller = animations::PanelOpen("FinAnimacionGamOverPanel");
     panel.AddComponent<game::PanelEventAnimator>();
     out.gameOverScreen = shade;
@@ -163,8 +166,8 @@ void GameOverPanel(GameObject& canvas, GameHud& out) {
 void WinPanel(GameObject& canvas, GameHud& out) {
     GameObject& shade = PanelBase(canvas, "WinPanel", {880, 1180});
     GameObject& panel = shade.transform().GetChild(0).gameObject();
-    out.winTitle = Label(panel, "Title", {kTop, {820, 150}, {0, -110}}, "Level complete", 84, TextAnchor::MiddleCentre,
-                         kGold, true);
+    out.winTitle = Display(
+        Label(panel, "Title", {kTop, {820, 150}, {0, -110}}, Tr("levelup"), 84, TextAnchor::MiddleCentre, kGold, true));
     GameObject& stars = Element(panel, "Stars", {kTop, {700, 200}, {0, -330}});
     auto& shower = panel.AddComponent<game::MostrarEstrellasPanel>();
     for (int i = 0; i < 3; ++i) {
@@ -176,24 +179,24 @@ void WinPanel(GameObject& canvas, GameHud& out) {
         AddImage(star, ArtSprite("StarFull")).SetEnabled(false);
         shower.star.emplace_back(star);
     }
-    out.winScore = Label(panel, "Score", {kCentre, {800, 90}, {0, 110}}, "Score", 56);
+    out.winScore = Label(panel, "Score", {kCentre, {800, 90}, {0, 110}}, Tr("score"), 56);
     GameObject& coins = Element(panel, "CoinsLine", {kCentre, {600, 90}, {0, 10}});
     AddImage(Element(coins, "Icon", {{0, 0.5f}, {70, 70}, {50, 0}}), ArtSprite("CoinIcon"));
-    out.winCoins =
-        Label(coins, "Coins", {{1, 0.5f}, {420, 90}, {0, 0}, {1, 0.5f}}, "0", 56, TextAnchor::MiddleRight, kGold, true);
+    out.winCoins = Display(Label(coins, "Coins", {{1, 0.5f}, {420, 90}, {0, 0}, {1, 0.5f}}, "0", 56,
+                                 TextAnchor::MiddleRight, kGold, true));
     GameObject& energy = Element(panel, "EnergyLine", {kCentre, {600, 90}, {0, -90}});
     AddImage(Element(energy, "Icon", {{0, 0.5f}, {70, 70}, {50, 0}}), ArtSprite("EnergyIcon"));
-    out.winEnergy = Label(energy, "Energy", {{1, 0.5f}, {420, 90}, {0, 0}, {1, 0.5f}}, "0", 56, TextAnchor::MiddleRight,
-                          Color::FromBytes(140, 255, 170), true);
+    out.winEnergy = Display(Label(energy, "Energy", {{1, 0.5f}, {420, 90}, {0, 0}, {1, 0.5f}}, "0", 56,
+                                  TextAnchor::MiddleRight, Color::FromBytes(140, 255, 170), true));
 
     GameObject& row = Element(panel, "Buttons", {kBottom, {820, 320}, {0, 200}});
-    AddButton(row, "Next", {kTop, {560, 150}, {0, -75}}, ArtSprite("Button"), "Next level",
+    AddButton(row, "Next", {kTop, {560, 150}, {0, -75}}, ArtSprite("Button"), Tr("nextlevel"),
               Run(&GameController::NextLevel));
-    AddButton(row, "Restart", {kBottom, {560, 150}, {0, 75}}, ArtSprite("Button"), "Play again",
+    AddButton(row, "Restart", {kBottom, {560, 150}, {0, 75}}, ArtSprite("Button"), Tr("playagain"),
               Run(&GameController::Restart));
     out.winButtons = row;
     engine::Button& credits = AddButton(panel, "Credits", {kBottom, {560, 150}, {0, 275}}, ArtSprite("Button"),
-                                        "Credits", Run(&GameController::GoCreditos));
+                                        Tr("credits"), Run(&GameController::GoCreditos));
     credits.gameObject().SetActive(false);
     out.credits = credits.gameObject();
 

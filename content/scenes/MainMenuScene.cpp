@@ -34,7 +34,7 @@ std::function<void()> Menu(engine::Ref<StartingScript> menu, void (StartingScrip
 
 // The hero of the screen: the first ship, floating in front of a ringed planet.
 void Scenery() {
-    AddScenery("Planet", "PlanetRinged", {1.4f, 2.2f, 0}, 1.1f, order::kPlanet);
+    AddScenery("Planet", "PlanetRinged", {1.8f, 1.0f, 0}, 0.9f, order::kPlanet);
     GameObject& ship = AddScenery("Ship", "ShipFalcon", {0, 0.7f, 0}, 1.5f, order::kShip);
     auto bob = std::make_shared<AnimationClip>("Bob", 3, true);
     bob->AddCurve("", AnimatedProperty::LocalPositionY, {{0, 0.7f}, {1.5f, 0.85f}, {3, 0.7f}});
@@ -107,7 +107,8 @@ void BuildMainMenuScene() {
     BuildMenuBackdrop();
     Scenery();
     GameObject& canvas = CanvasRoot("Canvas", 0);
-    Label(canvas, "Title", {kTop, {1040, 300}, {0, -270}}, Tr("title"), 104, TextAnchor::MiddleCentre, kTitle, true);
+    Display(Label(canvas, "Title", {kTop, {1040, 300}, {0, -270}}, Tr("title"), 104, TextAnchor::MiddleCentre, kTitle,
+                  true));
     Label(canvas, "Subtitle", {kTop, {1000, 80}, {0, -470}}, Tr("subtitle"), 42, TextAnchor::MiddleCentre,
           Color::FromBytes(200, 215, 240));
     GameObject& go = engine::CreateObject("StartingScript");

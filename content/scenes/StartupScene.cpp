@@ -93,8 +93,8 @@ void Title() {
     camera.SetTag("MainCamera");
     camera.AddComponent<engine::Camera>().backgroundColor = engine::Color::FromBytes(6, 8, 22);
     GameObject& canvas = ui::CanvasRoot("Canvas", 0);
-    ui::Label(canvas, "Title", {ui::kCentre, {1000, 200}, {0, 80}}, Tr("title"), 96, engine::TextAnchor::MiddleCentre,
-              engine::Color::FromBytes(170, 220, 255), true);
+    ui::Display(ui::Label(canvas, "Title", {ui::kCentre, {1000, 200}, {0, 80}}, Tr("title"), 96,
+                          engine::TextAnchor::MiddleCentre, engine::Color::FromBytes(170, 220, 255), true));
 }
 
 }  // namespace

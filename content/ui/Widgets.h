@@ -41,6 +41,12 @@ engine::Text& Label(engine::GameObject& parent, const std::string& name, const P
                     int fontSize, engine::TextAnchor alignment = engine::TextAnchor::MiddleCentre,
                     engine::Color color = engine::Color::White(), bool bold = false);
 
+// Sets the text in the display face (titles and numbers); returns it.
+inline engine::Text& Display(engine::Text& text) {
+    text.face = engine::FontFace::Display;
+    return text;
+}
+
 // A button with a background picture and, if given, a label over it.
 engine::Button& AddButton(engine::GameObject& parent, const std::string& name, const Place& place,
                           engine::SpriteRef background, const std::string& label, std::function<void()> onClick,

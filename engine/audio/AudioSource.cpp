@@ -33,7 +33,7 @@ void AudioSource::Play() {
     main_ = Start(clip, 1, loop, false);
 }
 
-void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
+void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     if (const VoiceId v = Start(oneShot, volumeScale, false, true)) oneShots_.push_back({v, volumeScale});
 }
 

@@ -26,7 +26,7 @@ public:
     // Ends the clip and every one-shot of this source.
     void Stop();
     // Plays `oneShot` once at `volume` × `volumeScale`, over whatever plays.
-    void PlayOneShot(AudioClipPtr oneShot, float volumeScale = 1);
+    void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1);
     // Whether the source's own clip sounds (one-shots do not count).
     bool isPlaying() const;
 

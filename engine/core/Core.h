@@ -52,6 +52,9 @@ public:
     GameObject* Find(const std::string& name) const;
     template <class T>
     T* FindObjectOfType() const;
+    // Every T on an active object, in hierarchy order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
 
     std::size_t liveObjectCount() const { return liveObjects_; }
 
@@ -159,6 +162,16 @@ T* Core::FindObjectOfType() const {
     return found;
 }
 
+template <class T>
+std::vector<T*> Core::FindObjectsOfType() const {
+    std::vector<T*> found;
+    ForEachLive([&](GameObject& go) {
+        if (T* t = go.GetComponent<T>()) found.push_back(t);
+        return true;
+    });
+    return found;
+}
+
 // What components call.
 GameObject& CreateObject(std::string name);
 GameObject& Instantiate(const Prefab& prefab);
@@ -173,6 +186,10 @@ GameObject* Find(const std::string& name);
 template <class T>
 T* FindObjectOfType() {
     return Core::Get().FindObjectOfType<T>();
+}
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    return Core::Get().FindObjectsOfType<T>();
 }
 
 }  // namespace engine

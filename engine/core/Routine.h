@@ -131,7 +131,7 @@ inline auto EndOfFrame() {
 }
 // Resumes once an asynchronous scene load has completed.
 inline auto WaitForLoad(std::shared_ptr<AsyncOperation> load) {
-    return detail::MakeAwaiter([load](WaitState& w) { w = {WaitKind::AsyncLoad, 0, 0, load}; });
+    return detail::MakeAwaiter([load = std::move(load)](WaitState& w) { w = {WaitKind::AsyncLoad, 0, 0, load}; });
 }
 
 }  // namespace engine

@@ -24,10 +24,9 @@ void TimedCalls::RunDue(double now) {
     // Calls added while running wait at least until the next pass.
     std::vector<Call> due;
     for (auto& c : calls_) {
-        if (!c.cancelled && now + kSlack >= c.due) {
-            due.push_back(std::move(c));
-            c.cancelled = true;
-        }
+        if (c.cancelled || now + kSlack < c.due) continue;
+        due.push_back(std::move(c));
+        c.cancelled = true;  // NOLINT(bugprone-use-after-move): marks the emptied entry for the erase below
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
     for (auto& c : due)

@@ -37,7 +37,8 @@ void SpatialGrid::Build(std::span<const Item> items) {
         for (int32_t cy = r.y0; cy <= r.y1; ++cy)
             for (int32_t cx = r.x0; cx <= r.x1; ++cx) {
                 const uint32_t s = Slot(cx, cy);
-                if (std::find(slotOf_.begin() + first, slotOf_.end(), s) != slotOf_.end()) continue;
+                if (std::find(slotOf_.begin() + static_cast<std::ptrdiff_t>(first), slotOf_.end(), s) != slotOf_.end())
+                    continue;
                 slotOf_.push_back(s);
                 ++start_[s + 1];
             }

@@ -68,7 +68,7 @@ std::string CellText(sqlite3_stmt* st, int column) {
     std::string out = types[type];
     if (type == SQLITE_TEXT || type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
         const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
-        std::string shown(text ? text : "", 0, 40);
+        const std::string shown = std::string(text ? text : "").substr(0, 40);
         out += " '" + shown + (std::char_traits<char>::length(text ? text : "") > 40 ? "...'" : "'");
     }
     return out;
@@ -99,8 +99,13 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& file) {
 }
 
 SqlitePrefStore::~SqlitePrefStore() {
-    if (!Flush() && !leaveAlone_)
-        log::Error("preferences: the last changes could not be saved to '{}': {}", file_.string(), refusal_);
+    try {
+        if (!Flush() && !leaveAlone_)
+            log::Error("preferences: the last changes could not be saved to '{}': {}", file_.string(), refusal_);
+    } catch (...) {
+        // Out of memory on the way out: the file is still closed below, and the
+        // program ends instead of terminating.
+    }
     Close();
 }
 

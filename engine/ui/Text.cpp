@@ -18,6 +18,7 @@ void Text::DrawWidget(DrawList& out, const RectFrame& frame, float scale, const 
     style.pixelSize = std::clamp(
         static_cast<int>(std::lround(static_cast<float>(fontSize) * scale * std::fabs(frame.scale.y))), 1, 512);
     style.bold = bold;
+    style.face = face;
     style.wrapWidth = wrap ? std::max(box.width(), 1.0f) : 0;
     style.align = TextLayout::Horizontal(alignment);
     if (!block_ || blockText_ != text || blockStyle_ != style) {

@@ -20,6 +20,7 @@ public:
     std::string text;
     int fontSize = 48;
     bool bold = false;
+    FontFace face = FontFace::Text;  // Display for titles and numbers
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
 

@@ -32,9 +32,11 @@ void BossBase::StartFlash() {
 }
 
 engine::Routine BossBase::CrearEffectImpactoNave() {
+    ++flashes_;
     for (auto& s : sprites)
         if (s) s->SetColor({1, 1, 1, 0.5f});
     co_await engine::Wait(0.1f);
+    if (--flashes_ > 0) co_return;  // a later hit's flash is still showing
     for (auto& s : sprites)
         if (s) s->SetColor(engine::Color::White());
 }

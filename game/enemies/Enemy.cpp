@@ -45,6 +45,7 @@ void Enemy::OnActivated() {
 }
 
 void Enemy::OnDeactivated() {
+    flashes_ = 0;  // their routines ended with the object
     spriteRenderer = FirstSprite();
     transform().SetLocalPosition({0, 0, 0});
     if (spriteRenderer) spriteRenderer->SetColor(engine::Color::White());
@@ -89,10 +90,12 @@ void Enemy::GetIndestructibleDamage(float frequency, int damage) {
 }
 
 engine::Routine Enemy::CrearBoteNave(engine::Ref<engine::Transform> spriteTransform) {
+    ++flashes_;
     if (spriteTransform) spriteTransform->SetLocalPosition({0, 0.05f, 0});
     spriteRenderer = FirstSprite();
     if (spriteRenderer) spriteRenderer->SetColor({1, 0, 0, 0.5f});
     co_await engine::Wait(0.1f);
+    if (--flashes_ > 0) co_return;  // a later hit's flash is still showing
     if (spriteTransform) spriteTransform->SetLocalPosition({0, 0, 0});
     if (spriteRenderer) spriteRenderer->SetColor(engine::Color::White());
 }

@@ -64,6 +64,7 @@ protected:
     void FireVolley();
 
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
+    int flashes_ = 0;  // hit flashes showing: each lasts its full 0.1 s, the last one ends the tint
 };
 
 }  // namespace game

@@ -146,14 +146,22 @@ void GameController::InitLevel() {
     if (PlayerShooting::instance) PlayerShooting::instance->shootingIsActive = true;
     if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = true;
     gameIsActive = true;
+    StartClock();
+}
+
+void GameController::StartClock() {
+    if (clockRunning_) return;  // still ticking: a second clock would count double
+    clockRunning_ = true;
     StartRoutine(TimeCountWaitAsecond());
 }
 
 engine::Routine GameController::TimeCountWaitAsecond() {
-    co_await engine::Wait(1);
-    if (!Progress().IsRunning()) co_return;
-    ++timeCount_;
-    StartRoutine(TimeCountWaitAsecond());
+    for (;;) {
+        co_await engine::Wait(1);
+        if (!Progress().IsRunning()) break;
+        ++timeCount_;
+    }
+    clockRunning_ = false;
 }
 
 // ---- play -----------------------------------------------------------------------

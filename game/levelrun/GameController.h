@@ -148,7 +148,10 @@ public:
     static int MusicWorldFor(int levelIndex);
 
 private:
+    // The level clock: a second of running play at a time, until the run stops
+    // (game over, win); a revival starts it again.
     engine::Routine TimeCountWaitAsecond();
+    void StartClock();
     engine::Routine GameOverCor();
     engine::Routine WaitForBullet();
     engine::Routine GameWinCor();
@@ -171,6 +174,7 @@ private:
     int Energy_ = 0;
     engine::Ref<LevelController> levelController;
     int timeCount_ = 0;
+    bool clockRunning_ = false;
     int totalEnemies = 0;
     bool enemiesKilled_ = false;
     int starsWon_ = 0;

@@ -89,6 +89,7 @@ void GameController::Revivir(int /*vidas: one life is given*/) {
     gm.StateGame = State::isRun;
     enemiesKilled_ = false;
     engine::Time::SetTimeScale(1);
+    StartClock();  // the time that rates the stars goes on with the play
 }
 
 // ---- the win ---------------------------------------------------------------------
@@ -159,9 +160,8 @@ void GameController::SaveLevelCompleted() {
 
     // The stars now stored for the level; the store answers when the list was
     // never filled (a run started without level select).
-    const int stored = level < static_cast<int>(gm.lvStar.size())
-                           ? gm.lvStar[level]
-                           : Prefs::GetInt(GalaxyManager::LevelStarKey(level), 0);
+    const int stored =
+        level < static_cast<int>(gm.lvStar.size()) ? gm.lvStar[level] : GalaxyManager::StoredStars(level);
 
     const int coinReward = RewardFor(coins_, rewadsCoinCompleteLevel, stored, lives);
     SetText(CoinPanelWin, std::to_string(coinReward));

@@ -4,7 +4,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/prefs/PrefStore.h"
 #include "engine/ui/Image.h"
 #include "game/levelrun/GameController.h"
 #include "game/progress/GalaxyManager.h"
@@ -26,9 +25,8 @@ void MostrarEstrellasPanel::ShowStar() {
     if (!gm) return;
     const int level = gm->cLevel;
     // Without the list (a run started straight in the game), the stored stars.
-    int n = level >= 0 && level < static_cast<int>(gm->lvStar.size())
-                ? gm->lvStar[level]
-                : engine::Prefs::GetInt(GalaxyManager::LevelStarKey(level), 0);
+    int n = level >= 0 && level < static_cast<int>(gm->lvStar.size()) ? gm->lvStar[level]
+                                                                      : GalaxyManager::StoredStars(level);
     n = std::clamp(n, 0, static_cast<int>(star.size()));
     for (int i = 0; i < n; ++i) {
         if (!star[i]) continue;

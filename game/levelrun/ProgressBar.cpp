@@ -9,7 +9,8 @@ namespace game {
 void ProgressBar::InitCountDown(int max) {
     maximun = max;
     current = max;
-    StartRoutine(TimeCountWaitAsecond());
+    StopRoutine(countdown_);  // one countdown: a second would take two steps a second
+    countdown_ = StartRoutine(TimeCountWaitAsecond());
 }
 
 void ProgressBar::GetCurrentFill() {
@@ -19,14 +20,22 @@ void ProgressBar::GetCurrentFill() {
     if (fill) fill->SetColor(color);
 }
 
+// The step that empties the bar ends the laser, once: a further step would end
+// it again and take away whatever weapon the ship picked up meanwhile.
 engine::Routine ProgressBar::TimeCountWaitAsecond() {
-    co_await engine::Wait(1);
-    if (GalaxyManager::instance && GalaxyManager::instance->IsRunning() && current > 0) {
-        --current;
-        GetCurrentFill();
-        StartRoutine(TimeCountWaitAsecond());
+    for (;;) {
+        co_await engine::Wait(1);
+        const bool running = GalaxyManager::instance && GalaxyManager::instance->IsRunning();
+        if (running && current > 0) {
+            --current;
+            GetCurrentFill();
+        }
+        if (current <= 0) {
+            if (GameController::instance) GameController::instance->ActivateLaser(false);
+            co_return;
+        }
+        if (!running) co_return;  // game over or win: it does not resume
     }
-    if (current <= 0 && GameController::instance) GameController::instance->ActivateLaser(false);
 }
 
 }  // namespace game

@@ -26,7 +26,10 @@ public:
     void GetCurrentFill();
 
 private:
+    // One step of the countdown a second, from InitCountDown until the bar is
+    // empty or the run stops.
     engine::Routine TimeCountWaitAsecond();
+    engine::RoutineHandle countdown_;
     float currentOffset = 0;
     float maximunOffset = 0;
 };

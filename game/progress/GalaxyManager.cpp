@@ -1,5 +1,6 @@
 #include "game/progress/GalaxyManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Core.h"
@@ -54,7 +55,7 @@ void GalaxyManager::Init() {
     levelPassed = ClampLevel(Prefs::GetInt("levelPassed", 0), "unlocked level");
     cLevel = levelPassed;
     lvStar.clear();
-    for (int i = 0; i < TOTAL_LEVEL; ++i) lvStar.push_back(Prefs::GetInt(LevelStarKey(i), 0));
+    for (int i = 0; i < TOTAL_LEVEL; ++i) lvStar.push_back(StoredStars(i));
 }
 
 void GalaxyManager::ResetData() {
@@ -97,6 +98,15 @@ int GalaxyManager::ClampLevel(int index, const char* what) const {
     const int clamped = std::clamp(index, 0, TOTAL_LEVEL - 1);
     engine::log::Warn("stored {} {} is outside levels 0..{}; using {}", what, index, TOTAL_LEVEL - 1, clamped);
     return clamped;
+}
+
+int GalaxyManager::StoredStars(int level) {
+    const int stored = Prefs::GetInt(LevelStarKey(level), 0);
+    const int stars = std::clamp(stored, 0, kMaxStars);
+    if (stars != stored)
+        engine::log::Warn("stored stars {} of level {} are outside 0..{}; using {}", stored, level + 1, kMaxStars,
+                          stars);
+    return stars;
 }
 
 int GalaxyManager::StoredBestScoreTotal() const {

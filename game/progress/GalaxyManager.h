@@ -61,6 +61,10 @@ public:
     static std::string LevelScoreKey(int level) { return "levelScore_" + std::to_string(level); }
     static std::string LevelStarKey(int level) { return "levelStar_" + std::to_string(level); }
     static std::string NaveCostKey(int ship) { return "NaveCost" + std::to_string(ship); }
+    static constexpr int kMaxStars = 3;
+    // The stars stored for a level index: a value outside 0..3 (a damaged save)
+    // would overpay or take coins away, so it is clamped, with a log line.
+    static int StoredStars(int level);
     // Sum of the stored best scores of every level.
     int StoredBestScoreTotal() const;
 };

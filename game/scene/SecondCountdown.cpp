@@ -2,11 +2,10 @@
 
 namespace game {
 
-engine::Routine SecondCountdown(engine::Component& owner, float& secondsLeft, std::function<void()> finish) {
+engine::Routine SecondCountdown(engine::Component& owner, float secondsLeft, std::function<void()> finish) {
     co_await engine::Wait(1);
     if (secondsLeft > 0) {
-        --secondsLeft;
-        owner.StartRoutine(SecondCountdown(owner, secondsLeft, std::move(finish)));
+        owner.StartRoutine(SecondCountdown(owner, secondsLeft - 1, std::move(finish)));
         co_return;
     }
     finish();

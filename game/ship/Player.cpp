@@ -8,6 +8,7 @@
 #include "game/levelrun/GameController.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/scene/SecondCountdown.h"
+#include "game/scene/TimedEffect.h"
 #include "game/services/SoundManager.h"
 #include "game/ship/PlayerShooting.h"
 
@@ -72,7 +73,6 @@ void Player::Destruction() {
         run->ActivateLaser(false);
         run->GameOver();
     }
-    EndBonusShield();
     gameObject().SetActive(false);
     if (SoundManager* sound = SoundManager::instance.get()) {
         sound->PlaySoundFX(sound->explosion);
@@ -98,40 +98,38 @@ void Player::AddUnoLife() {
     UpdateHealthIndicator();
 }
 
-void Player::ShowShield(bool on) {
-    if (anin) anin->SetBool("BoosterShield", on);
+void Player::RefreshShieldPicture() {
+    if (anin) anin->SetBool("BoosterShield", BoosterShieldOn() || bonusShield.active());
 }
 
 void Player::ActiveBoosterShield() {
-    ShowShield(true);
-    CurrentBoosterShieldTime = BoosterShieldTime;
-    StartRoutine(SecondCountdown(*this, CurrentBoosterShieldTime, [this] {
-        ShowShield(false);
+    if (anin) anin->SetBool("BoosterShield", true);
+    StartRoutine(SecondCountdown(*this, BoosterShieldTime, [this] {
         if (GalaxyManager::instance) GalaxyManager::instance->BoosterShield = false;
+        RefreshShieldPicture();
     }));
 }
 
 void Player::ActiveBonusShield(float BonusShieldTime) {
     if (GameController::instance) GameController::instance->_bonusShield = true;
-    ShowShield(true);
-    CurrentBonusShieldTime = BonusShieldTime;
-    StartRoutine(SecondCountdown(*this, CurrentBonusShieldTime, [this] {
-        ShowShield(false);
+    if (anin) anin->SetBool("BoosterShield", true);
+    bonusShield.Add(*this, BonusShieldTime, [this] {
+        RefreshShieldPicture();
         StartRoutine(DropBonusShieldLater());
-    }));
+    });
 }
 
-// Its countdown stops with the ship, so a destroyed ship takes its bonus shield
-// along: left on, it would keep the revived ship safe for the rest of the run.
-void Player::EndBonusShield() {
-    CurrentBonusShieldTime = 0;
-    ShowShield(false);
-    if (GameController::instance) GameController::instance->_bonusShield = false;
-}
-
-// The protection outlasts the picture by a second.
+// The protection outlasts the picture by a second, unless another pickup came.
 engine::Routine Player::DropBonusShieldLater() {
     co_await engine::Wait(1);
+    if (!bonusShield.active() && GameController::instance) GameController::instance->_bonusShield = false;
+}
+
+// The countdowns stop with the ship, so a destroyed ship takes its bonus shield
+// along: left on, it would keep the revived ship safe for the rest of the run.
+void Player::OnDeactivated() {
+    bonusShield.Reset();
+    RefreshShieldPicture();
     if (GameController::instance) GameController::instance->_bonusShield = false;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/render/sprite/Sprite.h"
+#include "game/scene/TimedEffect.h"
 
 namespace engine {
 class Animator;
@@ -45,6 +46,7 @@ public:
 
     void OnCreated() override;
     void OnFirstFrame() override;
+    void OnDeactivated() override;
 
     void GetDamage(int damage);
     void GetDestroyForColisionOtherNavy();
@@ -61,14 +63,13 @@ public:
 
 private:
     engine::Routine DropBonusShieldLater();
-    void EndBonusShield();
-    void ShowShield(bool on);
+    // The shield picture shows while the booster or the bonus shield runs.
+    void RefreshShieldPicture();
 
     engine::Ref<engine::Image> healthIndicatorImage;
     float nextDamage_ = 0;
     engine::Ref<engine::SpriteRenderer> playerSprite;
-    float CurrentBonusShieldTime = 0;
-    float CurrentBoosterShieldTime = 0;
+    TimedEffect bonusShield;
     engine::Ref<engine::Animator> anin;
 };
 

@@ -100,7 +100,7 @@ void PlayerShooting::MakeAShot() {
 }
 
 std::vector<PlayerShooting::Shot> PlayerShooting::LaserPattern(int power) {
-    switch (power) {
+    switch (PatternPower(power)) {
         case 1:
             return {{Gun::Right, 0}, {Gun::Left, 0}};
         case 2:
@@ -135,9 +135,9 @@ void PlayerShooting::FireLaser() {
         if (!gun) continue;
         CreateLazerShot(PoolingController::instance->GetPoolingObject(*shot), gun->transform().position(), s.angle);
     }
-    // Power 2 also flashes the central gun; every power 1..4 flashes left and right.
+    // Power 2 also flashes the central gun; every power from 1 flashes left and right.
     if (weaponPower == 2) PlayFlash(guns.centralGunVFX);
-    if (weaponPower >= 1 && weaponPower <= 4) {
+    if (weaponPower >= 1) {
         PlayFlash(guns.leftGunVFX);
         PlayFlash(guns.rightGunVFX);
     }
@@ -159,8 +159,8 @@ void PlayerShooting::UpdatePowerIndicator() {
     PlayerShooting* self = instance ? instance.get() : this;
     const engine::SpriteRef sprites[] = {powerIndicatorsSprites.power_1, powerIndicatorsSprites.power_2,
                                          powerIndicatorsSprites.power_3, powerIndicatorsSprites.power_4};
-    const int power = self->weaponPower;
-    if (power >= 1 && power <= 4 && powerIndicatorImage) powerIndicatorImage->sprite = sprites[power - 1];
+    const int power = PatternPower(self->weaponPower);
+    if (power >= 1 && powerIndicatorImage) powerIndicatorImage->sprite = sprites[power - 1];
 }
 
 void PlayerShooting::InicialiceWeaponPower() {
@@ -181,19 +181,18 @@ void PlayerShooting::DecrementWeaponPower() {
 }
 
 void PlayerShooting::ContadorBonus(float TimeBonus) {
-    oldWeaponPower = weaponPower;
+    // A second bonus while the first runs must not save the raised power.
+    if (!fullPower.active()) oldWeaponPower = weaponPower;
     weaponPower = maxweaponPower;
     UpdatePowerIndicator();
-    CurrentTimeBonus = TimeBonus;
-    StartRoutine(SecondCountdown(*this, CurrentTimeBonus, [this] {
+    fullPower.Add(*this, TimeBonus, [this] {
         weaponPower = oldWeaponPower;
         UpdatePowerIndicator();
-    }));
+    });
 }
 
 void PlayerShooting::ContadorPowerUp(float TimePowerUp) {
-    CurrentTimeWeaponPower = TimePowerUp;
-    StartRoutine(SecondCountdown(*this, CurrentTimeWeaponPower, [this] { DecrementWeaponPower(); }));
+    StartRoutine(SecondCountdown(*this, TimePowerUp, [this] { DecrementWeaponPower(); }));
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // mode is in PlayerShootingRay.cpp.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/sprite/Sprite.h"
+#include "game/scene/TimedEffect.h"
 
 namespace engine {
 class Image;
@@ -49,6 +51,10 @@ class PlayerShooting : public engine::Component {
 public:
     static inline engine::Ref<PlayerShooting> instance;
     static constexpr float kRayLength = 15;
+    // The patterns, pictures and beam widths go up to this power; a raised
+    // maxweaponPower fires, shows and draws the strongest of them.
+    static constexpr int kStrongestPattern = 4;
+    static int PatternPower(int power) { return std::min(power, kStrongestPattern); }
 
     ActiveShootingMode activeShootingMode = ActiveShootingMode::Short_Lazer;
     int weaponPower = 1;
@@ -59,12 +65,11 @@ public:
     bool shootingIsActive = false;
     float damageLaser = 0;
     int maxweaponPower = 4;
-    float CurrentTimeBonus = 0;
-    float CurrentTimeWeaponPower = 0;
 
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnDeactivated() override { fullPower.Reset(); }
 
     void MakeAShot();
     void CreateLazerShot(engine::GameObject& lazer, engine::Vector3 pos, float rot);
@@ -94,7 +99,8 @@ private:
     engine::GameObject* GunObject(Gun gun) const;
     void PlayFlash(const engine::Ref<engine::ParticleSystem>& flash);
 
-    int oldWeaponPower = 1;
+    int oldWeaponPower = 1;  // the power before the first of overlapping full-power bonuses
+    TimedEffect fullPower;
     engine::Ref<engine::LineRenderer> rayLineRenderer;
     std::vector<engine::Ref<engine::ParticleSystem>> particles;
     int mode = 0;

@@ -15,7 +15,7 @@ using engine::GameObject;
 using engine::Vector3;
 
 float PlayerShooting::RayWidthFor(int power) {
-    switch (power) {
+    switch (PatternPower(power)) {
         case 2:
             return 0.3f;
         case 3:

@@ -7,6 +7,8 @@
 
 #include "content/lang/LanguageFiles.h"
 #include "content/lang/Tr.h"
+#include "content/ui/Fonts.h"
+#include "engine/render/text/Font.h"
 #include "engine/core/Log.h"
 #include "game/frontend/Worlds.h"
 
@@ -68,6 +70,17 @@ TEST(LanguageFiles, AMissingOrDamagedFileGivesWayToTheBuiltInTexts) {
 TEST(LanguageFiles, ScreensBuiltWithoutLocalizationUseTheBuiltInEnglish) {
     EXPECT_EQ(content::Tr("start"), "Play");
     EXPECT_EQ(content::Tr("no-such-key"), "no-such-key");
+}
+
+TEST(LanguageFiles, EveryTextHasItsGlyphsInBothTypefaces) {
+    engine::log::Capture logs;
+    content::ui::UseGameFonts();
+    ASSERT_FALSE(logs.Contains("missing")) << "scripts/install-deps installs the font packages";
+    for (const auto& file : content::LanguageFiles())
+        for (const auto& [key, text] : Localization::Parse(file.text, file.name))
+            for (auto face : {engine::FontFace::Text, engine::FontFace::Display})
+                for (bool bold : {false, true})
+                    EXPECT_TRUE(engine::Font::Get(40, bold, face).Covers(text)) << file.name << " " << key;
 }
 
 }  // namespace

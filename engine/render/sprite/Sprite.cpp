@@ -5,7 +5,8 @@
 namespace engine {
 
 Sprite::Sprite(std::shared_ptr<const Texture> texture, float pixelsPerUnit, Vector2 pivot)
-    : texture_(texture ? std::move(texture) : Texture::White()), pixelsPerUnit_(pixelsPerUnit), pivot_(pivot) {
+    : texture_(std::move(texture)), pixelsPerUnit_(pixelsPerUnit), pivot_(pivot) {
+    if (!texture_) texture_ = Texture::White();
     if (!(pixelsPerUnit_ > 0)) {
         log::Warn("sprite '{}': pixels per unit {} is not positive; using 100", name(), pixelsPerUnit_);
         pixelsPerUnit_ = 100;

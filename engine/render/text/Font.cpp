@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "engine/core/Log.h"
 
@@ -13,8 +14,15 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+struct FaceFiles {
+    std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+FaceFiles& Files(FontFace face) {
+    static FaceFiles text, display;
+    return face == FontFace::Display ? display : text;
+}
 
 bool StartTtf() {
     static const bool started = [] {
@@ -29,18 +37,35 @@ TTF_Font* Native(void* f) { return static_cast<TTF_Font*>(f); }
 
 }  // namespace
 
-Font& Font::Get(int pixelSize, bool bold) {
-    static std::map<std::pair<int, bool>, std::unique_ptr<Font>> fonts;
+Font& Font::Get(int pixelSize, bool bold, FontFace face) {
+    static std::map<std::tuple<int, bool, FontFace>, std::unique_ptr<Font>> fonts;
     pixelSize = std::clamp(pixelSize, 1, 512);
-    auto& slot = fonts[{pixelSize, bold}];
-    if (!slot) slot.reset(new Font(pixelSize, bold));
+    auto& slot = fonts[{pixelSize, bold, face}];
+    if (!slot) slot.reset(new Font(pixelSize, bold ? Files(face).bold : Files(face).regular));
     return *slot;
 }
 
-Font::Font(int pixelSize, bool bold) : size_(pixelSize) {
+void Font::SetFaceFiles(FontFace face, std::string regular, std::string bold) {
+    Files(face) = {std::move(regular), std::move(bold)};
+}
+
+bool Font::Covers(std::string_view utf8) const {
+    if (!font_) return false;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        uint32_t code = n == 1 ? lead : lead & (0x7Fu >> n);
+        for (std::size_t i = 1; i < n && at + i < utf8.size(); ++i)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3Fu);
+        at += n;
+        if (code >= 0x20 && !TTF_GlyphIsProvided32(Native(font_), code)) return false;
+    }
+    return true;
+}
+
+Font::Font(int pixelSize, const std::string& path) : size_(pixelSize) {
     if (!StartTtf()) return;
-    const char* path = bold ? kBold : kRegular;
-    font_ = TTF_OpenFont(path, pixelSize);
+    font_ = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font_) {
         static bool told = false;
         if (!told) log::Error("text: font {} missing ({}); texts are laid out but not drawn", path, TTF_GetError());

@@ -85,8 +85,9 @@ HorizontalAlign TextLayout::Horizontal(TextAnchor anchor) {
 }
 
 Vector2 TextLayout::AnchorPoint(TextAnchor anchor) {
-    const int i = static_cast<int>(anchor);
-    return {static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f};
+    // Three anchors a row, from the upper left.
+    const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
+    return {static_cast<float>(column) * 0.5f, 1.0f - static_cast<float>(row) * 0.5f};
 }
 
 Rect TextLayout::Place(Vector2 size, const Rect& box, TextAnchor anchor) {

@@ -29,7 +29,7 @@ void DropExpired() {
 
 std::shared_ptr<const TextBlock> Draw(const std::string& text, const TextStyle& style) {
     ++drawn;
-    const Font& font = Font::Get(style.pixelSize, style.bold);
+    const Font& font = Font::Get(style.pixelSize, style.bold, style.face);
     auto block = std::make_shared<TextBlock>();
     block->lines = TextLayout::Wrap(text, style.wrapWidth, [&](std::string_view s) { return font.MeasureWidth(s); });
     const int lineHeight = font.lineHeight();

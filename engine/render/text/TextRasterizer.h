@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/sprite/Texture.h"
+#include "engine/render/text/Font.h"
 #include "engine/render/text/TextLayout.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ namespace engine {
 struct TextStyle {
     int pixelSize = 32;
     bool bold = false;
+    FontFace face = FontFace::Text;
     float wrapWidth = 0;  // pixels; 0: only explicit line breaks
     HorizontalAlign align = HorizontalAlign::Left;
     auto operator<=>(const TextStyle&) const = default;

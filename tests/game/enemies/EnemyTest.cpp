@@ -79,6 +79,22 @@ TEST_F(EnemyRules, DyingEnemyDiesOnceAndFlashesWhileStillInPlay) {
     }
 }
 
+// Each hit flashes for its full tenth of a second: an earlier flash ending does
+// not cut a later one short.
+TEST_F(EnemyRules, EachHitFlashesItsFullTime) {
+    game::Enemy& e = Spawn(prefabs.Enemy("Flashing", {.health = 10}));
+    auto tint = [&] { return e.gameObject().GetComponentInChildren<SpriteRenderer>()->color(); };
+    const double start = Time::time();
+    e.GetDamage(1);
+    while (Time::time() < start + 0.05) rt.Step();
+    e.GetDamage(1);
+    const double second = Time::time();
+    while (Time::time() < start + 0.11) rt.Step();
+    EXPECT_EQ(tint(), (Color{1, 0, 0, 0.5f})) << "the second flash still shows";
+    while (Time::time() < second + 0.11) rt.Step();
+    EXPECT_EQ(tint(), Color::White());
+}
+
 TEST_F(EnemyRules, RayDamageAtMostOncePerFrequency) {
     rt.Step();
     game::Enemy& e = Spawn(prefabs.Enemy("Burning", {.health = 5}));

@@ -117,7 +117,7 @@ TEST_F(Outcome, RevivalInsideTheLastSecondsStartsTheWinAgain) {
     const RunOutcome won = content::PlayUntilDecided(rt, 10);
     ASSERT_EQ(won.end, RunOutcome::End::Won) << won.Describe();
     EXPECT_EQ(won.stars, 1) << "one life left";
-    EXPECT_EQ(won.seconds, clock) << "the level clock is not started again";
+    EXPECT_GT(won.seconds, clock) << "the level clock goes on after the revival";
     EXPECT_EQ(Stored("levelScore_0"), won.score);
 }
 
@@ -177,6 +177,25 @@ TEST_F(WinReports, WorldAchievementByLevelIndex) {
                   c.achievement ? std::vector<std::string>{c.achievement} : std::vector<std::string>{});
     }
     EXPECT_EQ(services.scores["GameHighScore"], progress->bestScore);
+}
+
+// A damaged save's stars would overpay (7) or take coins away (-2): a replay
+// below the best score pays by the nearest rating instead.
+TEST_F(WinReports, DamagedStoredStarsPayAsTheNearestRating) {
+    struct Case {
+        int stored, stars;
+    };
+    for (const Case c : {Case{7, 3}, Case{-2, 0}, Case{2, 2}}) {
+        SCOPED_TRACE(c.stored);
+        rt.prefs().SetInt("levelScore_1", 1000000);
+        rt.prefs().SetInt("levelStar_1", c.stored);
+        progress->Init();
+        progress->cLevel = 1;
+        const int coins = progress->Coins;
+        run->SaveLevelCompleted();
+        EXPECT_EQ(progress->lvStar[1], c.stars);
+        EXPECT_EQ(progress->Coins - coins, 20 * (c.stars + ship->health));
+    }
 }
 
 struct NextLevelCase {

@@ -8,6 +8,7 @@
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/levelrun/ProgressBar.h"
 #include "game/services/SoundManager.h"
 #include "game/ship/PlayerShooting.h"
 #include "support/LevelRunFixture.h"
@@ -35,6 +36,13 @@ protected:
         GameObject& go = CreateObject(tag);
         go.SetTag(tag);
         return go.AddComponent<Text>();
+    }
+    // Play under way, with the only wave far off.
+    void StartPlaying() {
+        StartRun([&](game::LevelController& lc) {
+            AddWave(lc, 1000, prefabs.Wave("Later", {.enemy = &prefabs.Enemy("Far"), .count = 2}));
+        });
+        run->InitLevel();
     }
     void RunUntilGameTime(double time) {
         while (Time::time() < time) rt.Step();
@@ -135,6 +143,53 @@ TEST_F(RunController, EnergyChangesNoTextButTheCoinCounterCounts) {
     EXPECT_EQ(run->coins(), 1);
     EXPECT_EQ(coins->text, "1");
     EXPECT_EQ(audio.PlayCount("FX", "coin"), 2);
+}
+
+// The level clock rates the stars: a revival must set it going again, and a
+// revival inside the second of the game over must not start a second clock.
+TEST_F(RunController, LevelClockRunsAgainAfterARevival) {
+    StartPlaying();
+    const double start = Time::time();
+    RunUntilGameTime(start + 3.5);
+    ASSERT_EQ(run->timeCount(), 3);
+
+    ship->GetDestroyForColisionOtherNavy();
+    RunUntilGameTime(start + 5.7);
+    EXPECT_EQ(run->timeCount(), 3) << "stopped by the game over";
+    run->Revivir(1);
+    RunUntilGameTime(start + 8.9);
+    EXPECT_EQ(run->timeCount(), 6);
+
+    ship->GetDestroyForColisionOtherNavy();  // its start protection ended at 6.7
+    RunUntilGameTime(start + 9.1);
+    run->Revivir(1);  // before the clock's next tick could see the game over
+    RunUntilGameTime(start + 11.9);
+    EXPECT_EQ(run->timeCount(), 9) << "one clock, not two";
+}
+
+// Wherever the laser's bar sits, the step that empties it ends the laser once:
+// a weapon picked up right after it is kept.
+TEST_F(RunController, LaserBarEndsTheLaserOnce) {
+    StartPlaying();
+    Ref<game::ProgressBar> bar = CreateObject("LaserBar").AddComponent<game::ProgressBar>();
+    run->progressBarLaser = bar;
+    run->CountDownLaser = 3;
+    run->ActivateLaser(true);
+    const double pressed = Time::time();
+    PlayerShooting& guns = *PlayerShooting::instance;
+    ASSERT_EQ(guns.activeShootingMode, ActiveShootingMode::Ray);
+    RunUntilGameTime(pressed + 3.5);
+    EXPECT_EQ(bar->current, 0);
+    EXPECT_EQ(guns.activeShootingMode, ActiveShootingMode::Short_Lazer);
+    guns.activeShootingMode = ActiveShootingMode::Rocket;  // a rocket bonus
+    RunUntilGameTime(pressed + 6);
+    EXPECT_EQ(guns.activeShootingMode, ActiveShootingMode::Rocket);
+
+    bar->InitCountDown(5);
+    RunUntilGameTime(pressed + 6.5);
+    bar->InitCountDown(5);  // started again before its first step
+    RunUntilGameTime(pressed + 8.6);
+    EXPECT_EQ(bar->current, 3) << "one step a second, not two";
 }
 
 }  // namespace

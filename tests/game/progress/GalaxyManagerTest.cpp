@@ -202,4 +202,21 @@ TEST_F(Progress, StoredUnlockedLevelOutOfRangeIsClampedWithALogLine) {
     }
 }
 
+TEST_F(Progress, StoredStarsOutOfRangeAreClampedWithALogLine) {
+    struct Case {
+        int stored, stars;
+    };
+    const Case cases[] = {{7, 3}, {-2, 0}, {3, 3}, {0, 0}};
+    GalaxyManager& gm = Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        rt->prefs().SetInt("levelStar_4", c.stored);
+        log::Capture log;
+        gm.Init();
+        EXPECT_EQ(gm.lvStar[4], c.stars);
+        EXPECT_EQ(log.Contains("stored stars " + std::to_string(c.stored) + " of level 5 are outside 0..3"),
+                  c.stored != c.stars);
+    }
+}
+
 }  // namespace

@@ -19,7 +19,8 @@ TEST(FiringPattern, ShortLaserByPower) {
         {3, {{Gun::Central, 0}, {Gun::Right, -5}, {Gun::Left, 5}, {Gun::Left, 15}, {Gun::Right, -15}}},
         {4,
          {{Gun::Central, -2}, {Gun::Central, 2}, {Gun::Right, -5}, {Gun::Left, 5}, {Gun::Left, 15}, {Gun::Right, -15}}},
-        {5, {}},
+        {5,
+         {{Gun::Central, -2}, {Gun::Central, 2}, {Gun::Right, -5}, {Gun::Left, 5}, {Gun::Left, 15}, {Gun::Right, -15}}},
         {0, {}},
     };
     for (const Case& c : cases) {
@@ -33,7 +34,7 @@ TEST(FiringPattern, ShortLaserByPower) {
 }
 
 TEST(FiringPattern, RayWidthByPower) {
-    const float widths[] = {0.25f, 0.25f, 0.3f, 0.35f, 0.4f, 0.25f};
+    const float widths[] = {0.25f, 0.25f, 0.3f, 0.35f, 0.4f, 0.4f};
     for (int power = 0; power <= 5; ++power) EXPECT_FLOAT_EQ(PlayerShooting::RayWidthFor(power), widths[power]);
 }
 

@@ -97,7 +97,7 @@ TEST_F(Ray, TickPeriodIsTheFireRateDividedByThePower) {
 }
 
 TEST_F(Ray, LineWidthFollowsThePower) {
-    const float widths[] = {0.25f, 0.3f, 0.35f, 0.4f, 0.25f};
+    const float widths[] = {0.25f, 0.3f, 0.35f, 0.4f, 0.4f};  // above 4, the widest beam
     rig.shooting->maxweaponPower = 5;
     for (int power = 1; power <= 5; ++power) {
         rig.shooting->weaponPower = power;

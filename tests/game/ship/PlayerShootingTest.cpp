@@ -58,7 +58,16 @@ TEST_F(Weapons, ShortLaserPatternByPower) {
           {&g.rightGun, -15}},
          false,
          true},
-        {5, {}, false, false},  // beyond the pictures of the pattern, when the maximum is raised
+        // A raised maximum: the strongest pattern, not nothing.
+        {5,
+         {{&g.centralGun, -2},
+          {&g.centralGun, 2},
+          {&g.rightGun, -5},
+          {&g.leftGun, 5},
+          {&g.leftGun, 15},
+          {&g.rightGun, -15}},
+         false,
+         true},
     };
     guns().maxweaponPower = 5;
     int volleys = 0;
@@ -183,16 +192,19 @@ TEST_F(Weapons, FullPowerReturnsToThePowerAtPickUpAfterCeilTPlusOneSeconds) {
     EXPECT_EQ(rig.PowerShown(), "power_2");
 }
 
-TEST_F(Weapons, SecondFullPowerSavesTheMaximumAndKeepsIt) {
+// Each bonus lasts its full time from its own pickup, and the power from before
+// the first comes back after the last.
+TEST_F(Weapons, SecondFullPowerKeepsThePowerFromBeforeTheFirst) {
     guns().weaponPower = 2;
     const double start = rig.now();
     guns().ContadorBonus(3);
     rig.RunUntilTime(start + 0.5);
     guns().ContadorBonus(3);
-    rig.RunUntilTime(start + 2.5 - kFrame);
-    EXPECT_EQ(guns().CurrentTimeBonus, 0) << "two countdowns on one remaining time";
-    rig.RunUntilTime(start + 6);
-    EXPECT_EQ(guns().weaponPower, 4);
+    rig.RunUntilTime(start + 4.5 - kFrame);
+    EXPECT_EQ(guns().weaponPower, 4) << "the first ended at 4 s; the second runs to 4.5 s";
+    rig.rt.Step();
+    EXPECT_EQ(guns().weaponPower, 2);
+    EXPECT_EQ(rig.PowerShown(), "power_2");
 }
 
 TEST_F(Weapons, HitDuringFullPowerCostsOneButTheEndRestoresTheSavedPower) {
@@ -235,7 +247,7 @@ TEST_F(Weapons, TimedPowerUpEndsOneStepLowerButNotBelowOne) {
     }
 }
 
-TEST_F(Weapons, PowerIndicatorShowsOneToFourAndLeavesOtherPowersAlone) {
+TEST_F(Weapons, PowerAboveFourShowsTheFourthPicture) {
     guns().maxweaponPower = 5;
     guns().weaponPower = 3;
     guns().IncrementWeaponPower();

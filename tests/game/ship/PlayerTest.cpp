@@ -113,35 +113,50 @@ TEST(ShipProtections, BonusShieldPictureGoesAtCeilTPlusOneAndProtectionASecondLa
     }
 }
 
-// A second bonus resets the time left and runs a second countdown on it: the
-// time runs out twice as fast, and the first countdown to find it spent ends
-// the protection a second later.
-TEST_F(ShipHealth, SecondBonusShieldSharesTheRemainingTime) {
+// Each shield bonus lasts its full time from its own pickup: a second one, longer
+// or shorter, neither shortens nor ends the first.
+TEST_F(ShipHealth, EachBonusShieldLastsItsFullTimeFromItsOwnPickup) {
+    struct Case {
+        float first, second;                 // seconds; the second picked up half a second later
+        double pictureGoes, protectionEnds;  // after the first pickup
+    };
+    const Case cases[] = {{3, 3, 4.5, 5.5}, {3, 0, 4, 5}, {0, 3, 4.5, 5.5}};
     Playing();
-    ship().ActiveBonusShield(3);
-    rig.RunUntilTime(2.5);
-    ship().ActiveBonusShield(3);
-    rig.RunUntilTime(4.5 - kFrame);
-    EXPECT_TRUE(rig.ShieldShown());
-    rig.RunUntilTime(4.5);
-    EXPECT_FALSE(rig.ShieldShown());
-    rig.RunUntilTime(5.5 - kFrame);
-    EXPECT_TRUE(bonusShield());
-    rig.RunUntilTime(5.5);
-    EXPECT_FALSE(bonusShield());
-    EXPECT_TRUE(HitCounts());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " then " << c.second);
+        const double start = rig.now();
+        ship().ActiveBonusShield(c.first);
+        rig.RunUntilTime(start + 0.5);
+        ship().ActiveBonusShield(c.second);
+        rig.RunUntilTime(start + c.pictureGoes - kFrame);
+        EXPECT_TRUE(rig.ShieldShown());
+        rig.RunUntilTime(start + c.pictureGoes);
+        EXPECT_FALSE(rig.ShieldShown());
+        rig.RunUntilTime(start + c.protectionEnds - kFrame);
+        EXPECT_TRUE(bonusShield());
+        EXPECT_FALSE(HitCounts());
+        rig.RunUntilTime(start + c.protectionEnds);
+        EXPECT_FALSE(bonusShield());
+        EXPECT_TRUE(HitCounts());
+        ship().AddUnoLife();
+        rig.RunFor(2);  // past the hit's damage window
+    }
 }
 
-TEST_F(ShipHealth, ShieldsShareThePictureButEachProtectsOnItsOwn) {
+// The two shields share one picture: it stays while either protects.
+TEST_F(ShipHealth, ShieldPictureStaysWhileEitherShieldProtects) {
     rig.progress->BoosterShield = true;
-    rig.player->BoosterShieldTime = 10;
+    rig.player->BoosterShieldTime = 3;
     rig.Start();
     ship().ActiveBonusShield(0);
+    rig.RunFor(1.5);
+    EXPECT_TRUE(rig.ShieldShown()) << "the bonus ended, the booster goes on";
     rig.RunFor(1);
-    EXPECT_FALSE(rig.ShieldShown()) << "the bonus ended first and hid the picture";
-    rig.RunFor(2);
     EXPECT_FALSE(bonusShield());
     EXPECT_FALSE(HitCounts()) << "the booster still protects";
+    rig.RunFor(2);
+    EXPECT_FALSE(rig.ShieldShown()) << "both ended";
+    EXPECT_TRUE(HitCounts());
 }
 
 TEST_F(ShipHealth, NothingHurtsTheShipWhileTheGameIsNotRunning) {

@@ -1,0 +1,218 @@
+// Every button of every screen, pressed as a finger would, headless: each lands
+// where the table below says (another scene, or the same screen changed), and
+// each press on a front-end screen clicks on the interface channel. A button
+// that the table does not name fails the test: give it its landing here.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/scenes/BuildList.h"
+#include "content/scenes/DirectStart.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Core.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frontend/SceneList.h"
+#include "game/levelrun/GameController.h"
+#include "game/progress/GalaxyManager.h"
+
+using namespace engine;
+namespace scenes = game::scenes;
+
+namespace {
+
+constexpr int kStays = -1, kQuits = -2;
+
+// A screen: a scene, and what brings up the part of it that holds the buttons.
+struct Screen {
+    const char* name;
+    int scene;
+    std::function<void(Runtime&)> bringUp;
+    bool clicksOnInterface;  // the level's own panels click from their handlers, on the effect channel
+};
+
+game::GameController& Run() { return *game::GameController::instance; }
+
+void PressAt(Runtime& rt, Vector2 at) {
+    Input::Press(0, at);
+    rt.Step();
+    Input::Release(0);
+    rt.Step();
+}
+
+void Press(Runtime& rt, const Button& button) {
+    PressAt(rt, button.gameObject().GetComponent<RectTransform>()->screenRect().centre());
+}
+
+void Press(Runtime& rt, const std::string& name) {
+    for (Button* b : FindObjectsOfType<Button>())
+        if (b->gameObject().name() == name) return Press(rt, *b);
+    ADD_FAILURE() << "no button " << name;
+}
+
+void PlayUntilPausable(Runtime& rt) {
+    rt.RunUntil([] { return game::GameController::instance && Run().pauseButton->activeSelf(); }, 5);
+}
+
+const std::vector<Screen>& Screens() {
+    static const std::vector<Screen> screens{
+        {"intro", scenes::kIntro, [](Runtime&) {}, true},
+        {"main menu", scenes::kMainMenu, [](Runtime&) {}, true},
+        {"main menu, settings open", scenes::kMainMenu, [](Runtime& rt) { Press(rt, "SettingsButton"); }, true},
+        {"credits", scenes::kCredits, [](Runtime&) {}, true},
+        {"level", scenes::kGame, PlayUntilPausable, false},
+        {"level, paused", scenes::kGame,
+         [](Runtime& rt) {
+             PlayUntilPausable(rt);
+             Run().OpenPauseMenu();
+             rt.RunFor(0.5);
+         },
+         false},
+        {"level won", scenes::kGame,
+         [](Runtime& rt) {
+             PlayUntilPausable(rt);
+             Run().GameWin();
+             rt.RunFor(1);
+         },
+         false},
+        {"last level won", scenes::kGame,
+         [](Runtime& rt) {
+             game::GalaxyManager::instance->cLevel = game::GalaxyManager::instance->TOTAL_LEVEL - 1;
+             PlayUntilPausable(rt);
+             Run().GameWin();
+             rt.RunFor(1);
+         },
+         false},
+        {"level lost", scenes::kGame,
+         [](Runtime& rt) {
+             PlayUntilPausable(rt);
+             Run().GameOver();
+             rt.RunFor(1);
+         },
+         false},
+    };
+    return screens;
+}
+
+struct Landing {
+    const char* screen;
+    const char* button;
+    int lands;  // a build index, kStays or kQuits
+};
+
+const Landing kLandings[] = {
+    {"intro", "TapAnywhere", scenes::kMainMenu},
+    {"main menu", "PlayButton", scenes::kLevelSelect},
+    {"main menu", "HangarButton", scenes::kHangar},
+    {"main menu", "CreditsButton", scenes::kCredits},
+    {"main menu", "SettingsButton", kStays},
+    {"main menu", "QuitButton", kQuits},
+    {"main menu, settings open", "PlayButton", scenes::kLevelSelect},
+    {"main menu, settings open", "HangarButton", scenes::kHangar},
+    {"main menu, settings open", "CreditsButton", scenes::kCredits},
+    {"main menu, settings open", "SettingsButton", kStays},
+    {"main menu, settings open", "MusicButton", kStays},
+    {"main menu, settings open", "SoundButton", kStays},
+    {"main menu, settings open", "QuitButton", kQuits},
+    {"credits", "TapAnywhere", scenes::kMainMenu},
+    {"level", "PauseButton", kStays},
+    {"level, paused", "MusicIcon", kStays},
+    {"level, paused", "SoundIcon", kStays},
+    {"level, paused", "Continue", kStays},
+    {"level, paused", "Restart", scenes::kGame},
+    {"level won", "Next", scenes::kGame},
+    {"level won", "Restart", scenes::kGame},
+    {"last level won", "Credits", scenes::kCredits},
+    {"level lost", "Restart", scenes::kGame},
+};
+
+const Landing* LandingOf(const std::string& screen, const std::string& button) {
+    for (const Landing& l : kLandings)
+        if (screen == l.screen && button == l.button) return &l;
+    return nullptr;
+}
+
+class EveryButton : public ::testing::Test {
+protected:
+    std::unique_ptr<Runtime> rt;
+
+    // The screen as a player reaches it, from a fresh launch (whose intro was
+    // seen, unless it is the intro).
+    void Open(const Screen& screen) {
+        rt.reset();  // one game at a time
+        rt = std::make_unique<Runtime>();
+        rt->SetBuildList(content::BuildList());
+        if (screen.scene != scenes::kIntro) Prefs::SetInt("IntroVista", 1);
+        ASSERT_TRUE(content::StartInScene(*rt, screen.scene));
+        rt->RunFor(0.6);  // past the overlay's reveal
+        screen.bringUp(*rt);
+        CreateObject("ScreenMarker");  // gone once another scene, or the same one again, is loaded
+    }
+
+    // The buttons a finger can press now, in hierarchy order.
+    static std::vector<Button*> Pressable() {
+        std::vector<Button*> out;
+        for (Button* b : FindObjectsOfType<Button>())
+            if (b->interactable && b->isActiveAndEnabled()) out.push_back(b);
+        return out;
+    }
+
+    int UiClicks() const {
+        int n = 0;
+        for (const auto& r : dynamic_cast<NullAudioBackend&>(rt->audio()).records())
+            n += r.source == "UI" && r.action == AudioRecord::Action::PlayOneShot;
+        return n;
+    }
+};
+
+TEST_F(EveryButton, LandsWhereItShouldAndClicks) {
+    std::set<std::pair<std::string, std::string>> walked;
+    for (const Screen& screen : Screens()) {
+        Open(screen);
+        std::vector<std::string> buttons;
+        for (const Button* b : Pressable()) buttons.push_back(b->gameObject().name());
+        EXPECT_FALSE(buttons.empty()) << screen.name;
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const std::string& name = buttons[i];
+            SCOPED_TRACE(std::string(screen.name) + " / " + name);
+            const Landing* landing = LandingOf(screen.name, name);
+            if (!landing) {
+                ADD_FAILURE() << "no landing for this button in kLandings";
+                continue;
+            }
+            walked.insert({screen.name, name});
+            Open(screen);
+            log::Capture logs;
+            const int clicksBefore = UiClicks();
+            const std::vector<Button*> now = Pressable();
+            ASSERT_EQ(now.size(), buttons.size()) << "the screen opens the same way each time";
+            Press(*rt, *now[i]);
+            rt->RunUntil([] { return !Find("ScreenMarker") || Application::IsQuitting(); }, 2.5);
+            if (screen.clicksOnInterface) EXPECT_GT(UiClicks(), clicksBefore) << "no click on the interface channel";
+            const bool left = Find("ScreenMarker") == nullptr;
+            if (landing->lands == kQuits) {
+                EXPECT_TRUE(Application::IsQuitting());
+            } else if (landing->lands == kStays) {
+                EXPECT_FALSE(left) << "left for scene " << SceneManager::GetActiveScene().buildIndex;
+            } else if (!SceneManager::HasScene(landing->lands)) {
+                // Not built yet: the move is refused, said, and the screen stays usable.
+                EXPECT_FALSE(left);
+                EXPECT_TRUE(logs.Contains("no scene " + std::to_string(landing->lands)));
+            } else {
+                EXPECT_TRUE(left) << "still on the screen";
+                EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, landing->lands);
+            }
+        }
+    }
+    for (const Landing& l : kLandings)
+        EXPECT_TRUE(walked.count({l.screen, l.button})) << l.screen << " / " << l.button << " was not there to press";
+}
+
+}  // namespace
