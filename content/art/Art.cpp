@@ -17,6 +17,7 @@ const ArtBook& GameArtBook() {
         AddPickupArt(b);  // before the interface, which borrows the coin and the cell
         AddEffectArt(b);
         AddHudArt(b);
+        AddMenuArt(b);  // after the pickups and the interface, whose icons it borrows
         return b;
     }();
     return book;

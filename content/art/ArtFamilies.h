@@ -12,6 +12,7 @@ void AddPickupArt(ArtBook& book);    // bonuses, coins, energy
 void AddEffectArt(ArtBook& book);    // particle pictures
 void AddBackdropArt(ArtBook& book);  // scrolling tiles and planets
 void AddHudArt(ArtBook& book);       // the interface
+void AddMenuArt(ArtBook& book);      // level select and the hangar
 
 // The book with every family in it, made once.
 const ArtBook& GameArtBook();

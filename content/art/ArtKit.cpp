@@ -81,6 +81,21 @@ void PaintGlass(SpritePainter& p, const Shape& glass, Color tint) {
     p.Fill(glint & glass, Color{1, 1, 1, 0.55f});
 }
 
+void RoundButton(SpritePainter& p, float radius, Color ring) {
+    const Shape disc = Shape::Circle({0, 0}, radius);
+    p.Glow(disc, radius * 0.12f, ring.WithAlpha(0.35f));
+    p.Fill(disc,
+           Paint::Radial({-0.2f * radius, 0.3f * radius}, radius * 1.3f, Hex(0x1c2a52, 0.92f), Hex(0x050814, 0.92f)));
+    const Shape band = Shape::Ring({0, 0}, radius * 0.93f, radius * 0.08f);
+    PaintLit(p, band, Color::Lerp(ring, Color::White(), 0.2f), radius * 0.05f);
+    p.Fill(Shape::Ellipse({0, radius * 0.45f}, {radius * 0.6f, radius * 0.28f}) & disc, Color{1, 1, 1, 0.1f});
+}
+
+void Glyph(SpritePainter& p, const Shape& glyph, Color glow) {
+    p.Glow(glyph, 0.06f, glow.WithAlpha(0.6f));
+    p.Fill(glyph, Vertical(0.4f, -0.4f, Color::White(), Hex(0xeaf6ff), Hex(0xb8d8f0)));
+}
+
 void PaintLight(SpritePainter& p, Vector2 at, float radius, Color color) {
     p.Glow(Shape::Circle(at, radius * 0.3f), radius * 0.7f, color.WithAlpha(color.a * 0.55f));
     p.Fill(Shape::Circle(at, radius * 0.38f),

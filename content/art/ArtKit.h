@@ -55,6 +55,13 @@ Shape PaintHull(SpritePainter& p, const Shape& hull, const HullStyle& style);
 // Cockpit glass: dark, tinted, with a highlight near the top.
 void PaintGlass(SpritePainter& p, const Shape& glass, Color tint);
 
+// The interface's accent: the cyan of its rings, frames and glows.
+constexpr Color kUiAccent = Hex(0x5fd8ff);
+// A round glass button: a dark disc in a bright ring, with a sheen on top.
+void RoundButton(SpritePainter& p, float radius, Color ring);
+// A white glyph with a soft coloured glow, for the round buttons.
+void Glyph(SpritePainter& p, const Shape& glyph, Color glow = kUiAccent);
+
 // A round light: a white-hot core within a halo of `color`.
 void PaintLight(SpritePainter& p, Vector2 at, float radius, Color color);
 

@@ -1,5 +1,5 @@
-// The three ships of the hangar, as they stand in the game scene: each with its
-// guns, flashes, shield, thruster and ray.
+// The ships as they stand in the game scene: each with its guns, flashes,
+// shield, thruster and ray.
 #include "content/scenes/PlayerShips.h"
 
 #include "content/art/Art.h"
@@ -24,17 +24,12 @@ using engine::Vector3;
 
 namespace {
 
-struct ShipLook {
-    const char* name;
-    const char* art;
-    Color flash;
-    float laserRate, swirlRate, rocketRate;
-};
-
+// The Falcon is all-round; the Viper is quick, small and fires the fastest
+// laser; the Nova is slow and broad, with the heaviest swirls and rockets.
 const ShipLook kShips[] = {
-    {"Falcon", "ShipFalcon", {0.5f, 0.9f, 1, 1}, 4.5f, 2.2f, 1.3f},
-    {"Viper", "ShipViper", {1, 0.6f, 0.35f, 1}, 5.2f, 2.3f, 1.4f},
-    {"Nova", "ShipNova", {0.85f, 0.6f, 1, 1}, 4.6f, 2.8f, 1.7f},
+    {"Falcon", "ship1", "ShipFalcon", {0.5f, 0.9f, 1, 1}, 4.5f, 2.2f, 1.3f, 30, {0.5f, 0.6f}},
+    {"Viper", "ship2", "ShipViper", {1, 0.6f, 0.35f, 1}, 5.2f, 2.3f, 1.4f, 38, {0.42f, 0.52f}},
+    {"Nova", "ship3", "ShipNova", {0.85f, 0.6f, 1, 1}, 4.6f, 2.8f, 1.7f, 24, {0.58f, 0.66f}},
 };
 
 GameObject& At(GameObject& parent, const char* name, Vector3 local) {
@@ -126,9 +121,10 @@ GameObject& Ship(const ShipLook& look) {
     ship.SetLayer(layers::kShip);
     ship.transform().SetPosition({0, -3.2f, 0});
     AddSprite(ship, look.art, order::kShip);
-    AddBox(ship, {0.5f, 0.6f});
+    AddBox(ship, look.hitBox);
 
     auto& moving = ship.AddComponent<game::PlayerMoving>();
+    moving.pointerSpeed = look.pointerSpeed;
     moving.borders.minXOffset = moving.borders.maxXOffset = 0.45f;
     moving.borders.minYOffset = 0.8f;
     moving.borders.maxYOffset = 1.6f;
@@ -170,6 +166,8 @@ GameObject& Ship(const ShipLook& look) {
 }
 
 }  // namespace
+
+std::span<const ShipLook> ShipLooks() { return kShips; }
 
 std::vector<engine::Ref<GameObject>> BuildPlayerShips() {
     std::vector<engine::Ref<GameObject>> ships;

@@ -8,6 +8,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/PrefTransaction.h"
 #include "game/frontend/LevelChanger.h"
+#include "game/frontend/MenuTiendaController.h"
 #include "game/frontend/SceneList.h"
 #include "game/levelrun/GameController.h"
 #include "game/scene/KeepFirstInstance.h"
@@ -34,6 +35,10 @@ void GalaxyManager::LoadData() {
         }
     }
     NaveIndex = Prefs::GetInt("NaveSelected", 0);
+    if (const int ships = static_cast<int>(NaveCost.size()); ships > 0 && (NaveIndex < 0 || NaveIndex >= ships)) {
+        engine::log::Warn("stored chosen ship {} is outside ships 0..{}; using ship 0", NaveIndex, ships - 1);
+        NaveIndex = 0;
+    }
 }
 
 void GalaxyManager::InicializeCoin() { Coins = Prefs::GetInt("Coins", 0); }
@@ -84,6 +89,27 @@ void GalaxyManager::SaveData() {
 void GalaxyManager::SaveCoin() { Prefs::SetInt("Coins", Coins); }
 
 void GalaxyManager::SaveEnergy() { Prefs::SetInt("Energy", Energy); }
+
+void GalaxyManager::RewardsVideoReceiveMoney(int cantidad) {
+    if (tiendaController) {
+        tiendaController->ShowGetCoins(cantidad);
+        return;
+    }
+    // Paid all the same, so that a reward is never lost.
+    engine::log::Warn("a coin video paid {} with the hangar closed", cantidad);
+    Coins += cantidad;
+    SaveCoin();
+}
+
+void GalaxyManager::RewardsVideoReceiveEnergy(int cantidad) {
+    if (tiendaController) {
+        tiendaController->ShowGetEnergy(cantidad);
+        return;
+    }
+    engine::log::Warn("an energy video paid {} with the hangar closed", cantidad);
+    Energy += cantidad;
+    SaveEnergy();
+}
 
 void GalaxyManager::RewardsVideoReceiveVida(int vidas) {
     if (GameController::instance)

@@ -51,6 +51,8 @@ public:
     void SaveData();
     void SaveCoin();
     void SaveEnergy();
+    void RewardsVideoReceiveMoney(int cantidad);
+    void RewardsVideoReceiveEnergy(int cantidad);
     void RewardsVideoReceiveVida(int vidas);
 
     // A level index that the level tables can be indexed with: out-of-range

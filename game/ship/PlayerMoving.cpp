@@ -46,7 +46,7 @@ void PlayerMoving::Steer() {
     point.z = transform().position().z;
     if (handlingType == HandlingType::pointerPosition) {
         transform().SetPosition(
-            Vector3::MoveTowards(transform().position(), point, kPointerSpeed * engine::Time::deltaTime()));
+            Vector3::MoveTowards(transform().position(), point, pointerSpeed * engine::Time::deltaTime()));
     } else {
         if (touch.phase == engine::TouchPhase::Began) distanseToPointer = point - transform().position();
         transform().SetPosition(point - distanseToPointer);
