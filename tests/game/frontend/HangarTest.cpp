@@ -63,7 +63,9 @@ TEST_F(Hangar, BrowsingStopsAtBothEndsAndShowsThePriceOfShipsNotOwned) {
         EXPECT_EQ(s.naveIndex, st.ship);
         EXPECT_EQ(ShownShip(), st.ship);
         EXPECT_EQ(PriceShown(), st.price != nullptr);
-        if (st.price) EXPECT_EQ(s.costCoinText->text, st.price);
+        if (st.price) {
+            EXPECT_EQ(s.costCoinText->text, st.price);
+        }
     }
     EXPECT_EQ(Plays("UI", "scroll_ui"), scrolls + 5) << "a press at either end still sounds";
 }
