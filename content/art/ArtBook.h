@@ -1,6 +1,6 @@
 // ArtBook: every picture of the game by name, with its size and how it is
 // painted. Nothing is painted here: the sprite factory paints an entry the
-// first time it is asked for.
+// first time its pixels are needed.
 #pragma once
 
 #include <map>
