@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "content/art/Art.h"
 #include "content/audio/GameSounds.h"
+#include "content/levels/LevelLibrary.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DirectStart.h"
 #include "content/ui/Fonts.h"
@@ -105,7 +106,8 @@ int ReportLevelRun(engine::Runtime& runtime, const app::Options& opt) {
 
 int main(int argc, char** argv) {
     app::Options opt;
-    if (auto code = app::ParseOptions(argc, argv, opt)) return *code;
+    if (auto code = app::ParseOptions(argc, argv, opt, content::LevelLibrary::CountIn(content::GameLevelDirectory())))
+        return *code;
     engine::log::Init(opt.logLevel);
     if (!opt.lang.empty()) engine::OverrideSystemLanguage(opt.lang);
     content::ui::UseGameFonts();

@@ -219,6 +219,13 @@ void AddHudArt(ArtBook& book) {
     book.Add("MusicOff", Ui(128, 128), [](SpritePainter& p) { MusicButton(p, false); });
     book.Add("SoundOn", Ui(128, 128), [](SpritePainter& p) { SoundButton(p, true); });
     book.Add("SoundOff", Ui(128, 128), [](SpritePainter& p) { SoundButton(p, false); });
+    // Behind the HUD band: dark at the screen's edge, gone at the band's foot, so
+    // that the counters read over whatever flies beneath them.
+    book.Add("HudShade", Ui(16, 256), [](SpritePainter& p) {
+        const Color night = Hex(0x02040e);
+        p.Flood(Paint::Linear({0, 1.28f}, {0, -1.28f},
+                              {{0, night.WithAlpha(0.85f)}, {0.75f, night.WithAlpha(0.6f)}, {1, night.WithAlpha(0)}}));
+    });
     book.Add("BarFrame", Ui(720, 64), BarFrame);
     book.Add("BarFill", Ui(700, 44), BarFill);
 }

@@ -3,11 +3,13 @@
 #include "content/scenes/PlayerShips.h"
 
 #include "content/art/Art.h"
+#include "content/audio/GameSounds.h"
 #include "content/prefabs/Layers.h"
 #include "content/prefabs/Parts.h"
 #include "content/prefabs/PrefabSet.h"
 #include "content/scenes/GameAnimations.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/LineRenderer.h"
@@ -80,7 +82,8 @@ void Thruster(GameObject& ship) {
 
 // The beam: its line, its collider (which lets every enemy it crosses show the
 // burn), its effect layers, and the effect groups at both of its ends.
-void Ray(GameObject& ship, game::Guns& guns, Color colour) {
+void Ray(GameObject& ship, game::PlayerShooting& shooting, Color colour) {
+    game::Guns& guns = shooting.guns;
     GameObject& fire = At(ship, "RayFirePosition", {0, 0.5f, 0});
     GameObject& beam = At(fire, "PlayerRay", {0, 0, 0});
     beam.SetLayer(layers::kShipShot);
@@ -109,10 +112,15 @@ void Ray(GameObject& ship, game::Guns& guns, Color colour) {
     GameObject& end = At(ship, "RayEndVFX", {0, 4, 0});
     Glows(At(end, "Sparks", {}), {0.8f, 1, 0.7f, 1}, 0.3f);
     Glows(At(end, "Glow", {}), colour, 0.6f);
+    auto& hum = ship.AddChild("RayHum").AddComponent<engine::AudioSource>();
+    hum.clip = GameSound("laserLoop");
+    hum.loop = true;
+    hum.volume = 0.45f;
     guns.PlayerRay = beam;
     guns.rayFirePosition = fire;
     guns.rayStartVFX = start;
     guns.rayEndVFX = end;
+    shooting.rayHum = hum;
 }
 
 GameObject& Ship(const ShipLook& look) {
@@ -159,7 +167,7 @@ GameObject& Ship(const ShipLook& look) {
     guns.guns.rightGun = gun("RightGun", 0.27f, 0.18f);
     guns.guns.leftGun = gun("LeftGun", -0.27f, 0.18f);
     guns.guns.centralGun = gun("CentralGun", 0, 0.48f);
-    Ray(ship, guns.guns, look.flash);
+    Ray(ship, guns, look.flash);
     Thruster(ship);
     ship.SetActive(false);  // the run shows the chosen one
     return ship;

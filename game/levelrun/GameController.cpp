@@ -1,7 +1,6 @@
 #include "game/levelrun/GameController.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -205,12 +204,6 @@ void GameController::FinalizaAsteroides() {
 }
 
 void GameController::ActivateLaser(bool state) {
-    if (SoundManager::IsSoundOn() && audiosourceLaser) {
-        if (state)
-            audiosourceLaser->Play();
-        else
-            audiosourceLaser->Stop();
-    }
     engine::Button* button = LaserButtom ? LaserButtom->GetComponent<engine::Button>() : nullptr;
     if (state) {
         if (PlayerShooting::instance) PlayerShooting::instance->activeShootingMode = ActiveShootingMode::Ray;
@@ -236,11 +229,9 @@ void GameController::StopTheGame() {
     if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = false;
     Show(pauseButton, false);
     gameIsActive = false;
-    if (Progress().BoosterLaser && SoundManager::IsSoundOn() && audiosourceLaser) audiosourceLaser->Stop();
 }
 
 void GameController::ContinueLevel() {
-    if (SoundManager::instance) SoundManager::instance->PlaySoundFX(SoundManager::instance->clic_ui);
     ClosePausePanel();
     Progress().StateGame = State::isRun;
 }
@@ -250,7 +241,6 @@ void GameController::ClosePausePanel() {
     Show(pausePanel, false);
     if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = true;
     if (PlayerShooting::instance) PlayerShooting::instance->shootingIsActive = true;
-    if (Progress().BoosterLaser && SoundManager::IsSoundOn() && audiosourceLaser) audiosourceLaser->Play();
     Show(pauseButton, true);
     gameIsActive = true;
 }

@@ -17,7 +17,6 @@
 
 namespace engine {
 class Animator;
-class AudioSource;
 class Image;
 class Sprite;
 class Text;
@@ -69,7 +68,6 @@ public:
     std::vector<engine::Ref<engine::GameObject>> naveList;
     engine::Ref<engine::GameObject> Bot;
     engine::Ref<engine::GameObject> LaserButtom;
-    engine::Ref<engine::AudioSource> audiosourceLaser;
     int CountDownLaser = 40;
     engine::Ref<ProgressBar> progressBarLaser;
     engine::Ref<engine::GameObject> buttonsWindowWin;

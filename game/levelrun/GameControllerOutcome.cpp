@@ -126,6 +126,9 @@ engine::Routine GameController::GameWinCor() {
         Show(buttonsWindowWin, false);
         Show(creditos, true);
     }
+    // The ship has left the field: what it did not pick up is put away (pooled
+    // copies go back to the pool) rather than fall on behind the panel.
+    for (GameObject* pickup : engine::FindAllWithTag("Bonus")) pickup->SetActive(false);
     Show(levelCompletePanel, true);
     co_await engine::Wait(0.5f);
     AskForInterstitial();
@@ -232,7 +235,6 @@ void GameController::OpenMenuScreen() { LeaveTo(std::string(scenes::NameOf(scene
 void GameController::OpenTiendaScreen() { LeaveTo(std::string(scenes::NameOf(scenes::kHangar))); }
 
 void GameController::LeaveTo(const std::string& scene) {
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySoundFX(sound->clic_ui);
     engine::SceneManager::LoadScene(scene);
     if (SoundManager* sound = SoundManager::instance.get()) sound->ChangeMusic(sound->MenuMusic);
     Progress().StateGame = State::isRun;

@@ -5,6 +5,7 @@
 #include "engine/render/sprite/SpriteRenderer.h"
 #include "game/enemies/Wave.h"
 #include "game/levelrun/GameController.h"
+#include "game/progress/GalaxyManager.h"
 #include "game/scene/Planets_Parent.h"
 #include "game/scene/PoolingController.h"
 #include "game/ship/Player.h"
@@ -57,6 +58,11 @@ bool LevelController::ShipHasLives() const {
     return run && run->playerScript && run->playerScript->health >= 1;
 }
 
+// Bonuses fall only into a level being played: none behind the game-over or win panels.
+bool LevelController::Playing() const {
+    return ShipHasLives() && GalaxyManager::instance && GalaxyManager::instance->IsRunning();
+}
+
 void LevelController::CreateNextEnemyWave() {
     if (currentWaveIndex < static_cast<int>(enemyWaves.size())) {
         if (!ShipHasLives()) return;
@@ -86,15 +92,14 @@ engine::Vector3 LevelController::FallingBonusPosition(const Prefab& bonus) const
 
 engine::Routine LevelController::PowerupBonusInit() {
     co_await engine::Wait(bonuses.timeForFirstPowerup);
-    if (ShipHasLives() && bonuses.levelUp)
-        engine::Instantiate(*bonuses.levelUp, FallingBonusPosition(*bonuses.levelUp), 0);
+    if (Playing() && bonuses.levelUp) engine::Instantiate(*bonuses.levelUp, FallingBonusPosition(*bonuses.levelUp), 0);
     StartRoutine(PowerupBonusCreation());
 }
 
 engine::Routine LevelController::PowerupBonusCreation() {
     for (;;) {
         co_await engine::Wait(bonuses.timeForNewPowerup);
-        if (ShipHasLives() && bonuses.levelUp)
+        if (Playing() && bonuses.levelUp)
             engine::Instantiate(*bonuses.levelUp, FallingBonusPosition(*bonuses.levelUp), 0);
     }
 }
@@ -104,6 +109,7 @@ engine::Routine LevelController::NewWeaponBonusCreation() {
     while (!bonusesList.empty()) {
         const int index = engine::Random::Range(0, static_cast<int>(bonusesList.size()));
         co_await engine::Wait(bonuses.timeForNewWeapon);
+        if (!Playing()) continue;  // kept for the next turn
         const Prefab* taken = bonusesList[index];
         bonusesList.erase(bonusesList.begin() + index);
         if (bonusesList.empty()) bonusesList = bonuses.weaponBonus;

@@ -75,6 +75,7 @@ public:
 private:
     engine::Vector3 FallingBonusPosition(const engine::Prefab& bonus) const;
     bool ShipHasLives() const;
+    bool Playing() const;
 
     engine::Ref<engine::Camera> mainCamera;
     std::vector<const engine::Prefab*> planetsList;

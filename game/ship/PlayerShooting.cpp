@@ -1,5 +1,6 @@
 #include "game/ship/PlayerShooting.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -61,6 +62,7 @@ void PlayerShooting::OnFrame() {
 }
 
 void PlayerShooting::SwitchRayOff() {
+    if (rayHum) rayHum->Stop();
     if (guns.PlayerRay && guns.PlayerRay->activeSelf()) {
         guns.PlayerRay->SetActive(false);
         SetEstateParticlesRay(false);

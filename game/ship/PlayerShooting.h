@@ -15,6 +15,7 @@
 #include "game/scene/TimedEffect.h"
 
 namespace engine {
+class AudioSource;
 class Image;
 class LineRenderer;
 class ParticleSystem;
@@ -65,6 +66,7 @@ public:
     bool shootingIsActive = false;
     float damageLaser = 0;
     int maxweaponPower = 4;
+    engine::Ref<engine::AudioSource> rayHum;  // sounds, looping, while the ray is on
 
     void OnCreated() override;
     void OnFirstFrame() override;

@@ -106,4 +106,38 @@ TEST_F(Ray, LineWidthFollowsThePower) {
     }
 }
 
+// The ray hums while its beam is on, whatever turned it on, and only then.
+TEST_F(Ray, HumsWhileTheBeamIsOn) {
+    rig.RunFor(0.1);
+    EXPECT_TRUE(rig.RayHumming());
+
+    rig.shooting->shootingIsActive = false;  // the pause
+    rig.RunFor(0.1);
+    EXPECT_FALSE(rig.RayHumming());
+    rig.shooting->shootingIsActive = true;
+    rig.RunFor(0.1);
+    EXPECT_TRUE(rig.RayHumming());
+
+    rig.shooting->activeShootingMode = ActiveShootingMode::Short_Lazer;
+    rig.RunFor(0.1);
+    EXPECT_FALSE(rig.RayHumming());
+
+    rig.ship->SetActive(false);  // destroyed with the ray on, then revived
+    rig.shooting->activeShootingMode = ActiveShootingMode::Ray;
+    rig.RunFor(0.1);
+    rig.ship->SetActive(true);
+    rig.RunFor(0.1);
+    EXPECT_TRUE(rig.RayHumming()) << "the beam came back with the ship";
+}
+
+TEST_F(Ray, IsSilentWithTheSoundSwitchedOff) {
+    rig.rt.prefs().SetString("Sound", "Off");
+    rig.shooting->shootingIsActive = false;
+    rig.RunFor(0.1);
+    rig.shooting->shootingIsActive = true;
+    rig.RunFor(0.1);
+    EXPECT_TRUE(rig.shooting->guns.PlayerRay->activeSelf());
+    EXPECT_FALSE(rig.RayHumming());
+}
+
 }  // namespace
