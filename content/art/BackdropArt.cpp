@@ -101,8 +101,9 @@ std::vector<Star> Clusters(uint64_t seed, int clusters, int each, float spread, 
     engine::Rng rng(seed);
     std::vector<Star> stars;
     for (int c = 0; c < clusters; ++c) {
-        const Vector2 middle{rng.Range(-kTileWidth / 3, kTileWidth / 3),
-                             kLoop * (static_cast<float>(c) + 0.5f) / clusters};
+        // Clear of the cuts between tiles, where no tile shows them whole.
+        const float y = rng.Range(spread + 0.3f, kTileHeight - spread - 0.3f) + (c % 2 == 0 ? 0.0f : kTileHeight);
+        const Vector2 middle{rng.Range(-kTileWidth / 3, kTileWidth / 3), y};
         for (int i = 0; i < each; ++i) {
             // Dense in the middle, thinning out: the sum of two draws leans to the centre.
             const float d = spread * std::fabs(rng.Value() + rng.Value() - 1), a = rng.Range(0.0f, 2 * engine::kPi);

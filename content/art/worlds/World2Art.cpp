@@ -35,10 +35,22 @@ Paint Chitin(float top, float bottom) { return Vertical(top, bottom, Hex(0x6a647
 Paint Bone(float top, float bottom) { return Vertical(top, bottom, Hex(0xfff2dc), Hex(0xd8c0a0), Hex(0x7a6048)); }
 const Color kEmber = Hex(0xffa030), kSulphur = Hex(0xffe040);
 
-// A thin, clear wing: a pale amber film within dark veins.
-void Membrane(SpritePainter& p, const Shape& wing, Vector2 root, float reach) {
-    p.Fill(wing, Paint::Radial(root, reach, {{0, Hex(0xffe0b0, 0.75f)}, {1, Hex(0xff9a60, 0.3f)}}));
-    p.Stroke(wing, 0.012f, Hex(0x1a0c06, 0.9f));
+// A wing of `length` and `width` from `root`, leaning `angle` degrees up from
+// the horizontal, and its mirror image.
+Shape WingPair(Vector2 root, float length, float width, float angle) {
+    const Vector2 middle = root + Vector2{length * 0.5f, 0};
+    return Shape::Ellipse(middle, {length * 0.5f, width * 0.5f}).Rotated(angle, root).MirroredX();
+}
+
+// Thin, clear wings: a pale amber film, a sheen across it, a dark edge and a vein.
+void Membrane(SpritePainter& p, const Shape& wings, Vector2 root, float reach, float edge) {
+    p.Fill(wings, Paint::Custom([root, reach](Vector2 q) {
+               const float t = engine::mathf::Clamp01((Vector2{std::fabs(q.x), q.y} - root).Length() / reach);
+               return Color::Lerp(Hex(0xfff6e4, 0.62f), Hex(0xffb878, 0.3f), t);
+           }));
+    p.Fill(wings & Shape::Box({0, root.y + reach * 0.12f}, {reach * 4, reach * 0.08f}).Rotated(8),
+           Color{1, 1, 1, 0.3f});
+    p.Stroke(wings, edge, Hex(0x1a0c06, 0.85f));
 }
 
 void WaspBody(SpritePainter& p, float scale) {
@@ -60,13 +72,8 @@ void WaspBody(SpritePainter& p, float scale) {
 }
 
 void CrimsonWasp(SpritePainter& p) {
-    const Shape fore = Mirrored({{0.07f, 0.02f}, {0.42f, 0.16f}, {0.46f, 0.04f}, {0.12f, -0.06f}}).Rounded(0.025f);
-    const Shape hind = Mirrored({{0.07f, 0.08f}, {0.3f, 0.32f}, {0.36f, 0.24f}, {0.12f, 0.03f}}).Rounded(0.02f);
-    Membrane(p, hind, {0.1f, 0.1f}, 0.4f);
-    Membrane(p, fore, {0.1f, 0.0f}, 0.5f);
-    for (float side : {-1.0f, 1.0f})
-        p.Stroke(Shape::Path({{0.1f * side, 0.0f}, {0.28f * side, 0.07f}, {0.42f * side, 0.1f}}, 0.001f), 0.008f,
-                 Hex(0x1a0c06, 0.7f));
+    Membrane(p, WingPair({0.06f, 0.06f}, 0.34f, 0.11f, 38), {0.06f, 0.06f}, 0.34f, 0.008f);
+    Membrane(p, WingPair({0.06f, 0.0f}, 0.42f, 0.13f, 14), {0.06f, 0.0f}, 0.42f, 0.008f);
     WaspBody(p, 1);
     for (float side : {-1.0f, 1.0f}) PaintEye(p, {0.045f * side, -0.185f}, 0.022f, kSulphur);
     PaintLight(p, {0, 0.42f}, 0.06f, kEmber);
@@ -88,7 +95,7 @@ Shape MantaWings() {
 
 void CrimsonManta(SpritePainter& p) {
     const Shape horns = Mirrored({{0.05f, -0.28f}, {0.1f, -0.44f}, {0.15f, -0.43f}, {0.15f, -0.28f}}).Rounded(0.01f);
-    const Shape tail = Shape::Path({{0, 0.28f}, {0.03f, 0.44f}, {-0.02f, 0.56f}}, 0.035f);
+    const Shape tail = Shape::Path({{0, 0.28f}, {0.03f, 0.4f}, {-0.02f, 0.5f}}, 0.035f);
     const Shape hull = PaintHull(p, MantaWings() | horns | tail,
                                  {.body = Chitin(0.4f, -0.44f),
                                   .bevel = 0.06f,
@@ -121,10 +128,9 @@ constexpr Vector2 kQueenShoulder{0.3f, -0.1f};
 constexpr Vector2 kQueenSting{0, 1.02f};
 const Color kQueenLight = Hex(0xffb030);
 
-Shape QueenWings() {
-    return Mirrored({{0.18f, 0.05f}, {0.82f, 0.42f}, {0.92f, 0.22f}, {0.62f, -0.02f}, {0.22f, -0.08f}}).Rounded(0.04f) |
-           Mirrored({{0.18f, 0.2f}, {0.6f, 0.78f}, {0.72f, 0.66f}, {0.56f, 0.34f}, {0.22f, 0.12f}}).Rounded(0.04f);
-}
+Shape QueenHindWings() { return WingPair({0.16f, 0.14f}, 0.72f, 0.22f, 40); }
+Shape QueenForeWings() { return WingPair({0.16f, 0.02f}, 0.86f, 0.26f, 16); }
+Shape QueenWings() { return QueenHindWings() | QueenForeWings(); }
 
 Shape QueenCrown() {
     return Mirrored({{0.04f, -0.5f}, {0.12f, -0.62f}, {0.2f, -0.58f}, {0.16f, -0.46f}}) |
@@ -132,17 +138,15 @@ Shape QueenCrown() {
 }
 
 void MiniBoss2Core(SpritePainter& p) {
-    Membrane(p, QueenWings(), {0.2f, 0.1f}, 1.0f);
-    for (float side : {-1.0f, 1.0f})
-        for (const auto& vein : {std::vector<Vector2>{{0.22f, 0.0f}, {0.6f, 0.16f}, {0.88f, 0.3f}},
-                                 std::vector<Vector2>{{0.22f, 0.16f}, {0.46f, 0.44f}, {0.64f, 0.7f}}}) {
-            std::vector<Vector2> pts;
-            for (Vector2 v : vein) pts.push_back({v.x * side, v.y});
-            p.Stroke(Shape::Path(pts, 0.001f), 0.012f, Hex(0x1a0c06, 0.75f));
-        }
+    Membrane(p, QueenHindWings(), {0.16f, 0.14f}, 0.72f, 0.014f);
+    Membrane(p, QueenForeWings(), {0.16f, 0.02f}, 0.86f, 0.014f);
     WaspBody(p, kQueen);
     PaintHull(p, QueenCrown().Rounded(0.01f), {.body = Bone(-0.46f, -0.64f), .bevel = 0.03f, .rimWidth = 0.012f});
-    for (float side : {-1.0f, 1.0f}) PaintLampSocket(p, {0.11f * side, -0.45f}, 0.05f, kQueenLight);
+    for (float side : {-1.0f, 1.0f}) {
+        PaintLampSocket(p, {0.11f * side, -0.45f}, 0.05f, kQueenLight);
+        const Vector2 joint{kQueenShoulder.x * side, kQueenShoulder.y};
+        PaintHull(p, Shape::Circle(joint, 0.075f), {.body = Chitin(joint.y + 0.08f, joint.y - 0.08f), .bevel = 0.04f});
+    }
     PaintLampSocket(p, kQueenSting, 0.06f, kQueenLight);
     p.Fill(Shape::Circle({0, -0.04f}, 0.07f), Hex(0x12060a));
     PaintLight(p, {0, -0.04f}, 0.1f, Hex(0xff5a20));
@@ -289,7 +293,7 @@ void Boss2Glow(SpritePainter& p) {
 
 void AddWorld2Art(ArtBook& book) {
     book.Add("CrimsonWasp", {{1.0f, 1.0f}, 150}, CrimsonWasp);
-    book.Add("CrimsonManta", {{1.5f, 1.1f}, 140}, CrimsonManta);
+    book.Add("CrimsonManta", {{1.5f, 1.14f}, 140}, CrimsonManta);
 
     book.Add("MiniBoss2Core", PartFormat({{-1.05f, -0.95f}, {1.05f, 1.15f}}, 112), MiniBoss2Core);
     book.Add("MiniBoss2Scythe", PartFormat({{-0.1f, -1.04f}, {0.42f, 0.1f}}, 128), MiniBoss2Scythe);

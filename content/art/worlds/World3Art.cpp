@@ -84,7 +84,8 @@ void EmeraldArc(SpritePainter& p) {
     }
     Arc(p, {{-0.24f, -0.53f}, {-0.13f, -0.47f}, {-0.05f, -0.56f}, {0.05f, -0.48f}, {0.14f, -0.55f}, {0.24f, -0.53f}},
         0.012f);
-    PaintGlass(p, Shape::Ellipse({0, 0.12f}, {0.08f, 0.12f}), Hex(0x40ffc0));
+    p.Stroke(Mirrored({{0.06f, -0.12f}, {0.16f, 0.02f}, {0.14f, 0.22f}}), 0.01f, Hex(0x2a1006, 0.6f));
+    PaintGlass(p, Shape::Ellipse({0, 0.1f}, {0.045f, 0.1f}), Hex(0x40ffc0));
     PaintEye(p, {0, -0.1f}, 0.03f, kSpark);
 }
 
