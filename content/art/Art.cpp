@@ -11,8 +11,10 @@ const ArtBook& GameArtBook() {
     static const ArtBook book = [] {
         ArtBook b;
         AddBackdropArt(b);
+        AddPlanetArt(b);
         AddShipArt(b);
-        AddEnemyArt(b);
+        AddWorld1Art(b);
+        AddAsteroidArt(b);
         AddShotArt(b);
         AddPickupArt(b);  // before the interface, which borrows the coin and the cell
         AddEffectArt(b);
@@ -52,6 +54,14 @@ void PaintAllArt(engine::WorkerPool& workers) {
         workers.Submit(
             [texture = engine::SpriteFactory::Get(e.name, e.format, e.paint)->texture()] { texture->pixels(); });
 }
+
+const BossRig* FindBossRig(const std::string& name) {
+    const BossRig* rig = art::GameArtBook().FindRig(name);
+    if (!rig) engine::log::Error("art: no boss rig named '{}'", name);
+    return rig;
+}
+
+const std::vector<BossRig>& BossRigs() { return art::GameArtBook().rigs(); }
 
 std::vector<std::string> ArtNames() {
     std::vector<std::string> names;

@@ -25,6 +25,11 @@ Color Shade(Color base, float nx, float ny, float nz) {
 
 }  // namespace
 
+float SmoothStep(float lo, float hi, float v) {
+    const float t = engine::mathf::Clamp01((v - lo) / (hi - lo));
+    return t * t * (3 - 2 * t);
+}
+
 Shape Symmetric(std::vector<Vector2> rightHalf) {
     // One polygon rather than two halves, so the middle is no edge.
     const std::size_t n = rightHalf.size();
@@ -101,6 +106,11 @@ void PaintLight(SpritePainter& p, Vector2 at, float radius, Color color) {
     p.Fill(Shape::Circle(at, radius * 0.38f),
            Paint::Radial(at, radius * 0.38f,
                          {{0, Color::White()}, {0.45f, Color::Lerp(color, Color::White(), 0.6f)}, {1, color}}));
+}
+
+void PaintEye(SpritePainter& p, Vector2 at, float radius, Color color) {
+    p.Fill(Shape::Circle(at, radius * 1.25f), Hex(0x07080c));
+    PaintLight(p, at, radius * 2.2f, color);
 }
 
 }  // namespace content::art

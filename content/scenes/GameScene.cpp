@@ -8,6 +8,7 @@
 #include "content/scenes/GameAnimations.h"
 #include "content/scenes/GameHud.h"
 #include "content/scenes/PlayerShips.h"
+#include "content/ui/LoadingOverlay.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -135,6 +136,7 @@ void BuildGameScene() {
     run.progressBarLaser = hud.laserBar;
     run.buttonsWindowWin = hud.winButtons;
     run.creditos = hud.credits;
+    ui::AddLoadingOverlay();
 }
 
 }  // namespace content

@@ -8,11 +8,11 @@
 #include <algorithm>
 
 #include "content/art/Art.h"
+#include "content/art/WorldLook.h"
 #include "content/lang/Tr.h"
 #include "content/scenes/MenuAnimations.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/PlayerShips.h"
-#include "content/scenes/WorldLooks.h"
 #include "content/ui/LoadingOverlay.h"
 #include "content/ui/MenuButton.h"
 #include "content/ui/Widgets.h"
@@ -67,10 +67,13 @@ int LevelIndex() {
     return progress ? progress->cLevel : 0;
 }
 
+// The look of the world the chosen level is in.
+const WorldLook& World() { return WorldLookOf(game::worlds::WorldOf(LevelIndex()) + 1); }
+
 void Backdrop(GameObject& canvas) {
-    const WorldLook& world = WorldOfLevel(LevelIndex());
-    AddImage(Fill(canvas, "Background"), ArtSprite(world.backdrop), Color::FromBytes(150, 160, 200));
-    AddImage(Element(canvas, "Cloud", {kTop, {1500, 1500}, {0, -300}}), ArtSprite("CloudA"), world.clouds)
+    const WorldLook& world = World();
+    AddImage(Fill(canvas, "Background"), ArtSprite(world.selectBackground), kMenuBackdropDim);
+    AddImage(Element(canvas, "Cloud", {kTop, {1500, 1500}, {0, -300}}), ArtSprite("CloudA"), world.selectNebula)
         .raycastTarget = false;
 }
 
@@ -103,7 +106,7 @@ void Top(GameObject& controls, Shop& shop, const Ref<Shop>& self) {
                           TextAnchor::MiddleCentre, kGreen, true)
                         .gameObject();
     Label(top, "Level", {kTop, {900, 110}, {0, -250}}, Tr(game::worlds::LevelTitleKey(LevelIndex())), 72,
-          TextAnchor::MiddleCentre, WorldOfLevel(LevelIndex()).title, true);
+          TextAnchor::MiddleCentre, World().title, true);
 }
 
 // How a ship compares with the others, for its bars: 0.3 for the least, 1 for the most.

@@ -5,11 +5,11 @@
 #include "content/scenes/LevelSelectScene.h"
 
 #include "content/art/Art.h"
+#include "content/art/WorldLook.h"
 #include "content/lang/Tr.h"
 #include "content/levels/LevelLibrary.h"
 #include "content/scenes/MenuAnimations.h"
 #include "content/scenes/MenuBackdrop.h"
-#include "content/scenes/WorldLooks.h"
 #include "content/ui/LoadingOverlay.h"
 #include "content/ui/MenuButton.h"
 #include "content/ui/Widgets.h"
@@ -110,7 +110,7 @@ std::function<void()> Menu(engine::Ref<LevelMenu> menu, void (LevelMenu::*action
 }
 
 void Backdrop(GameObject& canvas, LevelMenu& menu) {
-    menu.imageWorldBackground = AddImage(Fill(canvas, "Background"), nullptr, Color::FromBytes(150, 160, 200));
+    menu.imageWorldBackground = AddImage(Fill(canvas, "Background"), nullptr, kMenuBackdropDim);
     const std::pair<const char*, Place> clouds[] = {
         {"CloudA", {kTopLeft, {1300, 1300}, {120, -260}}},
         {"CloudB", {kBottomRight, {1400, 1400}, {-80, 420}}},
@@ -121,11 +121,11 @@ void Backdrop(GameObject& canvas, LevelMenu& menu) {
         menu.imagesNebulosa.emplace_back(cloud);
     }
     for (int w = 0; w < game::worlds::kCount; ++w) {
-        const WorldLook& world = WorldLooks()[w];
+        const WorldLook& world = WorldLookOf(w + 1);
         menu.namesWorld.emplace_back(game::worlds::kNameKeys[w]);
         menu.colorText.push_back(world.title);
-        menu.imagesBackground.push_back(ArtSprite(world.backdrop));
-        menu.colorNebulosa.push_back(world.clouds);
+        menu.imagesBackground.push_back(ArtSprite(world.selectBackground));
+        menu.colorNebulosa.push_back(world.selectNebula);
     }
 }
 

@@ -163,6 +163,7 @@ private:
     int LevelIndex() const;
     // A level the scene holds without waves: its file was refused.
     bool Refused(int levelIndex) const;
+    bool LastPlayable(int levelIndex) const;
     int PlayerHealth() const;
 
     engine::Ref<engine::Text> scoreText;

@@ -122,7 +122,7 @@ engine::Routine GameController::GameWinCor() {
     SaveLevelCompleted();
     ClearBoosters();
     SetText(ScorePanelWin, ScoreLine("score", score_));
-    if (gm.cLevel + 1 == gm.TOTAL_LEVEL) {
+    if (LastPlayable(gm.cLevel)) {
         Show(buttonsWindowWin, false);
         Show(creditos, true);
     }
@@ -212,6 +212,14 @@ bool GameController::Refused(int levelIndex) const {
     const GameObject* holder = LevelsControllers[levelIndex].get();
     const LevelController* level = holder ? holder->GetComponent<LevelController>() : nullptr;
     return level && level->enemyWaves.empty();
+}
+
+// The last level, or the last one that has content so far: its win leads to the credits.
+bool GameController::LastPlayable(int levelIndex) const {
+    const int withContent = std::min(Progress().TOTAL_LEVEL, static_cast<int>(LevelsControllers.size()));
+    for (int i = levelIndex + 1; i < withContent; ++i)
+        if (!Refused(i)) return false;
+    return true;
 }
 
 // Levels whose files were refused are passed over: one would open on an empty field.

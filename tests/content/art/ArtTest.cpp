@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/art/Art.h"
+#include "content/art/WorldLook.h"
 #include "engine/core/Log.h"
 #include "engine/render/sprite/SpriteFactory.h"
 
@@ -25,6 +26,14 @@ Rgba PixelOf(const SpriteRef& s, int x, int y) {
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(s->texture()->width()) + static_cast<std::size_t>(x)) *
         4;
     return {px[i], px[i + 1], px[i + 2], px[i + 3]};
+}
+
+// The opacity (0 to 255) of the picture at `at`, in world units from its pivot; 0 off the picture.
+int AlphaAt(const SpriteRef& s, Vector2 at) {
+    const int w = s->texture()->width(), h = s->texture()->height();
+    const int x = static_cast<int>(std::floor(at.x * s->pixelsPerUnit() + s->pivot().x * static_cast<float>(w)));
+    const int y = static_cast<int>(std::floor(static_cast<float>(h) * (1 - s->pivot().y) - at.y * s->pixelsPerUnit()));
+    return x < 0 || y < 0 || x >= w || y >= h ? 0 : PixelOf(s, x, y).a;
 }
 
 // The world size of what is drawn at least half opaque.
@@ -54,7 +63,7 @@ const Sized kWorldArt[] = {
     {"Fighter", 0.8f, 0},          {"Gunship", 1.0f, 0},
     {"Bomber", 1.2f, 0},           {"Asteroid1", 0.5f, 0},
     {"Asteroid2", 0.7f, 0},        {"Asteroid3", 0.9f, 0},
-    {"MiniBoss", 1.8f, 0},         {"Boss", 2.8f, 0},
+    {"MiniBoss1Core", 1.7f, 0},    {"Boss1Core", 2.8f, 0},
     {"LaserShot", 0.09f, 0.42f},   {"EnemyBullet", 0.2f, 0.2f},
     {"EnemyBolt", 0.12f, 0.35f},   {"Rocket", 0.14f, 0.42f},
     {"SwirlOrb", 0.24f, 0.24f},    {"BotBullet", 0.07f, 0.28f},
@@ -145,9 +154,12 @@ TEST(ArtSprite, HudPicturesHaveAboutTheirScreenPixels) {
 }
 
 TEST(ArtSprite, BackgroundTilesFillTheViewAndMeetWithoutASeam) {
-    for (const char* pair : {"NebulaBlue", "StarsFar"}) {
-        SCOPED_TRACE(pair);
-        const SpriteRef a = ArtSprite(std::string(pair) + "A"), b = ArtSprite(std::string(pair) + "B");
+    const std::string stars[] = {"StarsFarA", "StarsFarB"};
+    std::vector<const std::string*> pairs{stars};
+    for (const content::WorldLook& w : content::WorldLooks()) pairs.push_back(w.nebula);
+    for (const std::string* pair : pairs) {
+        SCOPED_TRACE(pair[0]);
+        const SpriteRef a = ArtSprite(pair[0]), b = ArtSprite(pair[1]);
         for (const SpriteRef& tile : {a, b}) {
             EXPECT_FLOAT_EQ(tile->worldSize().x, 5.625f);
             EXPECT_FLOAT_EQ(tile->worldSize().y, 10);
@@ -203,4 +215,46 @@ TEST(ArtSprite, PaintAllArtPaintsEveryNameOnce) {
         ASSERT_TRUE(painted) << name;
         EXPECT_EQ(ArtSprite(name), painted) << name << ": asked again, the same picture";
     }
+}
+
+// Each part of a boss must hang on what carries it: a claw's shoulder, a
+// turret's ring and a lamp on the core's body, a muzzle on its part. A part
+// placed off its body floats beside the boss in play.
+TEST(BossRigs, EveryWorldHasAMiniBossAndABossWhosePartsHold) {
+    using content::BossPartRole;
+    for (const content::WorldLook& w : content::WorldLooks())
+        for (const std::string& name : {w.miniBoss, w.boss}) {
+            SCOPED_TRACE(name);
+            const content::BossRig* rig = content::FindBossRig(name);
+            ASSERT_TRUE(rig);
+            EXPECT_EQ(rig->world, w.number);
+            EXPECT_EQ(rig->miniBoss, name == w.miniBoss);
+            const content::BossPart* core = rig->First(BossPartRole::Core);
+            ASSERT_TRUE(core);
+            EXPECT_EQ(core->at, Vector2{}) << "the core is the boss's own position";
+            EXPECT_TRUE(rig->First(BossPartRole::Arm) || rig->First(BossPartRole::Turret)) << "something that moves";
+            EXPECT_TRUE(rig->First(BossPartRole::Light));
+            EXPECT_TRUE(rig->First(BossPartRole::Glow));
+            const SpriteRef body = ArtSprite(core->art);
+            bool attacks[3] = {};
+            for (const content::BossPart& part : rig->parts) {
+                SCOPED_TRACE(part.art);
+                const std::vector<std::string> names = content::ArtNames();
+                ASSERT_NE(std::find(names.begin(), names.end(), part.art), names.end());
+                if (part.role != BossPartRole::Core && part.role != BossPartRole::Glow) {
+                    EXPECT_GE(AlphaAt(body, part.at), 128) << "pivot on the core's body";
+                }
+                const SpriteRef sprite = ArtSprite(part.art);
+                for (const content::BossMuzzle& m : part.muzzles) {
+                    ASSERT_TRUE(m.attack == 1 || m.attack == 2);
+                    attacks[m.attack] = true;
+                    int near = 0;
+                    for (Vector2 d : {Vector2{0, 0.06f}, Vector2{0.06f, 0}, Vector2{-0.06f, 0}, Vector2{0, -0.06f}})
+                        near = std::max(near, AlphaAt(sprite, m.at + d));
+                    EXPECT_GE(near, 128) << "muzzle " << m.at.x << ", " << m.at.y << " on its part";
+                }
+            }
+            EXPECT_TRUE(attacks[1] && attacks[2]) << "muzzles for both attacks";
+        }
+    EXPECT_EQ(content::BossRigs().size(), 2 * content::WorldLooks().size()) << "no rig without its world";
 }
