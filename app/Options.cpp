@@ -2,22 +2,49 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
 #include <map>
 
 namespace app {
 
-std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
+namespace {
+
+// A whole number from `min` to `max`, written plainly: no sign, no fraction, no
+// exponent. The message says what is allowed rather than what the parser tried.
+template <class T>
+CLI::Validator WholeNumber(T min, T max, std::string allowed) {
+    return CLI::Validator(
+        [min, max, allowed](std::string& text) {
+            T value{};
+            const char* end = text.data() + text.size();
+            const auto [stop, ec] = std::from_chars(text.data(), end, value);
+            const bool plain = !text.empty() && text[0] != '-' && text[0] != '+';
+            return plain && ec == std::errc() && stop == end && value >= min && value <= max ? std::string()
+                                                                                             : allowed;
+        },
+        "");
+}
+
+}  // namespace
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels, std::ostream& info,
+                                std::ostream& errors) {
     CLI::App cli{"Nebula Vanguard: a vertical-scrolling space shooter", "nebula-vanguard"};
     cli.set_version_flag("--version", std::string("nebula-vanguard ") + NV_VERSION);
     cli.add_flag("--headless", out.headless, "Run without a window or sound device");
-    cli.add_option("--seed", out.seed, "Seed of the random generator (0: from the clock)");
+    cli.add_option("--seed", out.seed, "Seed of the random generator (0: from the clock)")
+        ->type_name("S")
+        ->check(WholeNumber<uint64_t>(0, UINT64_MAX, "a whole number, 0 or more"));
     cli.add_option("--data-dir", out.dataDir, "Directory of the saved data (default: the user's data directory)");
     cli.add_option("--frames", out.frames, "Run this many frames, then exit with status 0")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--scene", out.scene, "Start in this scene (build index or name) instead of the start-up scene");
-    cli.add_option("--level", out.level, "Start straight at this level (from 1), skipping the menus")
-        ->check(CLI::PositiveNumber);
+    const std::string levelRange =
+        levels > 0 ? "a whole number from 1 to " + std::to_string(levels) : "none: no level file was found";
+    cli.add_option("--level", out.level, "Start straight at this level (" + levelRange + "), skipping the menus")
+        ->type_name("N")
+        ->check(WholeNumber(1, levels, levelRange));
     cli.add_option("--weapon", out.weapon, "Start with this weapon mode (a gallery of the weapons)")
         ->check(CLI::IsMember({"laser", "swirling", "rocket", "ray"}));
     cli.add_option("--power", out.power, "Start with this weapon power")->check(CLI::Range(1, 4));
@@ -31,7 +58,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                    "Write the frame given by --frames (default 1) as a PNG to this file, then exit");
     std::string windowSize;
     cli.add_option("--window-size", windowSize, "Window size in pixels, WIDTHxHEIGHT (default 540x960)");
-    cli.add_flag("!--no-vsync", out.vsync, "Do not wait for the display between frames");
+    bool noVsync = false;
+    cli.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames");
     const std::map<std::string, engine::NetworkMode> networkModes{
         {"auto", engine::NetworkMode::Auto}, {"on", engine::NetworkMode::On}, {"off", engine::NetworkMode::Off}};
     std::string network = "auto";
@@ -46,8 +74,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         if (!out.screenshot.empty() && out.headless)
             throw CLI::ValidationError("--screenshot", "needs a window; it cannot be used with --headless");
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        return cli.exit(e, info, errors);
     }
+    out.vsync = !noVsync;
     out.network = networkModes.at(network);
     return std::nullopt;
 }

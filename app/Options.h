@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -27,8 +28,10 @@ struct Options {
     engine::NetworkMode network = engine::NetworkMode::Auto;  // or forced on or off
 };
 
-// Parses argv. Returns the exit code to stop with (after --help, --version or a
-// bad option), or nothing to go on.
-std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+// Parses argv; `levels` is how many levels there are to start at. Returns the
+// exit code to stop with (after --help, --version or a bad option, whose message
+// goes to `errors`), or nothing to go on.
+std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels, std::ostream& info = std::cout,
+                                std::ostream& errors = std::cerr);
 
 }  // namespace app

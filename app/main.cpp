@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "content/art/Art.h"
 #include "content/audio/GameSounds.h"
+#include "content/levels/LevelLibrary.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DirectStart.h"
 #include "content/ui/Fonts.h"
@@ -71,10 +72,7 @@ void ArmShip(const app::Options& opt) {
                                                                       {"ray", game::ActiveShootingMode::Ray}};
     for (const auto& [name, mode] : modes)
         if (opt.weapon == name) guns->activeShootingMode = mode;
-    if (opt.power > 0) {
-        guns->weaponPower = opt.power;
-        guns->UpdatePowerIndicator();
-    }
+    if (opt.power > 0) guns->SetWeaponPower(opt.power);
 }
 
 // A headless level run: plays until the level is won or lost, or until its frames
@@ -105,7 +103,8 @@ int ReportLevelRun(engine::Runtime& runtime, const app::Options& opt) {
 
 int main(int argc, char** argv) {
     app::Options opt;
-    if (auto code = app::ParseOptions(argc, argv, opt)) return *code;
+    if (auto code = app::ParseOptions(argc, argv, opt, content::LevelLibrary::CountIn(content::GameLevelDirectory())))
+        return *code;
     engine::log::Init(opt.logLevel);
     if (!opt.lang.empty()) engine::OverrideSystemLanguage(opt.lang);
     content::ui::UseGameFonts();

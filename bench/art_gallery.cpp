@@ -1,7 +1,9 @@
 // The art gallery: every picture of the game at its own pixel size on a dark
-// grid, and two made-up moments of play that show them together. Writes
-// art-gallery.png, art-fight.png and art-boss.png into the directory given
-// (default /tmp). Needs a window; without a desktop:
+// grid, two made-up moments of play that show them together, and a sheet for
+// each world (see gallery/WorldSheet.h). Writes art-gallery.png,
+// art-fight.png, art-boss.png and world-1.png ... world-5.png into the
+// directory given (default /tmp), and prints how well the enemies' bullets
+// stand out in each world. Needs a window; without a desktop:
 //   xvfb-run -a -s "-screen 0 2600x2600x24" build/release/bench/nv_art_gallery /tmp
 // A closer look at a few pictures: ... nv_art_gallery /tmp 3 ShipFalcon,Scout
 // (the sheet alone, three screen pixels per texture pixel).
@@ -13,22 +15,20 @@
 #include <string>
 
 #include "content/art/Art.h"
+#include "content/art/WorldLook.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/backend/SdlRenderBackend.h"
-#include "engine/render/camera/Camera.h"
-#include "engine/render/sprite/SpriteFactory.h"
-#include "engine/render/sprite/SpriteRenderer.h"
-#include "engine/render/text/TextMesh.h"
-#include "engine/runtime/Runtime.h"
+#include "gallery/Stage.h"
+#include "gallery/WorldSheet.h"
 
 using content::ArtSprite;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
+using namespace gallery;
 
 namespace {
 
@@ -36,67 +36,6 @@ constexpr Color kGrid = Color::FromBytes(16, 18, 26);
 constexpr Color kCell = Color::FromBytes(30, 34, 46);
 // A level's tint over the neutral backdrop.
 constexpr Color kLevelTint{0.55f, 0.72f, 1, 1};
-
-GameObject& Camera(Vector3 at, float halfHeight, Color background) {
-    GameObject& go = engine::CreateObject("Main Camera");
-    go.SetTag("MainCamera");
-    go.transform().SetPosition(at);
-    auto& cam = go.AddComponent<engine::Camera>();
-    cam.orthographicSize = halfHeight;
-    cam.backgroundColor = background;
-    return go;
-}
-
-engine::SpriteRenderer& Show(engine::SpriteRef sprite, Vector3 at, Vector2 scale, int order, float rotation = 0) {
-    GameObject& go = engine::CreateObject(sprite->name());
-    go.transform().SetPosition(at);
-    go.transform().SetRotation(rotation);
-    go.transform().SetLocalScale({scale.x, scale.y, 1});
-    auto& r = go.AddComponent<engine::SpriteRenderer>();
-    r.sprite = std::move(sprite);
-    r.sortingOrder = order;
-    return r;
-}
-
-engine::SpriteRenderer& Put(const std::string& name, Vector3 at, float scale = 1, int order = 0, float rotation = 0) {
-    return Show(ArtSprite(name), at, {scale, scale}, order, rotation);
-}
-
-engine::SpriteRef Blank() {
-    return engine::SpriteFactory::Get("gallery.cell", {{1, 1}, 1},
-                                      [](engine::SpritePainter& p) { p.Flood(Color::White()); });
-}
-
-void Caption(const std::string& text, Vector3 at, float pixelHeight, Color color) {
-    GameObject& go = engine::CreateObject("Caption");
-    go.transform().SetPosition(at);
-    auto& t = go.AddComponent<engine::TextMesh>();
-    t.text = text;
-    t.fontSize = 16;
-    t.characterSize = pixelHeight * 100.0f / 16.0f;
-    t.SetColor(color);
-    t.sortingOrder = 5;
-}
-
-// Runs one page in a window of that size and writes its PNG.
-bool Shoot(const std::string& path, int width, int height, const std::function<void()>& build) {
-    engine::WindowOptions wo;
-    wo.width = width;
-    wo.height = height;
-    wo.vsync = false;
-    wo.viewAspect = static_cast<float>(width) / static_cast<float>(height);
-    auto window = engine::SdlRenderBackend::Create(wo);
-    if (!window) return false;
-    engine::RuntimeOptions ro;
-    ro.renderer = std::move(window);
-    engine::Runtime rt(std::move(ro));
-    {
-        engine::Core::BuildScope scope;
-        build();
-    }
-    for (int i = 0; i < 3; ++i) rt.Step();
-    return rt.graphics().SaveScreenshot(path);
-}
 
 struct Cell {
     std::string name;
@@ -130,7 +69,10 @@ void GalleryPage(const std::vector<std::pair<Cell, Vector2>>& placed, float zoom
     for (const auto& [cell, at] : placed) {
         const Vector3 centre{at.x + cell.pixels.x / 2, -(at.y + cell.pixels.y / 2), 0};
         Show(Blank(), centre, cell.pixels, 0).SetColor(kCell);
-        Put(cell.name, centre, ArtSprite(cell.name)->pixelsPerUnit() * zoom, 1);
+        // Placed at its pivot, which need not be its middle.
+        const engine::SpriteRef sprite = ArtSprite(cell.name);
+        const Vector2 pivot{(sprite->pivot().x - 0.5f) * cell.pixels.x, (sprite->pivot().y - 0.5f) * cell.pixels.y};
+        Put(cell.name, centre + Vector3{pivot.x, pivot.y, 0}, sprite->pixelsPerUnit() * zoom, 1);
         Caption(cell.name + "  " + std::to_string(static_cast<int>(cell.pixels.x / zoom)) + "x" +
                     std::to_string(static_cast<int>(cell.pixels.y / zoom)),
                 {at.x + cell.pixels.x / 2, -(at.y + cell.pixels.y + 11), 0}, 13, Color{0.75f, 0.8f, 0.9f, 1});
@@ -198,8 +140,8 @@ void BossPage() {
     Camera({0, 0, -10}, 5, Color::Black());
     Backdrop(3.2f);
     Put("PlanetIce", {1.7f, -0.5f, 0}, 1, -20);
-    Put("Boss", {0, 3.1f, 0}, 1, 5);
-    Put("MiniBoss", {-1.5f, 0.6f, 0}, 1, 5);
+    AssembleBoss("Boss1", {0, 3.1f}, 0, {0.9f, -3.4f}, false);
+    AssembleBoss("MiniBoss1", {-1.5f, 0.6f}, 10, {0.9f, -3.4f}, true);
     Put("ShipNova", {0.9f, -3.4f, 0}, 1, 10);
     Put("ShipViper", {-1.2f, -3.4f, 0}, 1, 10);
     for (auto [name, x] : {std::pair{"RayGlow", 0.9f}, {"RayBeam", 0.9f}}) {
@@ -276,6 +218,8 @@ int main(int argc, char** argv) {
     if (argc > 2) return ok ? 0 : 1;
     ok = Shoot(dir + "/art-fight.png", 720, 1280, FightPage) && ok;
     ok = Shoot(dir + "/art-boss.png", 720, 1280, BossPage) && ok;
-    std::printf("%s: %s/art-gallery.png, art-fight.png, art-boss.png\n", ok ? "written" : "FAILED", dir.c_str());
+    for (const content::WorldLook& world : content::WorldLooks()) ok = WorldSheet(world, dir) && ok;
+    std::printf("%s: %s/art-gallery.png, art-fight.png, art-boss.png, world-1.png ...\n", ok ? "written" : "FAILED",
+                dir.c_str());
     return ok ? 0 : 1;
 }

@@ -11,12 +11,19 @@ const ArtBook& GameArtBook() {
     static const ArtBook book = [] {
         ArtBook b;
         AddBackdropArt(b);
+        AddPlanetArt(b);
         AddShipArt(b);
-        AddEnemyArt(b);
+        AddWorld1Art(b);
+        AddWorld2Art(b);
+        AddWorld3Art(b);
+        AddWorld4Art(b);
+        AddWorld5Art(b);
+        AddAsteroidArt(b);
         AddShotArt(b);
         AddPickupArt(b);  // before the interface, which borrows the coin and the cell
         AddEffectArt(b);
         AddHudArt(b);
+        AddMenuArt(b);  // after the pickups and the interface, whose icons it borrows
         return b;
     }();
     return book;
@@ -51,6 +58,14 @@ void PaintAllArt(engine::WorkerPool& workers) {
         workers.Submit(
             [texture = engine::SpriteFactory::Get(e.name, e.format, e.paint)->texture()] { texture->pixels(); });
 }
+
+const BossRig* FindBossRig(const std::string& name) {
+    const BossRig* rig = art::GameArtBook().FindRig(name);
+    if (!rig) engine::log::Error("art: no boss rig named '{}'", name);
+    return rig;
+}
+
+const std::vector<BossRig>& BossRigs() { return art::GameArtBook().rigs(); }
 
 std::vector<std::string> ArtNames() {
     std::vector<std::string> names;

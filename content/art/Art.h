@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/BossRig.h"
 #include "engine/platform/WorkerPool.h"
 #include "engine/render/sprite/Sprite.h"
 
@@ -23,6 +24,12 @@ void PaintAllArt();
 // Paints every picture on the workers, so that none is painted on the main
 // thread in the middle of play; one drawn before its turn is painted then.
 void PaintAllArt(engine::WorkerPool& workers);
+
+// How the pictures of the boss or mini-boss `name` ("Boss1", "MiniBoss3") go
+// together; nullptr, with a log line, when there is no such rig.
+const BossRig* FindBossRig(const std::string& name);
+// Every rig, a mini-boss and a boss for each world.
+const std::vector<BossRig>& BossRigs();
 
 // Every name there is a picture for, in the order of the art book.
 std::vector<std::string> ArtNames();

@@ -18,4 +18,18 @@ const ArtBook::Entry* ArtBook::Find(const std::string& name) const {
     return it == index_.end() ? nullptr : &entries_[it->second];
 }
 
+void ArtBook::AddRig(BossRig rig) {
+    if (FindRig(rig.name)) {
+        engine::log::Error("art: the rig '{}' is given twice; keeping the first", rig.name);
+        return;
+    }
+    rigs_.push_back(std::move(rig));
+}
+
+const BossRig* ArtBook::FindRig(const std::string& name) const {
+    for (const BossRig& rig : rigs_)
+        if (rig.name == name) return &rig;
+    return nullptr;
+}
+
 }  // namespace content::art

@@ -25,6 +25,11 @@ Color Shade(Color base, float nx, float ny, float nz) {
 
 }  // namespace
 
+float SmoothStep(float lo, float hi, float v) {
+    const float t = engine::mathf::Clamp01((v - lo) / (hi - lo));
+    return t * t * (3 - 2 * t);
+}
+
 Shape Symmetric(std::vector<Vector2> rightHalf) {
     // One polygon rather than two halves, so the middle is no edge.
     const std::size_t n = rightHalf.size();
@@ -81,11 +86,31 @@ void PaintGlass(SpritePainter& p, const Shape& glass, Color tint) {
     p.Fill(glint & glass, Color{1, 1, 1, 0.55f});
 }
 
+void RoundButton(SpritePainter& p, float radius, Color ring) {
+    const Shape disc = Shape::Circle({0, 0}, radius);
+    p.Glow(disc, radius * 0.12f, ring.WithAlpha(0.35f));
+    p.Fill(disc,
+           Paint::Radial({-0.2f * radius, 0.3f * radius}, radius * 1.3f, Hex(0x1c2a52, 0.92f), Hex(0x050814, 0.92f)));
+    const Shape band = Shape::Ring({0, 0}, radius * 0.93f, radius * 0.08f);
+    PaintLit(p, band, Color::Lerp(ring, Color::White(), 0.2f), radius * 0.05f);
+    p.Fill(Shape::Ellipse({0, radius * 0.45f}, {radius * 0.6f, radius * 0.28f}) & disc, Color{1, 1, 1, 0.1f});
+}
+
+void Glyph(SpritePainter& p, const Shape& glyph, Color glow) {
+    p.Glow(glyph, 0.06f, glow.WithAlpha(0.6f));
+    p.Fill(glyph, Vertical(0.4f, -0.4f, Color::White(), Hex(0xeaf6ff), Hex(0xb8d8f0)));
+}
+
 void PaintLight(SpritePainter& p, Vector2 at, float radius, Color color) {
     p.Glow(Shape::Circle(at, radius * 0.3f), radius * 0.7f, color.WithAlpha(color.a * 0.55f));
     p.Fill(Shape::Circle(at, radius * 0.38f),
            Paint::Radial(at, radius * 0.38f,
                          {{0, Color::White()}, {0.45f, Color::Lerp(color, Color::White(), 0.6f)}, {1, color}}));
+}
+
+void PaintEye(SpritePainter& p, Vector2 at, float radius, Color color) {
+    p.Fill(Shape::Circle(at, radius * 1.25f), Hex(0x07080c));
+    PaintLight(p, at, radius * 2.2f, color);
 }
 
 }  // namespace content::art

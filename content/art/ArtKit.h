@@ -20,6 +20,9 @@ constexpr Color Hex(uint32_t rgb, float alpha = 1) {
             static_cast<float>(rgb & 0xff) / 255.0f, alpha};
 }
 
+// 0 below `lo`, 1 above `hi`, smooth in between.
+float SmoothStep(float lo, float hi, float v);
+
 // Brighter (k > 1) or darker (k < 1); alpha kept.
 constexpr Color Scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
@@ -55,7 +58,17 @@ Shape PaintHull(SpritePainter& p, const Shape& hull, const HullStyle& style);
 // Cockpit glass: dark, tinted, with a highlight near the top.
 void PaintGlass(SpritePainter& p, const Shape& glass, Color tint);
 
+// The interface's accent: the cyan of its rings, frames and glows.
+constexpr Color kUiAccent = Hex(0x5fd8ff);
+// A round glass button: a dark disc in a bright ring, with a sheen on top.
+void RoundButton(SpritePainter& p, float radius, Color ring);
+// A white glyph with a soft coloured glow, for the round buttons.
+void Glyph(SpritePainter& p, const Shape& glyph, Color glow = kUiAccent);
+
 // A round light: a white-hot core within a halo of `color`.
 void PaintLight(SpritePainter& p, Vector2 at, float radius, Color color);
+
+// A menacing lamp of an enemy: a hot core in a coloured halo, in a dark socket.
+void PaintEye(SpritePainter& p, Vector2 at, float radius, Color color);
 
 }  // namespace content::art

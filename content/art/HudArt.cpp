@@ -13,7 +13,7 @@ namespace content::art {
 namespace {
 
 constexpr float kUi = 100;  // pixels per unit
-constexpr Color kAccent = Hex(0x5fd8ff);
+constexpr Color kAccent = kUiAccent;
 constexpr Color kInk = Hex(0x0a1226);
 
 engine::SpriteFormat Ui(float width, float height, float ppu = kUi) { return {{width / kUi, height / kUi}, ppu}; }
@@ -60,23 +60,6 @@ void Power(SpritePainter& p, int lit) {
             p.Fill(cell, Hex(0x1a2036, 0.85f));
         }
     }
-}
-
-// A round glass button: a dark disc in a bright ring, with a sheen on top.
-void RoundButton(SpritePainter& p, float radius, Color ring) {
-    const Shape disc = Shape::Circle({0, 0}, radius);
-    p.Glow(disc, radius * 0.12f, ring.WithAlpha(0.35f));
-    p.Fill(disc,
-           Paint::Radial({-0.2f * radius, 0.3f * radius}, radius * 1.3f, Hex(0x1c2a52, 0.92f), Hex(0x050814, 0.92f)));
-    const Shape band = Shape::Ring({0, 0}, radius * 0.93f, radius * 0.08f);
-    PaintLit(p, band, Color::Lerp(ring, Color::White(), 0.2f), radius * 0.05f);
-    p.Fill(Shape::Ellipse({0, radius * 0.45f}, {radius * 0.6f, radius * 0.28f}) & disc, Color{1, 1, 1, 0.1f});
-}
-
-// A white glyph with a soft coloured glow.
-void Glyph(SpritePainter& p, const Shape& glyph, Color glow = kAccent) {
-    p.Glow(glyph, 0.06f, glow.WithAlpha(0.6f));
-    p.Fill(glyph, Vertical(0.4f, -0.4f, Color::White(), Hex(0xeaf6ff), Hex(0xb8d8f0)));
 }
 
 void Slash(SpritePainter& p, float reach) {
@@ -236,6 +219,13 @@ void AddHudArt(ArtBook& book) {
     book.Add("MusicOff", Ui(128, 128), [](SpritePainter& p) { MusicButton(p, false); });
     book.Add("SoundOn", Ui(128, 128), [](SpritePainter& p) { SoundButton(p, true); });
     book.Add("SoundOff", Ui(128, 128), [](SpritePainter& p) { SoundButton(p, false); });
+    // Behind the HUD band: dark at the screen's edge, gone at the band's foot, so
+    // that the counters read over whatever flies beneath them.
+    book.Add("HudShade", Ui(16, 256), [](SpritePainter& p) {
+        const Color night = Hex(0x02040e);
+        p.Flood(Paint::Linear({0, 1.28f}, {0, -1.28f},
+                              {{0, night.WithAlpha(0.85f)}, {0.75f, night.WithAlpha(0.6f)}, {1, night.WithAlpha(0)}}));
+    });
     book.Add("BarFrame", Ui(720, 64), BarFrame);
     book.Add("BarFill", Ui(700, 44), BarFill);
 }

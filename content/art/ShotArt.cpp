@@ -21,9 +21,8 @@ void Bolt(SpritePainter& p, float length, float width, Color color) {
 }
 
 // A round shot: white-hot centre, coloured body, soft halo.
-void Orb(SpritePainter& p, float radius, Color inner, Color outer) {
+void OrbBody(SpritePainter& p, float radius, Color inner, Color outer) {
     const Shape ball = Shape::Circle({0, 0}, radius);
-    p.Glow(ball, radius * 0.75f, outer.WithAlpha(0.5f));
     p.Fill(ball,
            Paint::Radial(
                {0, 0}, radius,
@@ -31,12 +30,38 @@ void Orb(SpritePainter& p, float radius, Color inner, Color outer) {
     p.Fill(Shape::Circle({-radius * 0.32f, radius * 0.35f}, radius * 0.22f), Color{1, 1, 1, 0.6f});
 }
 
+void Orb(SpritePainter& p, float radius, Color inner, Color outer) {
+    p.Glow(Shape::Circle({0, 0}, radius), radius * 0.75f, outer.WithAlpha(0.5f));
+    OrbBody(p, radius, inner, outer);
+}
+
+// The enemies' shots as they are and, for the high-contrast mode, within a
+// dark gap and a bright rim of one colour that stands apart from every
+// world's backdrop, for viewers who confuse red and green as well.
+const Color kEnemyOrbInner = Hex(0xffa040), kEnemyOrbOuter = Hex(0xff2a80), kEnemyPink = Hex(0xff3a8a);
+const Color kAimedOrbInner = Hex(0xff4848), kAimedOrbOuter = Hex(0xc00028);
+const Color kHighContrastRim = Hex(0xffe94a);
+
+void Outlined(SpritePainter& p, const Shape& shot) {
+    const Shape rim = shot.Rounded(0.05f);
+    p.Glow(rim, 0.035f, kHighContrastRim.WithAlpha(0.4f));
+    p.Fill(rim, kHighContrastRim);
+    p.Fill(shot.Rounded(0.026f), Hex(0x06070c));
+}
+
+Shape Dart() {
+    return Shape::Polygon({{0, -0.16f}, {0.045f, 0.02f}, {0.02f, 0.15f}, {-0.02f, 0.15f}, {-0.045f, 0.02f}})
+        .Rounded(0.01f);
+}
+
+void DartBody(SpritePainter& p) {
+    p.Fill(Dart(),
+           Paint::Linear({0, -0.16f}, {0, 0.15f}, {{0, Color::White()}, {0.35f, Hex(0xffb0d0)}, {1, kEnemyPink}}));
+}
+
 void EnemyBolt(SpritePainter& p) {
-    const Shape dart = Shape::Polygon({{0, -0.16f}, {0.045f, 0.02f}, {0.02f, 0.15f}, {-0.02f, 0.15f}, {-0.045f, 0.02f}})
-                           .Rounded(0.01f);
-    const Color pink = Hex(0xff3a8a);
-    p.Glow(dart, 0.05f, pink.WithAlpha(0.55f));
-    p.Fill(dart, Paint::Linear({0, -0.16f}, {0, 0.15f}, {{0, Color::White()}, {0.35f, Hex(0xffb0d0)}, {1, pink}}));
+    p.Glow(Dart(), 0.05f, kEnemyPink.WithAlpha(0.55f));
+    DartBody(p);
 }
 
 void Rocket(SpritePainter& p) {
@@ -81,11 +106,23 @@ void Strip(SpritePainter& p, Color color, std::initializer_list<std::pair<float,
 void AddShotArt(ArtBook& book) {
     book.Add("LaserShot", {{0.2f, 0.56f}, 160}, [](SpritePainter& p) { Bolt(p, 0.42f, 0.09f, Hex(0x30e0ff)); });
     book.Add("EnemyBullet", {{0.34f, 0.34f}, 160},
-             [](SpritePainter& p) { Orb(p, 0.1f, Hex(0xffa040), Hex(0xff2a80)); });
+             [](SpritePainter& p) { Orb(p, 0.1f, kEnemyOrbInner, kEnemyOrbOuter); });
     // Aimed at the ship: a redder orb than the straight bullets, so that a player reads which to dodge.
     book.Add("AimedBullet", {{0.34f, 0.34f}, 160},
-             [](SpritePainter& p) { Orb(p, 0.1f, Hex(0xff4848), Hex(0xc00028)); });
+             [](SpritePainter& p) { Orb(p, 0.1f, kAimedOrbInner, kAimedOrbOuter); });
     book.Add("EnemyBolt", {{0.22f, 0.45f}, 160}, EnemyBolt);
+    book.Add("EnemyBulletOutlined", {{0.4f, 0.4f}, 160}, [](SpritePainter& p) {
+        Outlined(p, Shape::Circle({0, 0}, 0.1f));
+        OrbBody(p, 0.1f, kEnemyOrbInner, kEnemyOrbOuter);
+    });
+    book.Add("AimedBulletOutlined", {{0.4f, 0.4f}, 160}, [](SpritePainter& p) {
+        Outlined(p, Shape::Circle({0, 0}, 0.1f));
+        OrbBody(p, 0.1f, kAimedOrbInner, kAimedOrbOuter);
+    });
+    book.Add("EnemyBoltOutlined", {{0.3f, 0.52f}, 160}, [](SpritePainter& p) {
+        Outlined(p, Dart());
+        DartBody(p);
+    });
     book.Add("Rocket", {{0.22f, 0.5f}, 192}, Rocket);
     book.Add("SwirlOrb", {{0.36f, 0.36f}, 160}, SwirlOrb);
     book.Add("BotBullet", {{0.16f, 0.38f}, 160}, [](SpritePainter& p) { Bolt(p, 0.28f, 0.07f, Hex(0xffd040)); });

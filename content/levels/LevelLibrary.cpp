@@ -78,12 +78,28 @@ std::string ContentDirectory() {
     return NV_CONTENT_DIR;
 }
 
-LevelLibrary LevelLibrary::Load(const std::string& directory) {
-    LevelLibrary lib;
+std::string GameLevelDirectory() { return ContentDirectory() + "/levels"; }
+
+namespace {
+// The level files of `directory` by their numbers.
+std::map<int, fs::path> LevelFiles(const std::string& directory, std::error_code& ec) {
     std::map<int, fs::path> files;
-    std::error_code ec;
     for (const auto& entry : fs::directory_iterator(directory, ec))
         if (int n = LevelNumberOf(entry.path()); n > 0) files[n] = entry.path();
+    return files;
+}
+}  // namespace
+
+int LevelLibrary::CountIn(const std::string& directory) {
+    std::error_code ec;
+    const auto files = LevelFiles(directory, ec);
+    return files.empty() ? 0 : files.rbegin()->first;
+}
+
+LevelLibrary LevelLibrary::Load(const std::string& directory) {
+    LevelLibrary lib;
+    std::error_code ec;
+    const std::map<int, fs::path> files = LevelFiles(directory, ec);
     if (ec) engine::log::Error("levels: cannot read '{}': {}", directory, ec.message());
     const NameCatalogue names = GamePrefabs().Catalogue();
     const int last = files.empty() ? 0 : files.rbegin()->first;
@@ -116,7 +132,7 @@ std::unique_ptr<LevelLibrary>& GameLevels() {
 
 const LevelLibrary& LevelLibrary::Game() {
     auto& levels = GameLevels();
-    if (!levels) levels = std::make_unique<LevelLibrary>(Load(ContentDirectory() + "/levels"));
+    if (!levels) levels = std::make_unique<LevelLibrary>(Load(GameLevelDirectory()));
     return *levels;
 }
 

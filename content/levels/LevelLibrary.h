@@ -27,6 +27,8 @@ class LevelLibrary {
 public:
     // Loads every level-NN.json of `directory`.
     static LevelLibrary Load(const std::string& directory);
+    // How many levels `directory` numbers (the highest NN), without reading them.
+    static int CountIn(const std::string& directory);
     // The game's levels, loaded once from the content directory.
     static const LevelLibrary& Game();
     // Makes the game play the levels of another directory from now on (tests,
@@ -45,7 +47,8 @@ private:
     std::vector<ContentError> errors_;
 };
 
-// Where the game's data files are.
+// Where the game's data files are, and its level files among them.
 std::string ContentDirectory();
+std::string GameLevelDirectory();
 
 }  // namespace content

@@ -3,9 +3,11 @@
 
 #include "content/prefabs/Parts.h"
 #include "content/prefabs/PrefabSet.h"
+#include "content/ui/HudBand.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/text/TextMesh.h"
 #include "game/scene/DirectMoving.h"
+#include "game/scene/KeepBelowTop.h"
 #include "game/scene/VisualEffect.h"
 
 namespace content {
@@ -66,6 +68,8 @@ void AddEffectPrefabs(PrefabSet& set) {
     set.Add("FloatingScore", PrefabKind::Effect, [](GameObject& go) {
         Lifetime(go, 0.8f, true);
         go.AddComponent<game::DirectMoving>().speed = 1.1f;
+        // Its text, up to 0.2 above its centre, never rises into the HUD band.
+        go.AddComponent<game::KeepBelowTop>().margin = ui::kHudBandWorldHeight + 0.2f;
         GameObject& label = go.AddChild("Text");
         auto& text = label.AddComponent<engine::TextMesh>();
         text.fontSize = 30;

@@ -81,8 +81,10 @@ void AddEnemyPrefabs(PrefabSet& set) {
 
     set.Add("Asteroid", PrefabKind::Asteroid, [fx](GameObject& go) {
         // One of three looks, drawn from the run's own generator so that a seed
-        // replays the same shower (the template, built outside a run, takes the first).
-        const int look = engine::Core::Current() ? engine::Random::Range(0, 3) : 0;
+        // replays the same shower. The template takes the first without a draw:
+        // it is built once per program, at whatever moment something first reads
+        // it, and a draw then would make a run depend on the runs before it.
+        const int look = go.isLive() ? engine::Random::Range(0, 3) : 0;
         const float size[] = {0.3f, 0.4f, 0.26f};
         go.SetTag("Asteroides");
         go.SetLayer(layers::kEnemy);

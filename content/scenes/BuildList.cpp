@@ -7,7 +7,9 @@
 #include "content/scenes/CreditsScene.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/HangarScene.h"
 #include "content/scenes/IntroScene.h"
+#include "content/scenes/LevelSelectScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/StartupScene.h"
 #include "game/frontend/SceneList.h"
@@ -18,7 +20,8 @@ std::vector<engine::SceneDef> BuildList() {
     namespace scenes = game::scenes;
     const std::map<int, std::function<void()>> builders{
         {scenes::kStartup, BuildStartupScene},   {scenes::kIntro, BuildIntroScene},
-        {scenes::kMainMenu, BuildMainMenuScene}, {scenes::kGame, BuildGameScene},
+        {scenes::kMainMenu, BuildMainMenuScene}, {scenes::kLevelSelect, BuildLevelSelectScene},
+        {scenes::kHangar, BuildHangarScene},     {scenes::kGame, BuildGameScene},
         {scenes::kCredits, BuildCreditsScene},
     };
     std::vector<engine::SceneDef> list;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/lang/Tr.h"
-#include "content/prefabs/Parts.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/ui/Widgets.h"
 #include "engine/anim/Animator.h"
@@ -44,7 +43,6 @@ GameObject& Roll(GameObject& canvas, const std::string& name, int language) {
 
 void BuildCreditsScene() {
     BuildMenuBackdrop();
-    AddScenery("Ship", "ShipFalcon", {0, -3.4f, 0}, 1.2f, order::kShip);
     GameObject& canvas = CanvasRoot("Canvas", 0);
     GameObject& go = engine::CreateObject("CreditosScript");
     auto& credits = go.AddComponent<game::CreditosScript>();

@@ -5,6 +5,7 @@
 #include "content/art/Art.h"
 #include "content/lang/Tr.h"
 #include "content/scenes/GameAnimations.h"
+#include "content/ui/HudBand.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
 #include "game/frontend/BackButton.h"
@@ -15,6 +16,7 @@
 #include "game/levelrun/ProgressBar.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/services/Settings.h"
+#include "game/services/SoundManager.h"
 
 namespace content {
 
@@ -27,11 +29,19 @@ using namespace ui;
 
 namespace {
 
+// Every button of the game scene clicks, on the interface channel, before it acts.
+std::function<void()> Clicking(std::function<void()> action) {
+    return [action = std::move(action)] {
+        if (game::SoundManager* sound = game::SoundManager::instance.get()) sound->PlaySoundIU(sound->clic_ui);
+        action();
+    };
+}
+
 // A button press that reaches the run, if there is one.
 std::function<void()> Run(void (GameController::*action)()) {
-    return [action] {
+    return Clicking([action] {
         if (GameController* run = GameController::instance.get()) (run->*action)();
-    };
+    });
 }
 
 const Color kGold = Color::FromBytes(255, 214, 90);
@@ -52,6 +62,9 @@ engine::Button& PanelButton(GameObject& parent, const std::string& name, float y
 }
 
 void Hud(GameObject& canvas, GameHud& out) {
+    // First, so that everything of the HUD is drawn over it.
+    AddImage(Element(canvas, "HudBand", {kTop, {1080, kHudBandHeight}, {0, 0}, {0.5f, 1}}), ArtSprite("HudShade"))
+        .raycastTarget = false;
     GameObject& score = Element(canvas, "ScoreText", {kTopLeft, {520, 90}, {40, -40}, {0, 1}});
     score.SetTag("Score");
     Display(AddText(score, "0", 64, TextAnchor::MiddleLeft, Color::White(), true));
@@ -78,10 +91,11 @@ void Hud(GameObject& canvas, GameHud& out) {
     out.instruction = Label(canvas, "Instruction", {kBottom, {1000, 120}, {0, 130}}, Tr("tutorial"), 44,
                             TextAnchor::MiddleCentre, kSky);
 
-    engine::Button& laser =
-        AddButton(canvas, "LaserButton", {kBottomRight, {190, 190}, {-140, 200}}, ArtSprite("LaserButton"), "", [] {
-            if (GameController* run = GameController::instance.get()) run->ActivateLaser(true);
-        });
+    engine::Button& laser = AddButton(canvas, "LaserButton", {kBottomRight, {190, 190}, {-140, 200}},
+                                      ArtSprite("LaserButton"), "", Clicking([] {
+                                          if (GameController* run = GameController::instance.get())
+                                              run->ActivateLaser(true);
+                                      }));
     GameObject& bar = Element(laser.gameObject(), "Countdown", {kBottom, {190, 26}, {0, -30}});
     AddImage(bar, ArtSprite("BarFrame"));
     engine::Image& mask = AddImage(Fill(bar, "Fill", 4), ArtSprite("BarFill"));
@@ -134,12 +148,12 @@ void PausePanel(GameObject& canvas, GameHud& out) {
     settings.musicIcon = music;
     settings.soundIcon = sound;
     engine::Ref<game::Settings> s(settings);
-    music.AddComponent<engine::Button>().onClick.AddListener([s] {
+    music.AddComponent<engine::Button>().onClick.AddListener(Clicking([s] {
         if (s) s->MusicButtonPush();
-    });
-    sound.AddComponent<engine::Button>().onClick.AddListener([s] {
+    }));
+    sound.AddComponent<engine::Button>().onClick.AddListener(Clicking([s] {
         if (s) s->SoundButtonPush();
-    });
+    }));
     PanelButton(panel, Tr("resume"), -230, Tr("resume"), Run(&GameController::ContinueLevel));
     PanelButton(panel, "Restart", -410, Tr("restart"), Run(&GameController::Restart));
     panel.AddComponent<game::PanelEventAnimator>();

@@ -1,7 +1,6 @@
 #include "content/scenes/GameScene.h"
 
 #include "content/art/Art.h"
-#include "content/audio/GameSounds.h"
 #include "content/levels/LevelLibrary.h"
 #include "content/prefabs/Layers.h"
 #include "content/prefabs/Parts.h"
@@ -9,8 +8,8 @@
 #include "content/scenes/GameAnimations.h"
 #include "content/scenes/GameHud.h"
 #include "content/scenes/PlayerShips.h"
+#include "content/ui/LoadingOverlay.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/camera/Camera.h"
@@ -137,11 +136,7 @@ void BuildGameScene() {
     run.progressBarLaser = hud.laserBar;
     run.buttonsWindowWin = hud.winButtons;
     run.creditos = hud.credits;
-    auto& laserHum = go.AddChild("LaserSound").AddComponent<engine::AudioSource>();
-    laserHum.clip = GameSound("laserLoop");
-    laserHum.loop = true;
-    laserHum.volume = 0.45f;
-    run.audiosourceLaser = laserHum;
+    ui::AddLoadingOverlay();
 }
 
 }  // namespace content

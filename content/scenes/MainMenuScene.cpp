@@ -43,7 +43,7 @@ void Scenery() {
     ship.AddComponent<engine::Animator>().controller = c;
 }
 
-// Closed, the drawer is out of sight; "Open" pops it up above its button.
+// Closed, the drawer is out of sight; "Open" pops it out beside its button.
 std::shared_ptr<engine::AnimatorController> DrawerLooks() {
     auto closed = std::make_shared<AnimationClip>("Closed", 0, false);
     closed->AddCurve("Drawer", AnimatedProperty::Active, {{0, 0}});
@@ -64,12 +64,13 @@ void Settings(GameObject& canvas, StartingScript& menu) {
     engine::Button& open =
         AddMenuButton(canvas, "SettingsButton", {kBottomLeft, {360, 110}, {50, 60}, {0, 0}}, ArtSprite("Button"),
                       Tr("settings"), Menu(m, &StartingScript::OpenSettings), 44);
-    GameObject& drawer = Element(open.gameObject(), "Drawer", {kTop, {380, 220}, {0, 20}, {0.5f, 0}});
+    // Beside its button, in the gap before Quit, where it covers no other button.
+    GameObject& drawer = Element(open.gameObject(), "Drawer", {{1, 0.5f}, {300, 130}, {10, 0}, {0, 0.5f}});
     AddImage(drawer, ArtSprite("Panel"));
-    menu.MusicButton = AddMenuButton(drawer, "MusicButton", {kCentre, {150, 150}, {-85, 0}}, ArtSprite("MusicOn"), "",
+    menu.MusicButton = AddMenuButton(drawer, "MusicButton", {kCentre, {110, 110}, {-70, 0}}, ArtSprite("MusicOn"), "",
                                      Menu(m, &StartingScript::SwitchMusic))
                            .gameObject();
-    menu.SoundButton = AddMenuButton(drawer, "SoundButton", {kCentre, {150, 150}, {85, 0}}, ArtSprite("SoundOn"), "",
+    menu.SoundButton = AddMenuButton(drawer, "SoundButton", {kCentre, {110, 110}, {70, 0}}, ArtSprite("SoundOn"), "",
                                      Menu(m, &StartingScript::SwitchSound))
                            .gameObject();
     drawer.SetActive(false);

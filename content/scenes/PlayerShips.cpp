@@ -1,13 +1,15 @@
-// The three ships of the hangar, as they stand in the game scene: each with its
-// guns, flashes, shield, thruster and ray.
+// The ships as they stand in the game scene: each with its guns, flashes,
+// shield, thruster and ray.
 #include "content/scenes/PlayerShips.h"
 
 #include "content/art/Art.h"
+#include "content/audio/GameSounds.h"
 #include "content/prefabs/Layers.h"
 #include "content/prefabs/Parts.h"
 #include "content/prefabs/PrefabSet.h"
 #include "content/scenes/GameAnimations.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/LineRenderer.h"
@@ -24,17 +26,12 @@ using engine::Vector3;
 
 namespace {
 
-struct ShipLook {
-    const char* name;
-    const char* art;
-    Color flash;
-    float laserRate, swirlRate, rocketRate;
-};
-
+// The Falcon is all-round; the Viper is quick, small and fires the fastest
+// laser; the Nova is slow and broad, with the heaviest swirls and rockets.
 const ShipLook kShips[] = {
-    {"Falcon", "ShipFalcon", {0.5f, 0.9f, 1, 1}, 4.5f, 2.2f, 1.3f},
-    {"Viper", "ShipViper", {1, 0.6f, 0.35f, 1}, 5.2f, 2.3f, 1.4f},
-    {"Nova", "ShipNova", {0.85f, 0.6f, 1, 1}, 4.6f, 2.8f, 1.7f},
+    {"Falcon", "ship1", "ShipFalcon", {0.5f, 0.9f, 1, 1}, 4.5f, 2.2f, 1.3f, 30, {0.5f, 0.6f}},
+    {"Viper", "ship2", "ShipViper", {1, 0.6f, 0.35f, 1}, 5.2f, 2.3f, 1.4f, 38, {0.42f, 0.52f}},
+    {"Nova", "ship3", "ShipNova", {0.85f, 0.6f, 1, 1}, 4.6f, 2.8f, 1.7f, 24, {0.58f, 0.66f}},
 };
 
 GameObject& At(GameObject& parent, const char* name, Vector3 local) {
@@ -85,7 +82,8 @@ void Thruster(GameObject& ship) {
 
 // The beam: its line, its collider (which lets every enemy it crosses show the
 // burn), its effect layers, and the effect groups at both of its ends.
-void Ray(GameObject& ship, game::Guns& guns, Color colour) {
+void Ray(GameObject& ship, game::PlayerShooting& shooting, Color colour) {
+    game::Guns& guns = shooting.guns;
     GameObject& fire = At(ship, "RayFirePosition", {0, 0.5f, 0});
     GameObject& beam = At(fire, "PlayerRay", {0, 0, 0});
     beam.SetLayer(layers::kShipShot);
@@ -114,10 +112,15 @@ void Ray(GameObject& ship, game::Guns& guns, Color colour) {
     GameObject& end = At(ship, "RayEndVFX", {0, 4, 0});
     Glows(At(end, "Sparks", {}), {0.8f, 1, 0.7f, 1}, 0.3f);
     Glows(At(end, "Glow", {}), colour, 0.6f);
+    auto& hum = ship.AddChild("RayHum").AddComponent<engine::AudioSource>();
+    hum.clip = GameSound("laserLoop");
+    hum.loop = true;
+    hum.volume = 0.45f;
     guns.PlayerRay = beam;
     guns.rayFirePosition = fire;
     guns.rayStartVFX = start;
     guns.rayEndVFX = end;
+    shooting.rayHum = hum;
 }
 
 GameObject& Ship(const ShipLook& look) {
@@ -126,9 +129,10 @@ GameObject& Ship(const ShipLook& look) {
     ship.SetLayer(layers::kShip);
     ship.transform().SetPosition({0, -3.2f, 0});
     AddSprite(ship, look.art, order::kShip);
-    AddBox(ship, {0.5f, 0.6f});
+    AddBox(ship, look.hitBox);
 
     auto& moving = ship.AddComponent<game::PlayerMoving>();
+    moving.pointerSpeed = look.pointerSpeed;
     moving.borders.minXOffset = moving.borders.maxXOffset = 0.45f;
     moving.borders.minYOffset = 0.8f;
     moving.borders.maxYOffset = 1.6f;
@@ -163,13 +167,15 @@ GameObject& Ship(const ShipLook& look) {
     guns.guns.rightGun = gun("RightGun", 0.27f, 0.18f);
     guns.guns.leftGun = gun("LeftGun", -0.27f, 0.18f);
     guns.guns.centralGun = gun("CentralGun", 0, 0.48f);
-    Ray(ship, guns.guns, look.flash);
+    Ray(ship, guns, look.flash);
     Thruster(ship);
     ship.SetActive(false);  // the run shows the chosen one
     return ship;
 }
 
 }  // namespace
+
+std::span<const ShipLook> ShipLooks() { return kShips; }
 
 std::vector<engine::Ref<GameObject>> BuildPlayerShips() {
     std::vector<engine::Ref<GameObject>> ships;

@@ -9,6 +9,12 @@ engine::Button& AddMenuButton(engine::GameObject& parent, const std::string& nam
                               engine::SpriteRef background, const std::string& label, std::function<void()> onClick,
                               int fontSize) {
     engine::Button& button = AddButton(parent, name, place, std::move(background), label, {}, fontSize);
+    AddClickBurst(button);
+    if (onClick) button.onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+void AddClickBurst(engine::Button& button) {
     auto& vfx = button.gameObject().AddComponent<game::VFXButton>();
     vfx.clickedVFK = &GamePrefabs().Get("ClickBurst");
     vfx.origin = button.gameObject();
@@ -16,8 +22,6 @@ engine::Button& AddMenuButton(engine::GameObject& parent, const std::string& nam
     button.onClick.AddListener([burst] {
         if (burst) burst->SpawnClickVFX();
     });
-    if (onClick) button.onClick.AddListener(std::move(onClick));
-    return button;
 }
 
 }  // namespace content::ui

@@ -6,6 +6,9 @@
 
 namespace content::ui {
 
+// The click burst on a button that is already there (a button of a template).
+void AddClickBurst(engine::Button& button);
+
 engine::Button& AddMenuButton(engine::GameObject& parent, const std::string& name, const Place& place,
                               engine::SpriteRef background, const std::string& label, std::function<void()> onClick,
                               int fontSize = 56);

@@ -1,7 +1,6 @@
 #include "game/levelrun/GameController.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -168,15 +167,26 @@ engine::Routine GameController::TimeCountWaitAsecond() {
 
 LevelController* GameController::GetLevelController() const { return levelController.get(); }
 
-void GameController::OnFrame() {
-    if (!GalaxyManager::instance || !Progress().IsRunning() || EnemiesCurrentWave > 0 || enemiesKilled_) return;
-    LevelController* level = levelController.get();
-    if (!level) return;
-    EnemiesCurrentWave = level->GetEnemiesWave(level->currentWaveIndex);
-    level->CreateNextEnemyWave();
-}
+bool GameController::WaveCleared() const { return Playing() && EnemiesCurrentWave <= 0 && !enemiesKilled_; }
 
 void GameController::OnDeactivated() { engine::Time::SetTimeScale(1); }
+
+void GameController::EnemyKilled(int score, bool counts) {
+    AddScore(score);
+    if (counts) ActualizarEstado();
+}
+
+void GameController::ShipDestroyed() {
+    ShakeCameraDestruction();
+    ActivateLaser(false);
+    GameOver();
+}
+
+bool GameController::Playing() const { return GalaxyManager::instance && Progress().IsRunning(); }
+
+Player* GameController::Ship() const { return playerScript.get(); }
+
+bool GameController::_bonusShield() const { return playerScript && playerScript->BonusShieldOn(); }
 
 void GameController::AddScore(int count) {
     score_ += count;
@@ -205,12 +215,6 @@ void GameController::FinalizaAsteroides() {
 }
 
 void GameController::ActivateLaser(bool state) {
-    if (SoundManager::IsSoundOn() && audiosourceLaser) {
-        if (state)
-            audiosourceLaser->Play();
-        else
-            audiosourceLaser->Stop();
-    }
     engine::Button* button = LaserButtom ? LaserButtom->GetComponent<engine::Button>() : nullptr;
     if (state) {
         if (PlayerShooting::instance) PlayerShooting::instance->activeShootingMode = ActiveShootingMode::Ray;
@@ -236,11 +240,9 @@ void GameController::StopTheGame() {
     if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = false;
     Show(pauseButton, false);
     gameIsActive = false;
-    if (Progress().BoosterLaser && SoundManager::IsSoundOn() && audiosourceLaser) audiosourceLaser->Stop();
 }
 
 void GameController::ContinueLevel() {
-    if (SoundManager::instance) SoundManager::instance->PlaySoundFX(SoundManager::instance->clic_ui);
     ClosePausePanel();
     Progress().StateGame = State::isRun;
 }
@@ -250,7 +252,6 @@ void GameController::ClosePausePanel() {
     Show(pausePanel, false);
     if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = true;
     if (PlayerShooting::instance) PlayerShooting::instance->shootingIsActive = true;
-    if (Progress().BoosterLaser && SoundManager::IsSoundOn() && audiosourceLaser) audiosourceLaser->Play();
     Show(pauseButton, true);
     gameIsActive = true;
 }

@@ -2,9 +2,9 @@
 // applies the boosters, starts the world's music, activates the level's own
 // controller and the world's object-pool group, and hands control to the player
 // when the start animation ends. During play it keeps score, coins and energy,
-// starts each wave once the previous one is cleared, runs the laser booster, the
-// pause and the camera shakes; the end of the run (game over, revival, win,
-// rating, rewards) is in GameControllerOutcome.cpp.
+// counts the enemies that the level controller's wave schedule waits on, runs
+// the laser booster, the pause and the camera shakes; the end of the run (game
+// over, revival, win, rating, rewards) is in GameControllerOutcome.cpp.
 #pragma once
 
 #include <string>
@@ -14,10 +14,11 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/render/sprite/Sprite.h"
+#include "game/levelrun/RunEvents.h"
+#include "game/levelrun/RunView.h"
 
 namespace engine {
 class Animator;
-class AudioSource;
 class Image;
 class Sprite;
 class Text;
@@ -42,7 +43,9 @@ struct MenuIcons {
     engine::SpriteRef rayMenuIconWhite;
 };
 
-class GameController : public engine::Component {
+// The run's public front keeps the names the game is specified with; the ship,
+// the enemies and the pickups reach it only as RunEvents and RunView.
+class GameController : public engine::Component, public RunEvents, public RunView {
 public:
     static inline engine::Ref<GameController> instance;
 
@@ -69,7 +72,6 @@ public:
     std::vector<engine::Ref<engine::GameObject>> naveList;
     engine::Ref<engine::GameObject> Bot;
     engine::Ref<engine::GameObject> LaserButtom;
-    engine::Ref<engine::AudioSource> audiosourceLaser;
     int CountDownLaser = 40;
     engine::Ref<ProgressBar> progressBarLaser;
     engine::Ref<engine::GameObject> buttonsWindowWin;
@@ -79,9 +81,10 @@ public:
 
     // Run state that other components read and write.
     bool gameIsActive = false;
-    bool _bonusShield = false;
     int EnemiesCurrentWave = 0;
     engine::Ref<Player> playerScript;
+    // The shield bonus is running: the ship's own state.
+    bool _bonusShield() const;
 
     int TotalEnemies() const { return totalEnemies; }
     void SetTotalEnemies(int value) { totalEnemies = value; }
@@ -91,13 +94,32 @@ public:
     int energy() const { return Energy_; }
     int timeCount() const { return timeCount_; }
     bool enemiesKilled() const { return enemiesKilled_; }
+    // The level's wave schedule may take its next turn: the run plays, the
+    // current wave is cleared, and the level is not completed.
+    bool WaveCleared() const;
     // The rating of this run's win (0 before a win).
     int starsWon() const { return starsWon_; }
 
     void OnCreated() override;
     void OnFirstFrame() override;
-    void OnFrame() override;
     void OnDeactivated() override;
+
+    // What happens in the run.
+    void EnemyKilled(int score, bool counts) override;
+    void BossDown() override { ShakeCameraDestruction(); }
+    void ShipHit() override { ShakeCameraImpact(); }
+    void ShipDestroyed() override;
+    void ShipAtFinish() override { GameWin(); }
+    void CoinCollected() override { AddCoin(); }
+    void EnergyCollected() override { AddEnergy(); }
+    void AsteroidShowerEnded() override { FinalizaAsteroides(); }
+
+    // What the ship, the enemies and the pickups read of it.
+    bool Playing() const override;
+    bool FiringAllowed() const override { return gameIsActive; }
+    Player* Ship() const override;
+    LevelController* Level() const override { return GetLevelController(); }
+    const engine::Prefab* FloatingScore() const override { return showScoreDestroid; }
 
     // Start and play.
     void InitLevel();
@@ -165,6 +187,7 @@ private:
     int LevelIndex() const;
     // A level the scene holds without waves: its file was refused.
     bool Refused(int levelIndex) const;
+    bool LastPlayable(int levelIndex) const;
     int PlayerHealth() const;
 
     engine::Ref<engine::Text> scoreText;

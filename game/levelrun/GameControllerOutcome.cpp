@@ -106,10 +106,7 @@ engine::Routine GameController::WaitForBullet() {
     if (PlayerHealth() <= 0) co_return;
     Progress().StateGame = State::isWin;
     Show(pauseButton, false);
-    if (PlayerMoving::instance) {
-        PlayerMoving::instance->controlIsActive = false;
-        PlayerMoving::instance->isAnimationWinLevel = true;
-    }
+    if (PlayerMoving::instance) PlayerMoving::instance->FlyToFinish();
 }
 
 void GameController::GameWin() { StartRoutine(GameWinCor()); }
@@ -122,10 +119,13 @@ engine::Routine GameController::GameWinCor() {
     SaveLevelCompleted();
     ClearBoosters();
     SetText(ScorePanelWin, ScoreLine("score", score_));
-    if (gm.cLevel + 1 == gm.TOTAL_LEVEL) {
+    if (LastPlayable(gm.cLevel)) {
         Show(buttonsWindowWin, false);
         Show(creditos, true);
     }
+    // The ship has left the field: what it did not pick up is put away (pooled
+    // copies go back to the pool) rather than fall on behind the panel.
+    for (GameObject* pickup : engine::FindAllWithTag("Bonus")) pickup->SetActive(false);
     Show(levelCompletePanel, true);
     co_await engine::Wait(0.5f);
     AskForInterstitial();
@@ -211,6 +211,14 @@ bool GameController::Refused(int levelIndex) const {
     return level && level->enemyWaves.empty();
 }
 
+// The last level, or the last one that has content so far: its win leads to the credits.
+bool GameController::LastPlayable(int levelIndex) const {
+    const int withContent = std::min(Progress().TOTAL_LEVEL, static_cast<int>(LevelsControllers.size()));
+    for (int i = levelIndex + 1; i < withContent; ++i)
+        if (!Refused(i)) return false;
+    return true;
+}
+
 // Levels whose files were refused are passed over: one would open on an empty field.
 void GameController::NextLevel() {
     GalaxyManager& gm = Progress();
@@ -232,7 +240,6 @@ void GameController::OpenMenuScreen() { LeaveTo(std::string(scenes::NameOf(scene
 void GameController::OpenTiendaScreen() { LeaveTo(std::string(scenes::NameOf(scenes::kHangar))); }
 
 void GameController::LeaveTo(const std::string& scene) {
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySoundFX(sound->clic_ui);
     engine::SceneManager::LoadScene(scene);
     if (SoundManager* sound = SoundManager::instance.get()) sound->ChangeMusic(sound->MenuMusic);
     Progress().StateGame = State::isRun;

@@ -5,6 +5,7 @@
 #include "engine/render/sprite/SpriteRenderer.h"
 #include "game/enemies/Wave.h"
 #include "game/levelrun/GameController.h"
+#include "game/progress/GalaxyManager.h"
 #include "game/scene/Planets_Parent.h"
 #include "game/scene/PoolingController.h"
 #include "game/ship/Player.h"
@@ -22,6 +23,22 @@ void LevelController::OnFirstFrame() {
     StartRoutine(PowerupBonusInit());
     StartRoutine(BackgroundPlanetsCreation());
     StartRoutine(NewWeaponBonusCreation());
+    StartRoutine(PlayWaves());
+}
+
+// The wave schedule. A turn comes whenever the current wave is cleared (at once
+// for the first) while the run plays: the next wave is counted and starts after
+// its own delay; once every wave has started, the turn completes the level when
+// no counted enemy is left. After the level is completed no turn comes, unless a
+// revival of a ship lost on its way out starts the win again.
+engine::Routine LevelController::PlayWaves() {
+    for (;;) {
+        co_await engine::WaitUntil([] {
+            const GameController* run = GameController::instance.get();
+            return run && run->WaveCleared();
+        });
+        CreateNextEnemyWave();
+    }
 }
 
 int LevelController::WaveSize(const Prefab& wave) {
@@ -57,7 +74,15 @@ bool LevelController::ShipHasLives() const {
     return run && run->playerScript && run->playerScript->health >= 1;
 }
 
+// Bonuses fall only into a level being played: none behind the game-over or win panels.
+bool LevelController::Playing() const {
+    return ShipHasLives() && GalaxyManager::instance && GalaxyManager::instance->IsRunning();
+}
+
 void LevelController::CreateNextEnemyWave() {
+    // The size of the wave whose turn it is, 0 when none is left; it stays
+    // counted even if no wave starts (a ship without lives).
+    GameController::instance->EnemiesCurrentWave = GetEnemiesWave(currentWaveIndex);
     if (currentWaveIndex < static_cast<int>(enemyWaves.size())) {
         if (!ShipHasLives()) return;
         const EnemyWaves& next = enemyWaves[currentWaveIndex];
@@ -86,15 +111,14 @@ engine::Vector3 LevelController::FallingBonusPosition(const Prefab& bonus) const
 
 engine::Routine LevelController::PowerupBonusInit() {
     co_await engine::Wait(bonuses.timeForFirstPowerup);
-    if (ShipHasLives() && bonuses.levelUp)
-        engine::Instantiate(*bonuses.levelUp, FallingBonusPosition(*bonuses.levelUp), 0);
+    if (Playing() && bonuses.levelUp) engine::Instantiate(*bonuses.levelUp, FallingBonusPosition(*bonuses.levelUp), 0);
     StartRoutine(PowerupBonusCreation());
 }
 
 engine::Routine LevelController::PowerupBonusCreation() {
     for (;;) {
         co_await engine::Wait(bonuses.timeForNewPowerup);
-        if (ShipHasLives() && bonuses.levelUp)
+        if (Playing() && bonuses.levelUp)
             engine::Instantiate(*bonuses.levelUp, FallingBonusPosition(*bonuses.levelUp), 0);
     }
 }
@@ -104,6 +128,7 @@ engine::Routine LevelController::NewWeaponBonusCreation() {
     while (!bonusesList.empty()) {
         const int index = engine::Random::Range(0, static_cast<int>(bonusesList.size()));
         co_await engine::Wait(bonuses.timeForNewWeapon);
+        if (!Playing()) continue;  // kept for the next turn
         const Prefab* taken = bonusesList[index];
         bonusesList.erase(bonusesList.begin() + index);
         if (bonusesList.empty()) bonusesList = bonuses.weaponBonus;

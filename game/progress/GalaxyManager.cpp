@@ -8,6 +8,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/PrefTransaction.h"
 #include "game/frontend/LevelChanger.h"
+#include "game/frontend/MenuTiendaController.h"
 #include "game/frontend/SceneList.h"
 #include "game/levelrun/GameController.h"
 #include "game/scene/KeepFirstInstance.h"
@@ -34,6 +35,10 @@ void GalaxyManager::LoadData() {
         }
     }
     NaveIndex = Prefs::GetInt("NaveSelected", 0);
+    if (const int ships = static_cast<int>(NaveCost.size()); ships > 0 && (NaveIndex < 0 || NaveIndex >= ships)) {
+        engine::log::Warn("stored chosen ship {} is outside ships 0..{}; using ship 0", NaveIndex, ships - 1);
+        NaveIndex = 0;
+    }
 }
 
 void GalaxyManager::InicializeCoin() { Coins = Prefs::GetInt("Coins", 0); }
@@ -84,6 +89,27 @@ void GalaxyManager::SaveData() {
 void GalaxyManager::SaveCoin() { Prefs::SetInt("Coins", Coins); }
 
 void GalaxyManager::SaveEnergy() { Prefs::SetInt("Energy", Energy); }
+
+// With the hangar closed a video's reward is paid all the same: it is never lost.
+void GalaxyManager::RewardsVideoReceiveMoney(int cantidad) {
+    if (tiendaController)
+        tiendaController->ShowGetCoins(cantidad);
+    else
+        PayWithoutHangar(Coins, &GalaxyManager::SaveCoin, cantidad, "coins");
+}
+
+void GalaxyManager::RewardsVideoReceiveEnergy(int cantidad) {
+    if (tiendaController)
+        tiendaController->ShowGetEnergy(cantidad);
+    else
+        PayWithoutHangar(Energy, &GalaxyManager::SaveEnergy, cantidad, "energy");
+}
+
+void GalaxyManager::PayWithoutHangar(int& currency, void (GalaxyManager::*save)(), int amount, const char* what) {
+    engine::log::Warn("a video paid {} {} with the hangar closed", amount, what);
+    currency += amount;
+    (this->*save)();
+}
 
 void GalaxyManager::RewardsVideoReceiveVida(int vidas) {
     if (GameController::instance)

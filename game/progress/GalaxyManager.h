@@ -51,6 +51,8 @@ public:
     void SaveData();
     void SaveCoin();
     void SaveEnergy();
+    void RewardsVideoReceiveMoney(int cantidad);
+    void RewardsVideoReceiveEnergy(int cantidad);
     void RewardsVideoReceiveVida(int vidas);
 
     // A level index that the level tables can be indexed with: out-of-range
@@ -67,6 +69,9 @@ public:
     static int StoredStars(int level);
     // Sum of the stored best scores of every level.
     int StoredBestScoreTotal() const;
+
+private:
+    void PayWithoutHangar(int& currency, void (GalaxyManager::*save)(), int amount, const char* what);
 };
 
 }  // namespace game

@@ -14,7 +14,11 @@ public:
     void OnCreated() override;
 
     bool IsReadyRewardVida() const { return false; }
+    bool IsReadyRewardCoin() const { return false; }
+    bool IsReadyRewardEnergy() const { return false; }
     void MostrarRewardVida() {}
+    void MostrarRewardCoins() {}
+    void MostrarRewardEnergy() {}
     void MostrarInterstitialCadaVariasVeces() {}
     void PerdirBannerBotton() {}
     void OcultarBanner() {}

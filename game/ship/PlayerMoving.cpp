@@ -3,7 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
 #include "engine/render/camera/Camera.h"
-#include "game/levelrun/GameController.h"
+#include "game/levelrun/RunEvents.h"
 
 namespace game {
 
@@ -46,11 +46,16 @@ void PlayerMoving::Steer() {
     point.z = transform().position().z;
     if (handlingType == HandlingType::pointerPosition) {
         transform().SetPosition(
-            Vector3::MoveTowards(transform().position(), point, kPointerSpeed * engine::Time::deltaTime()));
+            Vector3::MoveTowards(transform().position(), point, pointerSpeed * engine::Time::deltaTime()));
     } else {
         if (touch.phase == engine::TouchPhase::Began) distanseToPointer = point - transform().position();
         transform().SetPosition(point - distanseToPointer);
     }
+}
+
+void PlayerMoving::FlyToFinish() {
+    controlIsActive = false;
+    isAnimationWinLevel = true;
 }
 
 void PlayerMoving::FinishFlight() {
@@ -58,7 +63,7 @@ void PlayerMoving::FinishFlight() {
         Vector3::MoveTowards(transform().position(), positionAnimFinish, speedAnimFinish * engine::Time::deltaTime()));
     if (Vector3::Distance(transform().position(), positionAnimFinish) < 0.001f) {
         isAnimationWinLevel = false;  // before the call: GameWin comes once per flight
-        if (GameController::instance) GameController::instance->GameWin();
+        if (RunEvents* run = RunEvents::Current()) run->ShipAtFinish();
     }
 }
 

@@ -21,10 +21,11 @@ struct Borders {
 class PlayerMoving : public engine::Component {
 public:
     static inline engine::Ref<PlayerMoving> instance;
-    static constexpr float kPointerSpeed = 30;  // world units per second
+    static constexpr float kPointerSpeed = 30;  // world units per second, unless the ship says otherwise
 
     HandlingType handlingType = HandlingType::pointerPosition;
     Borders borders;
+    float pointerSpeed = kPointerSpeed;  // toward the finger, world units per second
     bool controlIsActive = true;
     bool isAnimationWinLevel = false;
     float speedAnimFinish = 10;
@@ -34,6 +35,9 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
     void ResizeBorders();
+    // The level is won: the finger lets go, and the ship flies to its finish point,
+    // where it tells the run (RunEvents::ShipAtFinish).
+    void FlyToFinish();
 
 private:
     void Steer();

@@ -1,5 +1,6 @@
 // The ray mode of PlayerShooting: a continuous beam cast every frame from the fire
 // point, drawn to the first thing it hits, dealing ticks of 1 damage.
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -7,6 +8,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/Enemy.h"
+#include "game/services/SoundManager.h"
 #include "game/ship/PlayerShooting.h"
 
 namespace game {
@@ -48,11 +50,14 @@ void PlayerShooting::SetEstateParticlesRay(bool state) {
 }
 
 void PlayerShooting::ShootRay() {
-    if (rayLineRenderer) rayLineRenderer->widthMultiplier = RayWidthFor(weaponPower);
+    if (rayLineRenderer) rayLineRenderer->widthMultiplier = RayWidthFor(weaponPower_);
     if (guns.PlayerRay && !guns.PlayerRay->activeSelf()) {
         guns.PlayerRay->SetActive(true);
         SetEstateParticlesRay(true);
     }
+    // Asked every frame: a ship that comes back from a game over with the ray on
+    // turns its beam on again without passing the switch above.
+    if (rayHum && !rayHum->isPlaying() && SoundManager::IsSoundOn()) rayHum->Play();
     if (!guns.rayFirePosition) return;
     engine::Transform& fire = guns.rayFirePosition->transform();
     const Vector3 from = fire.position();
@@ -78,7 +83,7 @@ void PlayerShooting::ShootRay() {
     const float now = engine::Time::time();
     if (now > ray.nextFire) {
         enemy->GetDamage(1);
-        ray.nextFire = now + ray.fireRate / static_cast<float>(weaponPower);
+        ray.nextFire = now + ray.fireRate / static_cast<float>(weaponPower_);
     }
 }
 

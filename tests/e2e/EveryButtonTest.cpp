@@ -18,7 +18,9 @@
 #include "engine/platform/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frontend/LevelMenu.h"
 #include "game/frontend/SceneList.h"
 #include "game/levelrun/GameController.h"
 #include "game/progress/GalaxyManager.h"
@@ -67,6 +69,22 @@ const std::vector<Screen>& Screens() {
         {"main menu", scenes::kMainMenu, [](Runtime&) {}, true},
         {"main menu, settings open", scenes::kMainMenu, [](Runtime& rt) { Press(rt, "SettingsButton"); }, true},
         {"credits", scenes::kCredits, [](Runtime&) {}, true},
+        {"level select", scenes::kLevelSelect, [](Runtime&) {}, true},
+        {"level select, last page", scenes::kLevelSelect,
+         [](Runtime& rt) {
+             for (int page = 1; page <= 4; ++page) {
+                 Press(rt, "Right");
+                 rt.RunFor(0.4);
+             }
+         },
+         true},
+        {"hangar", scenes::kHangar, [](Runtime&) {}, true},
+        {"hangar, short of coins", scenes::kHangar,
+         [](Runtime& rt) {
+             Press(rt, "Next");
+             Press(rt, "TakeOff");
+         },
+         true},
         {"level", scenes::kGame, PlayUntilPausable, false},
         {"level, paused", scenes::kGame,
          [](Runtime& rt) {
@@ -122,6 +140,24 @@ const Landing kLandings[] = {
     {"main menu, settings open", "SoundButton", kStays},
     {"main menu, settings open", "QuitButton", kQuits},
     {"credits", "TapAnywhere", scenes::kMainMenu},
+    {"level select", "Back", scenes::kMainMenu},
+    {"level select", "Right", kStays},
+    {"level select", "Hit", kStays},  // a page dot
+    {"level select", "level1", scenes::kHangar},
+    {"level select", "Continue", scenes::kHangar},
+    {"level select, last page", "Back", scenes::kMainMenu},
+    {"level select, last page", "Left", kStays},
+    {"level select, last page", "Hit", kStays},
+    {"level select, last page", "Continue", scenes::kHangar},
+    {"hangar", "Back", scenes::kLevelSelect},
+    {"hangar", "Previous", kStays},
+    {"hangar", "Next", kStays},
+    {"hangar", "PowerUp", kStays},  // the boosters: bought, or the window that says coins are short
+    {"hangar", "Shield", kStays},
+    {"hangar", "Laser", kStays},
+    {"hangar", "Bot", kStays},
+    {"hangar", "TakeOff", scenes::kGame},
+    {"hangar, short of coins", "Close", kStays},
     {"level", "PauseButton", kStays},
     {"level, paused", "MusicIcon", kStays},
     {"level, paused", "SoundIcon", kStays},
@@ -156,11 +192,15 @@ protected:
         CreateObject("ScreenMarker");  // gone once another scene, or the same one again, is loaded
     }
 
-    // The buttons a finger can press now, in hierarchy order.
+    // The buttons a finger can press now, in hierarchy order: not those under
+    // a window that covers them.
     static std::vector<Button*> Pressable() {
         std::vector<Button*> out;
-        for (Button* b : FindObjectsOfType<Button>())
-            if (b->interactable && b->isActiveAndEnabled()) out.push_back(b);
+        for (Button* b : FindObjectsOfType<Button>()) {
+            if (!b->interactable || !b->isActiveAndEnabled()) continue;
+            const Vector2 centre = b->gameObject().GetComponent<RectTransform>()->screenRect().centre();
+            if (PointerRouter::ButtonAt(centre) == b) out.push_back(b);
+        }
         return out;
     }
 

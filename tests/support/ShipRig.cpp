@@ -201,6 +201,10 @@ void ShipRig::Ray() {
     g.rayFirePosition = fire;
     g.rayStartVFX = start;
     g.rayEndVFX = end;
+    auto& hum = At(*ship, "RayHum", {}).AddComponent<engine::AudioSource>();
+    hum.clip = std::make_shared<const engine::AudioClip>("rayHum", std::vector<float>(441, 0.0f));
+    hum.loop = true;
+    shooting->rayHum = hum;
 }
 
 void ShipRig::Start() {
@@ -210,7 +214,7 @@ void ShipRig::Start() {
 
 void ShipRig::Fire(game::ActiveShootingMode mode, int power) {
     shooting->activeShootingMode = mode;
-    shooting->weaponPower = power;
+    shooting->SetWeaponPower(power);
     run->gameIsActive = true;
     shooting->shootingIsActive = true;
 }
@@ -222,6 +226,8 @@ void ShipRig::RunUntilTime(double time) {
 int ShipRig::Plays(const std::string& clip) const {
     return audio->PlayCount("FX", clip) + audio->PlayCount("UI", clip);
 }
+
+bool ShipRig::RayHumming() const { return !audio->Playing("RayHum").empty(); }
 
 std::vector<GameObject*> ShipRig::Out(const engine::Prefab& prefab) const {
     std::vector<GameObject*> out;

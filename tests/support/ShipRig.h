@@ -55,6 +55,8 @@ public:
 
     // Plays of the clip named `clip` on the effect and interface channels.
     int Plays(const std::string& clip) const;
+    // Whether the ray's hum sounds now.
+    bool RayHumming() const;
     // Copies of `prefab` in the pool that are out (active), in creation order.
     std::vector<engine::GameObject*> Out(const engine::Prefab& prefab) const;
     // Name of the picture the lives and power images show ("" for none).

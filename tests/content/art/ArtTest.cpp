@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "content/art/Art.h"
+#include "content/art/WorldLook.h"
 #include "engine/core/Log.h"
+#include "engine/render/ColorVision.h"
 #include "engine/render/sprite/SpriteFactory.h"
 
 using content::ArtSprite;
@@ -25,6 +27,14 @@ Rgba PixelOf(const SpriteRef& s, int x, int y) {
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(s->texture()->width()) + static_cast<std::size_t>(x)) *
         4;
     return {px[i], px[i + 1], px[i + 2], px[i + 3]};
+}
+
+// The opacity (0 to 255) of the picture at `at`, in world units from its pivot; 0 off the picture.
+int AlphaAt(const SpriteRef& s, Vector2 at) {
+    const int w = s->texture()->width(), h = s->texture()->height();
+    const int x = static_cast<int>(std::floor(at.x * s->pixelsPerUnit() + s->pivot().x * static_cast<float>(w)));
+    const int y = static_cast<int>(std::floor(static_cast<float>(h) * (1 - s->pivot().y) - at.y * s->pixelsPerUnit()));
+    return x < 0 || y < 0 || x >= w || y >= h ? 0 : PixelOf(s, x, y).a;
 }
 
 // The world size of what is drawn at least half opaque.
@@ -54,7 +64,7 @@ const Sized kWorldArt[] = {
     {"Fighter", 0.8f, 0},          {"Gunship", 1.0f, 0},
     {"Bomber", 1.2f, 0},           {"Asteroid1", 0.5f, 0},
     {"Asteroid2", 0.7f, 0},        {"Asteroid3", 0.9f, 0},
-    {"MiniBoss", 1.8f, 0},         {"Boss", 2.8f, 0},
+    {"MiniBoss1Core", 1.7f, 0},    {"Boss1Core", 2.8f, 0},
     {"LaserShot", 0.09f, 0.42f},   {"EnemyBullet", 0.2f, 0.2f},
     {"EnemyBolt", 0.12f, 0.35f},   {"Rocket", 0.14f, 0.42f},
     {"SwirlOrb", 0.24f, 0.24f},    {"BotBullet", 0.07f, 0.28f},
@@ -145,9 +155,12 @@ TEST(ArtSprite, HudPicturesHaveAboutTheirScreenPixels) {
 }
 
 TEST(ArtSprite, BackgroundTilesFillTheViewAndMeetWithoutASeam) {
-    for (const char* pair : {"NebulaBlue", "StarsFar"}) {
-        SCOPED_TRACE(pair);
-        const SpriteRef a = ArtSprite(std::string(pair) + "A"), b = ArtSprite(std::string(pair) + "B");
+    const std::string stars[] = {"StarsFarA", "StarsFarB"};
+    std::vector<const std::string*> pairs{stars};
+    for (const content::WorldLook& w : content::WorldLooks()) pairs.push_back(w.nebula);
+    for (const std::string* pair : pairs) {
+        SCOPED_TRACE(pair[0]);
+        const SpriteRef a = ArtSprite(pair[0]), b = ArtSprite(pair[1]);
         for (const SpriteRef& tile : {a, b}) {
             EXPECT_FLOAT_EQ(tile->worldSize().x, 5.625f);
             EXPECT_FLOAT_EQ(tile->worldSize().y, 10);
@@ -202,5 +215,113 @@ TEST(ArtSprite, PaintAllArtPaintsEveryNameOnce) {
         const SpriteRef painted = engine::SpriteFactory::Find(name);
         ASSERT_TRUE(painted) << name;
         EXPECT_EQ(ArtSprite(name), painted) << name << ": asked again, the same picture";
+    }
+}
+
+// Each part of a boss must hang on what carries it: a claw's shoulder, a
+// turret's ring and a lamp on the core's body, a muzzle on its part. A part
+// placed off its body floats beside the boss in play.
+TEST(BossRigs, EveryWorldHasAMiniBossAndABossWhosePartsHold) {
+    using content::BossPartRole;
+    for (const content::WorldLook& w : content::WorldLooks())
+        for (const std::string& name : {w.miniBoss, w.boss}) {
+            SCOPED_TRACE(name);
+            const content::BossRig* rig = content::FindBossRig(name);
+            ASSERT_TRUE(rig);
+            EXPECT_EQ(rig->world, w.number);
+            EXPECT_EQ(rig->miniBoss, name == w.miniBoss);
+            const content::BossPart* core = rig->First(BossPartRole::Core);
+            ASSERT_TRUE(core);
+            EXPECT_EQ(core->at, Vector2{}) << "the core is the boss's own position";
+            EXPECT_TRUE(rig->First(BossPartRole::Arm) || rig->First(BossPartRole::Turret)) << "something that moves";
+            EXPECT_TRUE(rig->First(BossPartRole::Light));
+            EXPECT_TRUE(rig->First(BossPartRole::Glow));
+            const SpriteRef body = ArtSprite(core->art);
+            bool attacks[3] = {};
+            for (const content::BossPart& part : rig->parts) {
+                SCOPED_TRACE(part.art);
+                const std::vector<std::string> names = content::ArtNames();
+                ASSERT_NE(std::find(names.begin(), names.end(), part.art), names.end());
+                if (part.role != BossPartRole::Core && part.role != BossPartRole::Glow) {
+                    EXPECT_GE(AlphaAt(body, part.at), 128) << "pivot on the core's body";
+                }
+                const SpriteRef sprite = ArtSprite(part.art);
+                for (const content::BossMuzzle& m : part.muzzles) {
+                    ASSERT_TRUE(m.attack == 1 || m.attack == 2);
+                    attacks[m.attack] = true;
+                    int near = 0;
+                    for (Vector2 d : {Vector2{0, 0.06f}, Vector2{0.06f, 0}, Vector2{-0.06f, 0}, Vector2{0, -0.06f}})
+                        near = std::max(near, AlphaAt(sprite, m.at + d));
+                    EXPECT_GE(near, 128) << "muzzle " << m.at.x << ", " << m.at.y << " on its part";
+                }
+            }
+            EXPECT_TRUE(attacks[1] && attacks[2]) << "muzzles for both attacks";
+        }
+    EXPECT_EQ(content::BossRigs().size(), 2 * content::WorldLooks().size()) << "no rig without its world";
+}
+
+// Each world's own enemies fly at 0.55 to 1.5 units across (the view is 5.6
+// wide): smaller they cannot be read, larger they crowd the waves out.
+TEST(WorldLooks, EveryWorldHasItsOwnLookAndEnemiesOfAReadableSize) {
+    std::vector<std::string> nebulas;
+    for (const content::WorldLook& w : content::WorldLooks()) {
+        SCOPED_TRACE(w.number);
+        EXPECT_GE(w.enemies.size(), w.number == 1 ? 4u : 2u);
+        for (const std::string& enemy : w.enemies) {
+            const Vector2 solid = SolidExtent(ArtSprite(enemy));
+            EXPECT_GE(std::max(solid.x, solid.y), 0.55f) << enemy;
+            EXPECT_LE(std::max(solid.x, solid.y), 1.5f) << enemy;
+        }
+        EXPECT_GE(w.planets.size(), 2u);
+        for (const std::string& planet : w.planets) {
+            const Vector2 solid = SolidExtent(ArtSprite(planet));
+            EXPECT_GT(solid.x * solid.y, 0.5f) << planet << " shows";
+        }
+        const SpriteRef select = ArtSprite(w.selectBackground);
+        EXPECT_FLOAT_EQ(select->worldSize().y, 10) << "a whole screen of level select";
+        EXPECT_EQ(std::find(nebulas.begin(), nebulas.end(), w.nebula[0]), nebulas.end()) << "its own tiles";
+        nebulas.push_back(w.nebula[0]);
+    }
+    EXPECT_EQ(content::WorldLooks().size(), 5u);
+    EXPECT_EQ(&content::WorldLookOf(9), &content::WorldLooks().back()) << "out of range: the nearest world";
+}
+
+// The high-contrast mode swaps each enemy bullet for its outlined twin. The
+// rim must stand apart from every world's backdrop, also for a viewer who
+// confuses red and green: brighter than nearly all of its clouds, and of
+// another colour than they are.
+TEST(HighContrastBullets, TheRimStandsApartFromEveryWorldForEveryViewer) {
+    using namespace engine::vision;
+    for (const char* bullet : {"EnemyBullet", "AimedBullet", "EnemyBolt"}) {
+        SCOPED_TRACE(bullet);
+        const SpriteRef plain = ArtSprite(bullet), outlined = ArtSprite(std::string(bullet) + "Outlined");
+        EXPECT_GT(SolidExtent(outlined).x, SolidExtent(plain).x) << "the rim goes round the bullet";
+    }
+    const SpriteRef orb = ArtSprite("EnemyBulletOutlined");
+    const Rgba px =
+        PixelOf(orb, static_cast<int>(orb->pivot().x * orb->texture()->width() + 0.138f * orb->pixelsPerUnit()),
+                orb->texture()->height() / 2);
+    const engine::Color rim = engine::Color::FromBytes(px.r, px.g, px.b);
+    for (const content::WorldLook& w : content::WorldLooks()) {
+        SCOPED_TRACE(w.number);
+        // The backdrop's colours as the levels show them, brightest last.
+        std::vector<engine::Color> sky;
+        for (const std::string& tile : w.nebula) {
+            const SpriteRef s = ArtSprite(tile);
+            for (int y = 0; y < s->texture()->height(); y += 3)
+                for (int x = 0; x < s->texture()->width(); x += 3) {
+                    const Rgba p = PixelOf(s, x, y);
+                    sky.push_back(engine::Color::FromBytes(p.r, p.g, p.b) * w.tint);
+                }
+        }
+        std::sort(sky.begin(), sky.end(),
+                  [](engine::Color a, engine::Color b) { return RelativeLuminance(a) < RelativeLuminance(b); });
+        const engine::Color bright = sky[sky.size() * 99 / 100], middling = sky[sky.size() / 2];
+        for (Deficiency d : {Deficiency::None, Deficiency::Protanopia, Deficiency::Deuteranopia}) {
+            SCOPED_TRACE(static_cast<int>(d));
+            EXPECT_GE(ContrastRatio(Simulate(rim, d), Simulate(bright, d)), 3.0f) << "over the brightest clouds";
+            EXPECT_GE(ColourDistance(Simulate(rim, d), Simulate(bright, d)), 40.0f);
+            EXPECT_GE(ColourDistance(Simulate(rim, d), Simulate(middling, d)), 60.0f);
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Core.h"
+#include "game/scene/DirectMoving.h"
 #include "game/scene/Planets_Parent.h"
 #include "game/ship/PlayerMoving.h"
 #include "support/LevelRunFixture.h"
@@ -17,11 +18,23 @@ namespace {
 class Level : public testing_support::LevelRunFixture {
 protected:
     std::vector<Appearances::Entry> seen;
+    Ref<GameObject> winPanel;
+
+    void Wire(game::GameController& gc) override {
+        winPanel = CreateObject("WinPanel");
+        winPanel->SetActive(false);
+        gc.levelCompletePanel = winPanel;
+    }
 
     // A wave of single enemies, or of one group of `enemyGroup`.
     const Prefab& Wave(const std::string& name, int count, int enemyGroup = 0) {
         const Prefab& enemy = enemyGroup > 0 ? prefabs.Group(name + "Group", enemyGroup) : prefabs.Enemy(name + "Ship");
         return prefabs.Wave(name, {.enemy = &enemy, .count = count, .enemyGroup = enemyGroup, .speed = 1});
+    }
+    // One enemy that circles far from the ship: the level goes on.
+    const Prefab& Endless() {
+        return prefabs.Wave("Endless",
+                            {.enemy = &prefabs.Enemy("Circler"), .enemyGroup = 1, .path = {{-2, 4, 0}, {2, 4, 0}}});
     }
     // The pool's copies now in play, by name.
     std::map<std::string, int> ActiveInPool() const {
@@ -136,6 +149,7 @@ TEST_F(Level, BossLeavesZeroToFourteenBonusesMostlyTheFirst) {
 
 TEST_F(Level, WeaponBonusesFallAsPermutationsAboveTheScreen) {
     StartRun([&](game::LevelController& lc) {
+        AddWave(lc, 0, Endless());
         lc.bonuses.weaponBonus = {&prefabs.Marker("Rockets", seen), &prefabs.Marker("Swirl", seen)};
         lc.bonuses.timeForNewWeapon = 1;
         lc.bonuses.timeForFirstPowerup = 1000;
@@ -184,6 +198,28 @@ TEST_F(Level, FirstPlanetAfterTenSeconds) {
     EXPECT_EQ(seen.size(), 1u);
     rt.RunFor(0.3);
     EXPECT_EQ(seen.size(), 2u);
+}
+
+// No bonus falls into a level that is over, and none is left falling behind the
+// win panel.
+TEST_F(Level, NoBonusFallsBehindTheEndOfTheRun) {
+    const Prefab& bonus = prefabs.Add("Falling", [](GameObject& go) {
+        go.SetTag("Bonus");
+        go.AddComponent<game::DirectMoving>().speed = -0.5f;
+    });
+    StartRun([&](game::LevelController& lc) {  // no waves: won at once
+        lc.bonuses.levelUp = &bonus;
+        lc.bonuses.timeForFirstPowerup = 0.5f;
+        lc.bonuses.timeForNewPowerup = 1;
+        lc.bonuses.weaponBonus = {&bonus};
+        lc.bonuses.timeForNewWeapon = 1;
+    });
+    rt.RunFor(1.2);
+    EXPECT_EQ(FindAllWithTag("Bonus").size(), 2u) << "they fall while the level is played";
+    ASSERT_TRUE(rt.RunUntil([&] { return winPanel->activeSelf(); }, 10));
+    EXPECT_TRUE(FindAllWithTag("Bonus").empty());
+    rt.RunFor(5);
+    EXPECT_TRUE(FindAllWithTag("Bonus").empty());
 }
 
 }  // namespace

@@ -202,6 +202,20 @@ TEST_F(Progress, StoredUnlockedLevelOutOfRangeIsClampedWithALogLine) {
     }
 }
 
+TEST_F(Progress, StoredChosenShipOutOfRangeFallsBackToTheFirstWithALogLine) {
+    struct Case {
+        int stored, ship;
+    };
+    for (const Case& c : {Case{-1, 0}, Case{3, 0}, Case{1000, 0}, Case{2, 2}, Case{0, 0}}) {
+        SCOPED_TRACE(c.stored);
+        Fresh();
+        Store({{"NaveSelected", c.stored}});
+        log::Capture log;
+        EXPECT_EQ(Start().NaveIndex, c.ship);
+        EXPECT_EQ(log.Contains("outside ships"), c.stored != c.ship);
+    }
+}
+
 TEST_F(Progress, StoredStarsOutOfRangeAreClampedWithALogLine) {
     struct Case {
         int stored, stars;

@@ -9,6 +9,7 @@
 #include "game/scene/DirectMoving.h"
 #include "game/scene/HorDirectMoving.h"
 #include "game/scene/HorRepeatingBackground.h"
+#include "game/scene/KeepBelowTop.h"
 #include "game/scene/Planets_Parent.h"
 #include "game/scene/RepeatingBackground.h"
 #include "game/scene/VisualEffect.h"
@@ -36,6 +37,31 @@ TEST(Movers, FlyAlongTheirOwnDirections) {
     EXPECT_NEAR(bullet.transform().position().y, 9.659f, 1e-3f);
     EXPECT_NEAR(drifter.transform().position().x, -2, 1e-4f);
     EXPECT_NEAR(back.transform().position().y, -3, 1e-4f);
+}
+
+// A floating score rises until the band along the top of the view, and one that
+// starts inside the band is moved out of it when it appears.
+TEST(Movers, KeepBelowTopStopsThemUnderTheBand) {
+    Runtime rt;
+    GameObject& cameraObject = CreateObject("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.AddComponent<Camera>();  // the view's top edge at y = 5
+    auto rising = [](const char* name, float y) -> GameObject& {
+        Core::BuildScope scope;  // set up before it appears
+        GameObject& go = CreateObject(name);
+        go.transform().SetPosition({0, y, 0});
+        go.AddComponent<DirectMoving>().speed = 2;
+        go.AddComponent<KeepBelowTop>().margin = 1.5f;
+        return go;
+    };
+    GameObject& low = rising("low", 2);
+    GameObject& high = rising("high", 4.6f);
+    EXPECT_FLOAT_EQ(high.transform().position().y, 3.5f) << "moved down as it appears";
+    rt.RunFor(0.5);
+    EXPECT_NEAR(low.transform().position().y, 3, 0.05f) << "free to rise below the band";
+    rt.RunFor(1);
+    EXPECT_FLOAT_EQ(low.transform().position().y, 3.5f);
+    EXPECT_FLOAT_EQ(high.transform().position().y, 3.5f);
 }
 
 TEST(Backgrounds, WrapOnlyOnceStrictlyPastOneTile) {

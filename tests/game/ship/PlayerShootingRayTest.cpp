@@ -75,7 +75,7 @@ TEST_F(Ray, ColliderWithoutAnEnemyStopsTheBeamAndTakesNothing) {
 TEST_F(Ray, TickPeriodIsTheFireRateDividedByThePower) {
     for (int power : {1, 4}) {
         SCOPED_TRACE(power);
-        rig.shooting->weaponPower = power;
+        rig.shooting->SetWeaponPower(power);
         rig.shooting->shootingModes[static_cast<int>(ActiveShootingMode::Ray)].nextFire = 0;
         auto& enemy = rig.Target<game::Enemy>("Enemy", {0, 1, 0}, 1000);
         std::vector<double> ticks;
@@ -100,10 +100,44 @@ TEST_F(Ray, LineWidthFollowsThePower) {
     const float widths[] = {0.25f, 0.3f, 0.35f, 0.4f, 0.4f};  // above 4, the widest beam
     rig.shooting->maxweaponPower = 5;
     for (int power = 1; power <= 5; ++power) {
-        rig.shooting->weaponPower = power;
+        rig.shooting->SetWeaponPower(power);
         rig.rt.Step();
         EXPECT_FLOAT_EQ(rig.beam->widthMultiplier, widths[power - 1]) << power;
     }
+}
+
+// The ray hums while its beam is on, whatever turned it on, and only then.
+TEST_F(Ray, HumsWhileTheBeamIsOn) {
+    rig.RunFor(0.1);
+    EXPECT_TRUE(rig.RayHumming());
+
+    rig.shooting->shootingIsActive = false;  // the pause
+    rig.RunFor(0.1);
+    EXPECT_FALSE(rig.RayHumming());
+    rig.shooting->shootingIsActive = true;
+    rig.RunFor(0.1);
+    EXPECT_TRUE(rig.RayHumming());
+
+    rig.shooting->activeShootingMode = ActiveShootingMode::Short_Lazer;
+    rig.RunFor(0.1);
+    EXPECT_FALSE(rig.RayHumming());
+
+    rig.ship->SetActive(false);  // destroyed with the ray on, then revived
+    rig.shooting->activeShootingMode = ActiveShootingMode::Ray;
+    rig.RunFor(0.1);
+    rig.ship->SetActive(true);
+    rig.RunFor(0.1);
+    EXPECT_TRUE(rig.RayHumming()) << "the beam came back with the ship";
+}
+
+TEST_F(Ray, IsSilentWithTheSoundSwitchedOff) {
+    rig.rt.prefs().SetString("Sound", "Off");
+    rig.shooting->shootingIsActive = false;
+    rig.RunFor(0.1);
+    rig.shooting->shootingIsActive = true;
+    rig.RunFor(0.1);
+    EXPECT_TRUE(rig.shooting->guns.PlayerRay->activeSelf());
+    EXPECT_FALSE(rig.RayHumming());
 }
 
 }  // namespace

@@ -1,0 +1,208 @@
+// Level select (build index 3, "MenuScene"): the world's backdrop and clouds,
+// its title and the total score at the top, a window onto the strip of level
+// pages in the middle, the page dots between two arrows, and continue at the
+// bottom.
+#include "content/scenes/LevelSelectScene.h"
+
+#include "content/art/Art.h"
+#include "content/art/WorldLook.h"
+#include "content/lang/Tr.h"
+#include "content/levels/LevelLibrary.h"
+#include "content/scenes/MenuAnimations.h"
+#include "content/scenes/MenuBackdrop.h"
+#include "content/ui/LoadingOverlay.h"
+#include "content/ui/MenuButton.h"
+#include "content/ui/Widgets.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Core.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "game/frontend/LevelMenu.h"
+#include "game/frontend/MenuButton.h"
+#include "game/frontend/SwipeHandler.h"
+#include "game/frontend/Worlds.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::TextAnchor;
+using game::LevelMenu;
+using namespace ui;
+
+namespace {
+
+constexpr float kTile = 240;
+const Color kGold = Color::FromBytes(255, 214, 90);
+
+void BuildLevelButton(GameObject& go) {
+    auto& rect = go.AddComponent<engine::RectTransform>();
+    rect.sizeDelta = {kTile, kTile};
+    AddImage(go, ArtSprite("LevelTile"));
+    AddClickBurst(go.AddComponent<engine::Button>());
+    auto& mb = go.AddComponent<game::MenuButton>();
+
+    GameObject& halo = Element(go, "Halo", {kCentre, {kTile + 26, kTile + 26}});
+    AddImage(halo, ArtSprite("LevelHalo")).raycastTarget = false;
+    halo.AddComponent<engine::Animator>().controller = animations::LevelHalo();
+    halo.SetActive(false);
+    mb.ButtonVfx = halo;
+
+    mb.text =
+        Label(go, "Number", {kCentre, {kTile, 120}, {0, 24}}, "", 92, TextAnchor::MiddleCentre, Color::White(), true);
+    GameObject& stars = Element(go, "Stars", {kBottom, {kTile, 70}, {0, 50}});
+    for (int i = 0; i < 3; ++i) {
+        const float x = (static_cast<float>(i) - 1) * 64;
+        GameObject& slot = Element(stars, "Slot" + std::to_string(i), {kCentre, {60, 60}, {x, i == 1 ? 8.0f : 0.0f}});
+        AddImage(slot, ArtSprite("StarEmpty")).raycastTarget = false;
+        engine::Image& star = AddImage(Fill(slot, "Star"), ArtSprite("StarFull"));
+        star.raycastTarget = false;
+        star.SetEnabled(false);
+        mb.startList.emplace_back(star);
+    }
+    engine::Image& lock = AddImage(Element(go, "Lock", {kCentre, {90, 100}, {0, 20}}), ArtSprite("Padlock"));
+    lock.raycastTarget = false;
+    mb.locked = lock;
+    GameObject& special = Element(go, "Special", {kTopRight, {84, 84}, {-18, -18}});
+    engine::Image& badge = AddImage(special, nullptr);
+    badge.raycastTarget = false;
+    badge.preserveAspect = true;
+    special.SetActive(false);
+    mb.imgSpecial = badge;
+}
+
+void BuildPage(GameObject& go) {
+    go.AddComponent<engine::RectTransform>().Stretch();
+    auto& grid = go.AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = {kTile, kTile};
+    grid.spacing = {48, 44};
+    grid.columns = 3;
+    grid.childAlignment = TextAnchor::MiddleCentre;
+}
+
+void BuildDot(GameObject& go) {
+    go.AddComponent<engine::RectTransform>().sizeDelta = {36, 36};
+    AddImage(go, ArtSprite("PageDot"));
+    GameObject& hit = Element(go, "Hit", {kCentre, {72, 72}});
+    AddImage(hit, nullptr, Color::Clear());
+    AddClickBurst(hit.AddComponent<engine::Button>());
+}
+
+const engine::Prefab& LevelButtonPrefab() {
+    static const engine::Prefab prefab("LevelButton", BuildLevelButton);
+    return prefab;
+}
+const engine::Prefab& PagePrefab() {
+    static const engine::Prefab prefab("Page", BuildPage);
+    return prefab;
+}
+const engine::Prefab& DotPrefab() {
+    static const engine::Prefab prefab("dot", BuildDot);
+    return prefab;
+}
+
+// A press that reaches the level menu, if it is still there.
+std::function<void()> Menu(engine::Ref<LevelMenu> menu, void (LevelMenu::*action)()) {
+    return [menu, action] {
+        if (menu) (menu.get()->*action)();
+    };
+}
+
+void Backdrop(GameObject& canvas, LevelMenu& menu) {
+    menu.imageWorldBackground = AddImage(Fill(canvas, "Background"), nullptr, kMenuBackdropDim);
+    const std::pair<const char*, Place> clouds[] = {
+        {"CloudA", {kTopLeft, {1300, 1300}, {120, -260}}},
+        {"CloudB", {kBottomRight, {1400, 1400}, {-80, 420}}},
+    };
+    for (const auto& [art, place] : clouds) {
+        engine::Image& cloud = AddImage(Element(canvas, art, place), ArtSprite(art));
+        cloud.raycastTarget = false;
+        menu.imagesNebulosa.emplace_back(cloud);
+    }
+    for (int w = 0; w < game::worlds::kCount; ++w) {
+        const WorldLook& world = WorldLookOf(w + 1);
+        menu.namesWorld.emplace_back(game::worlds::kNameKeys[w]);
+        menu.colorText.push_back(world.title);
+        menu.imagesBackground.push_back(ArtSprite(world.selectBackground));
+        menu.colorNebulosa.push_back(world.selectNebula);
+    }
+}
+
+void Header(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {
+    AddMenuButton(canvas, "Back", {kTopLeft, {128, 128}, {100, -100}}, ArtSprite("BackIcon"), "",
+                  Menu(self, &LevelMenu::backMain));
+    menu.textNameWorld = Label(canvas, "WorldName", {kTop, {800, 130}, {0, -105}}, "", 66, TextAnchor::MiddleCentre,
+                               Color::White(), true);
+    GameObject& score = Element(canvas, "Score", {kTop, {900, 80}, {0, -215}});
+    Label(score, "Label", {kCentre, {440, 80}, {-230, 0}}, Tr("totalscore"), 46, TextAnchor::MiddleRight,
+          Color::White());
+    AddImage(Element(score, "Star", {kCentre, {64, 64}, {40, 0}}), ArtSprite("StarFull")).raycastTarget = false;
+    menu.TotalScore =
+        Label(score, "TotalScore", {kCentre, {300, 80}, {230, 0}}, "0", 60, TextAnchor::MiddleLeft, kGold, true);
+}
+
+void Strip(GameObject& canvas, LevelMenu& menu) {
+    GameObject& window = Element(canvas, "bg", {kCentre, {0, 1180}, {0, 60}});
+    auto& rect = *window.GetComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 0.5f};
+    rect.anchorMax = {1, 0.5f};  // as wide as the screen: one page across
+    window.AddComponent<engine::RectMask2D>();
+    menu.bg = rect;
+    GameObject& strip = Fill(window, "mainContainer");
+    menu.mainContainer = strip;
+    menu.pageContainer = &PagePrefab();
+    menu.levelButton = &LevelButtonPrefab();
+    for (int world = game::worlds::kLevelsPerWorld; world <= game::worlds::kLevelCount;
+         world += game::worlds::kLevelsPerWorld)
+        menu.destacarBotones.push_back(
+            {world, ArtSprite("BossBadge"), Color::White(), Color::FromBytes(255, 205, 190)});
+}
+
+void Paging(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {
+    GameObject& row = Element(canvas, "Paging", {kCentre, {1000, 130}, {0, -610}});
+    menu.ButtonLeft = AddMenuButton(row, "Left", {kCentre, {116, 116}, {-330, 0}}, ArtSprite("ArrowLeft"), "",
+                                    Menu(self, &LevelMenu::GoLeft));
+    menu.ButtonRight = AddMenuButton(row, "Right", {kCentre, {116, 116}, {330, 0}}, ArtSprite("ArrowRight"), "",
+                                     Menu(self, &LevelMenu::GoRight));
+    GameObject& dots = Element(row, "Dots", {kCentre, {520, 72}});
+    auto& grid = dots.AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = {36, 36};
+    grid.spacing = {34, 0};
+    grid.childAlignment = TextAnchor::MiddleCentre;
+    menu.dot = &DotPrefab();
+    menu.dotRow = dots;
+}
+
+void Footer(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {
+    engine::Button& play = AddMenuButton(canvas, "Continue", {kBottom, {620, 160}, {0, 190}}, ArtSprite("Button"),
+                                         Tr("continue"), Menu(self, &LevelMenu::continueLevel), 62);
+    menu.TextContinue = play.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
+    GameObject& mask = Fill(canvas, "Mask");
+    engine::Image& black = AddImage(mask, nullptr, Color::Black());
+    black.raycastTarget = false;  // the fade is for the eye: a quick tap still counts
+    menu.mask = black;
+}
+
+}  // namespace
+
+void BuildLevelSelectScene() {
+    AddMenuCamera();
+
+    GameObject& canvas = CanvasRoot("Canvas", 0);
+    auto& menu = canvas.AddComponent<LevelMenu>();
+    const engine::Ref<LevelMenu> self(menu);
+    menu.levelCount = game::worlds::kLevelCount;
+    menu.perpage = game::worlds::kLevelsPerWorld;
+    const LevelLibrary& levels = LevelLibrary::Game();
+    for (int i = 0; i < menu.levelCount; ++i) menu.levelPlayable.push_back(levels.playable(i));
+    Backdrop(canvas, menu);
+    Header(canvas, menu, self);
+    Strip(canvas, menu);
+    Paging(canvas, menu, self);
+    Footer(canvas, menu, self);
+    engine::CreateObject("SwipeHandler").AddComponent<game::SwipeHandler>();
+    OnBackButton(Menu(self, &LevelMenu::backMain));
+    AddLoadingOverlay();
+}
+
+}  // namespace content

@@ -1,0 +1,76 @@
+// The command line: what it takes, and what it says when it refuses something.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "app/Options.h"
+
+namespace {
+
+struct Parsed {
+    std::optional<int> exit;
+    app::Options options;
+    std::string info, errors;
+};
+
+// Parses the words as the program would, with three levels to start at.
+Parsed Parse(std::vector<std::string> words, int levels = 3) {
+    words.insert(words.begin(), "nebula-vanguard");
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    Parsed p;
+    std::ostringstream info, errors;
+    p.exit = app::ParseOptions(static_cast<int>(argv.size()), argv.data(), p.options, levels, info, errors);
+    p.info = info.str();
+    p.errors = errors.str();
+    return p;
+}
+
+TEST(Options, RefusedValuesSayWhatIsAllowed) {
+    struct Case {
+        std::vector<std::string> words;
+        int levels;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--level", "0"}, 3, "--level: a whole number from 1 to 3"},
+        {{"--level", "-1"}, 3, "--level: a whole number from 1 to 3"},
+        {{"--level", "abc"}, 3, "--level: a whole number from 1 to 3"},
+        {{"--level", "4"}, 3, "--level: a whole number from 1 to 3"},
+        {{"--level", "2.5"}, 3, "--level: a whole number from 1 to 3"},
+        {{"--level", "13"}, 12, "--level: a whole number from 1 to 12"},
+        {{"--level", "1"}, 0, "--level: none: no level file was found"},
+        {{"--seed", "-5"}, 3, "--seed: a whole number, 0 or more"},
+        {{"--seed", "18446744073709551616"}, 3, "--seed: a whole number, 0 or more"},
+        {{"--seed", "1e3"}, 3, "--seed: a whole number, 0 or more"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words[0] + " " + c.words[1]);
+        const Parsed p = Parse(c.words, c.levels);
+        EXPECT_NE(p.exit.value_or(0), 0);
+        EXPECT_EQ(p.errors.substr(0, p.errors.find('\n')), c.message);
+    }
+}
+
+TEST(Options, TakesTheWholeRangeOfLevelsAndSeeds) {
+    EXPECT_EQ(Parse({"--level", "1"}).options.level, 1);
+    EXPECT_EQ(Parse({"--level", "3"}).options.level, 3);
+    EXPECT_EQ(Parse({"--seed", "0"}).options.seed, 0u);
+    EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).options.seed, UINT64_MAX);
+    const Parsed p = Parse({"--no-vsync"});
+    EXPECT_FALSE(p.exit);
+    EXPECT_FALSE(p.options.vsync);
+    EXPECT_TRUE(Parse({}).options.vsync);
+}
+
+TEST(Options, HelpNamesEachOptionPlainly) {
+    const Parsed p = Parse({"--help"});
+    EXPECT_EQ(p.exit, 0);
+    EXPECT_NE(p.info.find("--no-vsync "), std::string::npos) << p.info;
+    EXPECT_EQ(p.info.find("{false}"), std::string::npos) << p.info;
+    EXPECT_NE(p.info.find("--level N"), std::string::npos) << p.info;
+    EXPECT_NE(p.info.find("(a whole number from 1 to 3)"), std::string::npos) << p.info;
+}
+
+}  // namespace
