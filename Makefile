@@ -21,10 +21,8 @@ build-release: deps
 	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DNV_BUILD_TESTS=OFF -DNV_BUILD_BENCH=ON >/dev/null
 	@cmake --build build/release -j $(JOBS)
 
-configure-test: deps
+build-test: deps
 	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DNV_SANITIZE=ON -DNV_WERROR=ON -DNV_BUILD_BENCH=OFF >/dev/null
-
-build-test: configure-test
 	@cmake --build build/test -j $(JOBS)
 
 run: build-release
@@ -41,10 +39,11 @@ CORE ?= 3
 bench-peers: build-release
 	taskset -c $(CORE) build/release/bench/nv_bench_peers $(ARGS_PEERS)
 
-# The files of TIDY_DIRS, with the test build's flags; any finding fails.
-tidy: configure-test
+# The files of TIDY_DIRS, one by one with the test build's flags; any finding fails.
+tidy: deps
 	@scripts/install-deps tidy
-	@run-clang-tidy -quiet -p build/test -j $(JOBS) "$(CURDIR)/($(shell echo $(TIDY_DIRS) | tr ' ' '|'))/"
+	@cmake -S . -B build/tidy -DCMAKE_BUILD_TYPE=Debug -DNV_SANITIZE=ON -DNV_UNITY=OFF -DNV_BUILD_BENCH=OFF >/dev/null
+	@run-clang-tidy -quiet -p build/tidy -j $(JOBS) "$(CURDIR)/($(shell echo $(TIDY_DIRS) | tr ' ' '|'))/"
 
 build-fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNV_FUZZ=ON -DNV_BUILD_TESTS=OFF -DNV_BUILD_BENCH=OFF >/dev/null

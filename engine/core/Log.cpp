@@ -2,10 +2,33 @@
 
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 
 namespace engine::log {
+
+namespace {
+
+spdlog::level::level_enum ToSpdlog(Level level) {
+    switch (level) {
+        case Level::Trace:
+            return spdlog::level::trace;
+        case Level::Debug:
+            return spdlog::level::debug;
+        case Level::Info:
+            return spdlog::level::info;
+        case Level::Warn:
+            return spdlog::level::warn;
+        case Level::Error:
+            return spdlog::level::err;
+        case Level::Off:
+            break;
+    }
+    return spdlog::level::off;
+}
+
+}  // namespace
 
 void Init(const std::string& level) {
     auto logger = spdlog::get("nv");
@@ -13,6 +36,33 @@ void Init(const std::string& level) {
     logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
     spdlog::set_default_logger(logger);
     spdlog::set_level(spdlog::level::from_str(level));
+}
+
+void SetLevel(Level level) { spdlog::set_level(ToSpdlog(level)); }
+
+Level CurrentLevel() {
+    switch (spdlog::get_level()) {
+        case spdlog::level::trace:
+            return Level::Trace;
+        case spdlog::level::debug:
+            return Level::Debug;
+        case spdlog::level::info:
+            return Level::Info;
+        case spdlog::level::warn:
+            return Level::Warn;
+        case spdlog::level::err:
+        case spdlog::level::critical:
+            return Level::Error;
+        default:
+            return Level::Off;
+    }
+}
+
+void Write(Level level, fmt::string_view format, fmt::format_args args) {
+    spdlog::logger* logger = spdlog::default_logger_raw();
+    const auto at = ToSpdlog(level);
+    if (!logger->should_log(at)) return;
+    logger->log(at, fmt::vformat(format, args));
 }
 
 struct Capture::Impl {

@@ -74,6 +74,7 @@ TEST_F(LayerCheck, FailsOnEachBreachWithItsPlace) {
         {{"app/main.cpp", "#include <SDL2/SDL.h>\n"}, "app/main.cpp:1: includes SDL2/SDL.h"},
         {{"game/progress/Store.cpp", "#include <sqlite3.h>\n"}, "game/progress/Store.cpp:1: includes sqlite3.h"},
         {{"game/ship/Log.cpp", "#include <spdlog/spdlog.h>\n"}, "through engine/core/Log.h"},
+        {{"engine/core/Log.h", "#include <spdlog/spdlog.h>\n"}, "engine/core/Log.h:1: includes spdlog/spdlog.h"},
         {{"game/scene/Move.cpp", "#include <tweeny/tweeny.h>\n"}, "through engine/tween"},
         {{"engine/prefs/Json.cpp", "#include <nlohmann/json.hpp>\n"}, "only content reads JSON"},
         {{"content/Cli.cpp", "#include <CLI/CLI.hpp>\n"}, "only the program reads its command line"},
@@ -91,7 +92,7 @@ TEST_F(LayerCheck, FailsOnEachBreachWithItsPlace) {
 
 TEST_F(LayerCheck, PassesWhenEveryLayerUsesOnlyWhatIsBelowIt) {
     const Outcome out = Check({
-        {"engine/core/Log.h", "#include <spdlog/spdlog.h>\n"},
+        {"engine/core/Log.cpp", "#include <spdlog/spdlog.h>\n"},
         {"engine/render/Window.cpp", "#include <SDL.h>\n#include \"engine/core/Log.h\"\n"},
         {"engine/prefs/Store.cpp", "#include <sqlite3.h>\n"},
         {"engine/tween/Tween.h", "#include <tweeny/tweeny.h>\n"},

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/synth/HighPassFilter.h"
+#include "engine/audio/synth/InRange.h"
 #include "engine/audio/synth/LowPassFilter.h"
 #include "engine/audio/synth/Oscillator.h"
 #include "engine/core/Log.h"
@@ -60,13 +61,6 @@ struct PitchState {
     float duty = 0.5f;
     float elapsed = 0;  // since the start or the last repeat
 };
-
-float InRange(float value, float lo, float hi, const char* field, const std::string& clip) {
-    if (std::isfinite(value) && value >= lo && value <= hi) return value;
-    const float fixed = std::isfinite(value) ? std::clamp(value, lo, hi) : lo;
-    log::Warn("audio: clip '{}': {} = {} is outside [{}, {}]; using {}", clip, field, value, lo, hi, fixed);
-    return fixed;
-}
 
 float SweptCutoff(float cutoff, float sweep, float t) {
     return std::clamp(cutoff * std::exp2(sweep * t), kMinHz, kMaxHz) / kRate;
@@ -129,27 +123,28 @@ void RenderWave(const EffectParams& p, std::span<const float> pitches, std::vect
 }  // namespace
 
 EffectParams EffectSynth::Checked(const EffectParams& in, const std::string& clip) {
+    const std::string owner = "clip '" + clip + "'";
     EffectParams p = in;
-    p.duty = InRange(p.duty, 0.02f, 0.98f, "duty", clip);
-    p.dutySweep = InRange(p.dutySweep, -10, 10, "dutySweep", clip);
-    p.envelope.attack = InRange(p.envelope.attack, 0, 10, "envelope.attack", clip);
-    p.envelope.sustain = InRange(p.envelope.sustain, 0, 60, "envelope.sustain", clip);
-    p.envelope.punch = InRange(p.envelope.punch, 0, 1, "envelope.punch", clip);
-    p.envelope.decay = InRange(p.envelope.decay, 0, 10, "envelope.decay", clip);
-    p.frequency = InRange(p.frequency, kMinHz, kMaxHz, "frequency", clip);
-    p.slide = InRange(p.slide, -100, 100, "slide", clip);
-    p.deltaSlide = InRange(p.deltaSlide, -1000, 1000, "deltaSlide", clip);
-    p.vibrato.depth = InRange(p.vibrato.depth, 0, 24, "vibrato.depth", clip);
-    p.vibrato.rate = InRange(p.vibrato.rate, 0, 200, "vibrato.rate", clip);
-    p.jump.semitones = InRange(p.jump.semitones, -48, 48, "jump.semitones", clip);
-    p.jump.time = InRange(p.jump.time, 0, 60, "jump.time", clip);
-    p.repeat = InRange(p.repeat, 0, 60, "repeat", clip);
-    p.lowPass.cutoff = InRange(p.lowPass.cutoff, 0, kMaxHz, "lowPass.cutoff", clip);
-    p.lowPass.resonance = InRange(p.lowPass.resonance, 0, 1, "lowPass.resonance", clip);
-    p.lowPass.sweep = InRange(p.lowPass.sweep, -100, 100, "lowPass.sweep", clip);
-    p.highPass.cutoff = InRange(p.highPass.cutoff, 0, kMaxHz, "highPass.cutoff", clip);
-    p.highPass.sweep = InRange(p.highPass.sweep, -100, 100, "highPass.sweep", clip);
-    p.volume = InRange(p.volume, 0, 1, "volume", clip);
+    p.duty = InRange(p.duty, 0.02f, 0.98f, "duty", owner);
+    p.dutySweep = InRange(p.dutySweep, -10, 10, "dutySweep", owner);
+    p.envelope.attack = InRange(p.envelope.attack, 0, 10, "envelope.attack", owner);
+    p.envelope.sustain = InRange(p.envelope.sustain, 0, 60, "envelope.sustain", owner);
+    p.envelope.punch = InRange(p.envelope.punch, 0, 1, "envelope.punch", owner);
+    p.envelope.decay = InRange(p.envelope.decay, 0, 10, "envelope.decay", owner);
+    p.frequency = InRange(p.frequency, kMinHz, kMaxHz, "frequency", owner);
+    p.slide = InRange(p.slide, -100, 100, "slide", owner);
+    p.deltaSlide = InRange(p.deltaSlide, -1000, 1000, "deltaSlide", owner);
+    p.vibrato.depth = InRange(p.vibrato.depth, 0, 24, "vibrato.depth", owner);
+    p.vibrato.rate = InRange(p.vibrato.rate, 0, 200, "vibrato.rate", owner);
+    p.jump.semitones = InRange(p.jump.semitones, -48, 48, "jump.semitones", owner);
+    p.jump.time = InRange(p.jump.time, 0, 60, "jump.time", owner);
+    p.repeat = InRange(p.repeat, 0, 60, "repeat", owner);
+    p.lowPass.cutoff = InRange(p.lowPass.cutoff, 0, kMaxHz, "lowPass.cutoff", owner);
+    p.lowPass.resonance = InRange(p.lowPass.resonance, 0, 1, "lowPass.resonance", owner);
+    p.lowPass.sweep = InRange(p.lowPass.sweep, -100, 100, "lowPass.sweep", owner);
+    p.highPass.cutoff = InRange(p.highPass.cutoff, 0, kMaxHz, "highPass.cutoff", owner);
+    p.highPass.sweep = InRange(p.highPass.sweep, -100, 100, "highPass.sweep", owner);
+    p.volume = InRange(p.volume, 0, 1, "volume", owner);
     return p;
 }
 

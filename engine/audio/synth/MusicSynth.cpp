@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/audio/synth/EffectSynth.h"
+#include "engine/audio/synth/InRange.h"
 #include "engine/audio/synth/NotePattern.h"
 #include "engine/core/Log.h"
 
@@ -12,23 +13,16 @@ namespace engine {
 
 namespace {
 
-constexpr double kRate = EffectSynth::kSampleRate;
 constexpr double kMaxSeconds = 300;  // five minutes of loop, 50 MB of samples
-
-template <class T>
-T InRange(T value, T lo, T hi, const char* field, const std::string& clip) {
-    if (value >= lo && value <= hi) return value;  // false for NaN too
-    const T fixed = value > hi ? hi : lo;
-    log::Warn("audio: music '{}': {} = {} is outside [{}, {}]; using {}", clip, field, value, lo, hi, fixed);
-    return fixed;
-}
 
 struct Timing {
     double stepSeconds;
     int steps;
     std::size_t length;  // samples of one loop
 
-    std::size_t Onset(double step) const { return static_cast<std::size_t>(std::llround(step * stepSeconds * kRate)); }
+    std::size_t Onset(double step) const {
+        return static_cast<std::size_t>(std::llround(step * stepSeconds * EffectSynth::kSampleRate));
+    }
 };
 
 // Adds `note` into the loop from `onset` on, wrapping past the end to the start.
@@ -54,8 +48,9 @@ struct CheckedVoice {
     CheckedVoice(const MusicVoice& voice, const std::string& clip) {
         const std::string where = clip + "/" + voice.name;
         instrument = EffectSynth::Checked(voice.instrument, where);
-        arpeggio = InRange(voice.arpeggio, 0, 16, "arpeggio", where);
-        volume = InRange(voice.volume, 0.0f, 1.0f, "volume", where);
+        const std::string owner = "music '" + where + "'";
+        arpeggio = InRange(voice.arpeggio, 0, 16, "arpeggio", owner);
+        volume = InRange(voice.volume, 0.0f, 1.0f, "volume", owner);
         pattern = ParsePattern(voice.pattern, where);
     }
 };
@@ -118,17 +113,18 @@ private:
 }  // namespace
 
 AudioClipPtr MusicSynth::Synthesize(std::string name, const MusicScore& score) {
-    const float tempo = InRange(score.tempo, 20.0f, 400.0f, "tempo", name);
-    const int perBeat = InRange(score.stepsPerBeat, 1, 16, "stepsPerBeat", name);
-    const int perBar = InRange(score.beatsPerBar, 1, 16, "beatsPerBar", name);
+    const std::string owner = "music '" + name + "'";
+    const float tempo = InRange(score.tempo, 20.0f, 400.0f, "tempo", owner);
+    const int perBeat = InRange(score.stepsPerBeat, 1, 16, "stepsPerBeat", owner);
+    const int perBar = InRange(score.beatsPerBar, 1, 16, "beatsPerBar", owner);
     const double barSeconds = 60.0 / tempo * perBar;
-    const int bars = InRange(score.bars, 1, std::max(1, static_cast<int>(kMaxSeconds / barSeconds)), "bars", name);
+    const int bars = InRange(score.bars, 1, std::max(1, static_cast<int>(kMaxSeconds / barSeconds)), "bars", owner);
     Timing timing{60.0 / (tempo * perBeat), bars * perBar * perBeat, 0};
     timing.length = std::max<std::size_t>(timing.Onset(timing.steps), 1);
 
     std::vector<CheckedVoice> voices;
     for (const MusicVoice& voice : score.voices) voices.emplace_back(voice, name);
-    const float volume = InRange(score.volume, 0.0f, 1.0f, "volume", name);
+    const float volume = InRange(score.volume, 0.0f, 1.0f, "volume", owner);
     auto synth = [timing, voices = std::move(voices), volume] {
         std::vector<float> loop(timing.length, 0.0f);
         for (const CheckedVoice& voice : voices) VoiceRenderer(voice, timing, loop).Render(voice.pattern);

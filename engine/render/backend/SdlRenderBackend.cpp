@@ -13,8 +13,6 @@ namespace engine {
 
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f)); }
-
 SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
 bool SameState(const DrawItem& a, const DrawItem& b) {
@@ -143,7 +141,8 @@ void SdlRenderBackend::DrawFrame(const DrawList& frame, Color background, int ou
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const SDL_Rect viewRect{view.x, view.y, view.w, view.h};
-    SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+    SDL_SetRenderDrawColor(renderer_, Color::ToByte(background.r), Color::ToByte(background.g),
+                           Color::ToByte(background.b), 255);
     SDL_RenderFillRect(renderer_, &viewRect);
 
     // Screen pixels (y up) to window pixels (y down) inside the view.
@@ -156,9 +155,10 @@ void SdlRenderBackend::DrawFrame(const DrawList& frame, Color background, int ou
     scratch_.resize(verts.size());
     for (std::size_t i = 0; i < verts.size(); ++i) {
         const Vertex& v = verts[i];
-        scratch_[i] = {toWindow(v.position),
-                       {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                       {v.uv.x, v.uv.y}};
+        scratch_[i] = {
+            toWindow(v.position),
+            {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b), Color::ToByte(v.color.a)},
+            {v.uv.x, v.uv.y}};
     }
     static_assert(sizeof(int) == sizeof(uint32_t));
     const int* indices = reinterpret_cast<const int*>(frame.indices().data());

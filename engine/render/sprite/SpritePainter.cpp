@@ -25,8 +25,6 @@ T Bilinear(const std::vector<T>& grid, int cols, int x, int y, float tx, float t
     return mix(mix(row[0], row[1], tx), mix(row[cols], row[cols + 1], tx), ty);
 }
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(mathf::Clamp01(v) * 255.0f + 0.5f); }
-
 }  // namespace
 
 SpritePainter::SpritePainter(Vector2 size, float pixelsPerUnit, Vector2 pivot) : pivot_(pivot) {
@@ -199,10 +197,10 @@ std::vector<uint8_t> SpritePainter::Pixels() const {
                     }
                 if (count > 0) c = {c.r / count, c.g / count, c.b / count, 0};
             }
-            rgba[i * 4 + 0] = ToByte(c.r);
-            rgba[i * 4 + 1] = ToByte(c.g);
-            rgba[i * 4 + 2] = ToByte(c.b);
-            rgba[i * 4 + 3] = ToByte(c.a);
+            rgba[i * 4 + 0] = Color::ToByte(c.r);
+            rgba[i * 4 + 1] = Color::ToByte(c.g);
+            rgba[i * 4 + 2] = Color::ToByte(c.b);
+            rgba[i * 4 + 3] = Color::ToByte(c.a);
         }
     }
     return rgba;

@@ -169,12 +169,12 @@ TEST_F(AudioSourceTest, NothingPlaysWithoutAClipOrOnAnInactiveObject) {
 }
 
 TEST_F(AudioSourceTest, EachSoundIsLoggedAtDebugLevel) {
-    const auto level = spdlog::get_level();
-    spdlog::set_level(spdlog::level::debug);
+    const log::Level level = log::CurrentLevel();
+    log::SetLevel(log::Level::Debug);
     log::Capture logs;
     Source("UI", click).Play();
     Source("FX").PlayOneShot(boom);
-    spdlog::set_level(level);
+    log::SetLevel(level);
     EXPECT_TRUE(logs.Contains("audio: 'clic_ui' on 'UI'"));
     EXPECT_TRUE(logs.Contains("audio: 'explosion' on 'FX'"));
 }
