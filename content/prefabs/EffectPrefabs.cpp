@@ -66,10 +66,12 @@ void AddEffectPrefabs(PrefabSet& set) {
         AddBurst(go, 5, 1.5f, 0.16f, 0.25f, {0.7f, 1, 0.7f, 1}, {0.2f, 1, 0.4f, 0}, order::kEffect);
     });
     set.Add("FloatingScore", PrefabKind::Effect, [](GameObject& go) {
-        Lifetime(go, 0.8f, true);
-        go.AddComponent<game::DirectMoving>().speed = 1.1f;
-        // Its text, up to 0.2 above its centre, never rises into the HUD band.
-        go.AddComponent<game::KeepBelowTop>().margin = ui::kHudBandWorldHeight + 0.2f;
+        constexpr float kRise = 1.1f, kLife = 0.8f;
+        Lifetime(go, kLife, true);
+        go.AddComponent<game::DirectMoving>().speed = kRise;
+        // It starts low enough that its text, 0.2 above its centre, ends its rise
+        // under the HUD band.
+        go.AddComponent<game::KeepBelowTop>().margin = ui::kHudBandWorldHeight + kRise * kLife + 0.2f;
         GameObject& label = go.AddChild("Text");
         auto& text = label.AddComponent<engine::TextMesh>();
         text.fontSize = 30;

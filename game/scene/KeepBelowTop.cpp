@@ -5,7 +5,7 @@
 
 namespace game {
 
-void KeepBelowTop::Clamp() {
+void KeepBelowTop::OnActivated() {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     const float ceiling = camera->ViewportToWorldPoint({0, 1, 0}).y - margin;

@@ -1,6 +1,7 @@
-// Keeps its object at least `margin` below the top edge of the main camera's
-// view: a floating score stops there instead of rising over what the screen
-// shows along its top.
+// Places its object, each time it appears, at least `margin` below the top edge
+// of the main camera's view: a floating score that starts low enough rises and
+// fades without reaching what the screen shows along its top. Only where it
+// starts is moved, so two scores shown one after the other keep apart.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -11,11 +12,7 @@ class KeepBelowTop : public engine::Component {
 public:
     float margin = 1;  // world units
 
-    void OnActivated() override { Clamp(); }
-    void OnFrame() override { Clamp(); }
-
-private:
-    void Clamp();
+    void OnActivated() override;
 };
 
 }  // namespace game

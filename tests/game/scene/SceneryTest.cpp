@@ -39,9 +39,9 @@ TEST(Movers, FlyAlongTheirOwnDirections) {
     EXPECT_NEAR(back.transform().position().y, -3, 1e-4f);
 }
 
-// A floating score rises until the band along the top of the view, and one that
-// starts inside the band is moved out of it when it appears.
-TEST(Movers, KeepBelowTopStopsThemUnderTheBand) {
+// A floating score that would start in the band along the top of the view starts
+// below it instead, and then moves freely.
+TEST(Movers, KeepBelowTopMovesWhereTheyStart) {
     Runtime rt;
     GameObject& cameraObject = CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
@@ -56,11 +56,14 @@ TEST(Movers, KeepBelowTopStopsThemUnderTheBand) {
     };
     GameObject& low = rising("low", 2);
     GameObject& high = rising("high", 4.6f);
+    EXPECT_FLOAT_EQ(low.transform().position().y, 2);
     EXPECT_FLOAT_EQ(high.transform().position().y, 3.5f) << "moved down as it appears";
     rt.RunFor(0.5);
-    EXPECT_NEAR(low.transform().position().y, 3, 0.05f) << "free to rise below the band";
-    rt.RunFor(1);
-    EXPECT_FLOAT_EQ(low.transform().position().y, 3.5f);
+    EXPECT_NEAR(low.transform().position().y, 3, 0.05f);
+    EXPECT_NEAR(high.transform().position().y, 4.5f, 0.05f) << "only where it starts is kept";
+
+    high.SetActive(false);
+    high.SetActive(true);  // a pooled copy handed out again
     EXPECT_FLOAT_EQ(high.transform().position().y, 3.5f);
 }
 
