@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/scenes/ClipKit.h"
+
 namespace content::animations {
 
 using engine::AnimatedProperty;
@@ -11,10 +13,6 @@ using engine::AnimatorController;
 using Controller = std::shared_ptr<AnimatorController>;
 
 namespace {
-
-std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, bool loop = false) {
-    return std::make_shared<AnimationClip>(name, length, loop);
-}
 
 // A shake of the camera: decaying jitter around its place.
 std::shared_ptr<AnimationClip> Shake(const std::string& name, float length, float amplitude) {

@@ -18,7 +18,6 @@
 #include "content/ui/Widgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
-#include "engine/render/camera/Camera.h"
 #include "game/frontend/BoosterButtonAccess.h"
 #include "game/frontend/MenuTiendaController.h"
 #include "game/frontend/SelectorNaveEventAnimator.h"
@@ -243,54 +242,59 @@ Window Popup(GameObject& canvas, const std::string& name, const char* titleKey, 
 
 engine::Button& WindowButton(const Window& w, const std::string& name, float y, const std::string& label,
                              std::function<void()> onClick) {
-    return AddMenuButton(*w.panel, name, {kBottom, {600, 150}, {0, y}}, ArtSprite("Button"), label, std::move(onClick),
-                         54);
+    return AddMenuButton(*w.panel, name, {kBottom, {720, 150}, {0, y}}, ArtSprite("Button"), label, std::move(onClick),
+                         46);
 }
 
 void CloseButton(const Window& w, const Ref<Shop>& self) {
     WindowButton(w, "Close", 130, Tr("close"), PressWith(self, &Shop::ClosePopup, *w.shade));
 }
 
-// A window that offers a video, with the button that asks for it.
-engine::Button& Offer(GameObject& canvas, const std::string& name, const char* titleKey, const char* messageKey,
-                      const char* buttonKey, void (Shop::*ask)(GameObject&), const Ref<Shop>& self, Window& out) {
-    out = Popup(canvas, name, titleKey, messageKey);
-    engine::Button& video = WindowButton(out, "Video", 300, Tr(buttonKey), PressWith(self, ask, *out.shade));
-    CloseButton(out, self);
-    return video;
-}
+// The windows that offer a video, and where the hangar keeps their parts. The
+// video button of a window that says what is short is shown only while a video
+// is ready.
+struct OfferWindow {
+    const char* name;
+    const char* titleKey;
+    const char* messageKey;
+    const char* buttonKey;
+    void (Shop::*ask)(GameObject&);
+    Ref<GameObject> Shop::*window;
+    Ref<engine::Text> Shop::*title;
+    Ref<engine::Text> Shop::*message;
+    Ref<engine::Text> Shop::*buttonLabel;     // none: the button keeps its label
+    Ref<GameObject> Shop::*shortOfferButton;  // none: the button is the window's purpose
+};
+
+const OfferWindow kOfferWindows[] = {
+    {"NoEnoughCoins", "needcoins", "notenoughmoney", "getcoins", &Shop::RewardedVideoCoinsPopup,
+     &Shop::windowNoEnoughCoins, &Shop::noCoinsTitle, &Shop::noCoinsMessaje, &Shop::noCoinsButtonVideo,
+     &Shop::ButtonGetCoinsNoEnoughPanel},
+    {"NoEnoughEnergy", "nedenergy", "notenoughenergy", "getenergy", &Shop::RewardedVideoEnergyPopup,
+     &Shop::windowNoEnoughButtonEnergy, &Shop::noEnergyTitle, &Shop::noEnergyMessaje, &Shop::noEnergyButtonVideo,
+     &Shop::ButtonGetCoinsGetEnergyPanel},
+    {"GetCoins", "getcoin", "getcoinsmessaje", "watchvideo", &Shop::RewardedVideoCoinsPopup, &Shop::windowGetCoins,
+     &Shop::getCoinsTitle, &Shop::getCoinsMessaje, nullptr, nullptr},
+    {"GetEnergy", "getenergytitle", "getenergymessaje", "watchvideo", &Shop::RewardedVideoEnergyPopup,
+     &Shop::windowGetEnergy, &Shop::getEnergyTitle, &Shop::getEnergyMessaje, nullptr, nullptr},
+};
 
 void Windows(GameObject& canvas, Shop& shop, const Ref<Shop>& self) {
-    Window w{};
-    engine::Button& coinsVideo = Offer(canvas, "NoEnoughCoins", "needcoins", "notenoughmoney", "getcoins",
-                                       &Shop::RewardedVideoCoinsPopup, self, w);
-    shop.windowNoEnoughCoins = *w.shade;
-    shop.noCoinsTitle = w.title;
-    shop.noCoinsMessaje = w.message;
-    shop.noCoinsButtonVideo = LabelOf(coinsVideo);
-    shop.ButtonGetCoinsNoEnoughPanel = coinsVideo.gameObject();
-    coinsVideo.gameObject().SetActive(false);  // offered only while a video is ready
+    for (const OfferWindow& o : kOfferWindows) {
+        const Window w = Popup(canvas, o.name, o.titleKey, o.messageKey);
+        engine::Button& video = WindowButton(w, "Video", 300, Tr(o.buttonKey), PressWith(self, o.ask, *w.shade));
+        CloseButton(w, self);
+        shop.*o.window = *w.shade;
+        shop.*o.title = w.title;
+        shop.*o.message = w.message;
+        if (o.buttonLabel) shop.*o.buttonLabel = LabelOf(video);
+        if (o.shortOfferButton) {
+            shop.*o.shortOfferButton = video.gameObject();
+            video.gameObject().SetActive(false);
+        }
+    }
 
-    engine::Button& energyVideo = Offer(canvas, "NoEnoughEnergy", "nedenergy", "notenoughenergy", "getenergy",
-                                        &Shop::RewardedVideoEnergyPopup, self, w);
-    shop.windowNoEnoughButtonEnergy = *w.shade;
-    shop.noEnergyTitle = w.title;
-    shop.noEnergyMessaje = w.message;
-    shop.noEnergyButtonVideo = LabelOf(energyVideo);
-    shop.ButtonGetCoinsGetEnergyPanel = energyVideo.gameObject();
-    energyVideo.gameObject().SetActive(false);
-
-    Offer(canvas, "GetCoins", "getcoin", "getcoinsmessaje", "watchvideo", &Shop::RewardedVideoCoinsPopup, self, w);
-    shop.windowGetCoins = *w.shade;
-    shop.getCoinsTitle = w.title;
-    shop.getCoinsMessaje = w.message;
-    Offer(canvas, "GetEnergy", "getenergytitle", "getenergymessaje", "watchvideo", &Shop::RewardedVideoEnergyPopup,
-          self, w);
-    shop.windowGetEnergy = *w.shade;
-    shop.getEnergyTitle = w.title;
-    shop.getEnergyMessaje = w.message;
-
-    w = Popup(canvas, "Obtained", "gotcoin");
+    Window w = Popup(canvas, "Obtained", "gotcoin");
     shop.windowObtainedCoinsOrEnergy = *w.shade;
     shop.obtainedTitle = w.title;
     w.message->gameObject().SetActive(false);
@@ -308,9 +312,7 @@ void Windows(GameObject& canvas, Shop& shop, const Ref<Shop>& self) {
 }  // namespace
 
 void BuildHangarScene() {
-    GameObject& camera = engine::CreateObject("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.AddComponent<engine::Camera>().backgroundColor = Color::FromBytes(4, 6, 18);
+    AddMenuCamera();
 
     GameObject& canvas = CanvasRoot("Canvas", 0);
     auto& shop = canvas.AddComponent<Shop>();

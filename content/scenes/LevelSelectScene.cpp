@@ -15,7 +15,6 @@
 #include "content/ui/Widgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
-#include "engine/render/camera/Camera.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "game/frontend/LevelMenu.h"
@@ -187,9 +186,7 @@ void Footer(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& s
 }  // namespace
 
 void BuildLevelSelectScene() {
-    GameObject& camera = engine::CreateObject("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.AddComponent<engine::Camera>().backgroundColor = Color::FromBytes(4, 6, 18);
+    AddMenuCamera();
 
     GameObject& canvas = CanvasRoot("Canvas", 0);
     auto& menu = canvas.AddComponent<LevelMenu>();

@@ -2,21 +2,16 @@
 
 #include <string>
 
+#include "content/scenes/ClipKit.h"
+
 namespace content::animations {
 
 using engine::AnimatedProperty;
-using engine::AnimationClip;
 using engine::AnimatorCondition;
 using engine::AnimatorController;
 using Controller = std::shared_ptr<AnimatorController>;
 
-namespace {
-
-std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, bool loop = false) {
-    return std::make_shared<AnimationClip>(name, length, loop);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Controller LevelHalo() {
     auto pulse = Clip("Pulse", 1.2f, true);

@@ -11,10 +11,14 @@
 
 namespace content {
 
-void BuildMenuBackdrop() {
+void AddMenuCamera() {
     engine::GameObject& camera = engine::CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.AddComponent<engine::Camera>().backgroundColor = engine::Color::FromBytes(6, 8, 22);
+}
+
+void BuildMenuBackdrop() {
+    AddMenuCamera();
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& tile = engine::CreateObject(i == 0 ? "BackgroundA" : "BackgroundB");
         tile.transform().SetPosition({0, 10.0f * static_cast<float>(i), 0});

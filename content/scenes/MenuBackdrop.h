@@ -10,6 +10,8 @@ namespace content {
 
 // The camera and the scrolling nebula tiles.
 void BuildMenuBackdrop();
+// The camera alone, for a screen that draws its own backdrop.
+void AddMenuCamera();
 // A world picture placed at `at` (world units), `scale` times its size.
 engine::GameObject& AddScenery(const std::string& name, const std::string& art, engine::Vector3 at, float scale,
                                int sortingOrder);

@@ -1,7 +1,7 @@
 #include "game/frontend/LevelMenu.h"
 
 #include <charconv>
-#include <cstdlib>
+#include <cmath>
 
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
@@ -130,40 +130,50 @@ void LevelMenu::MakeLevelButton(int i) {
     mb->button = copy;
     mb->level = i;
     SetText(mb->text, std::to_string(i + 1));
-
+    ShowStars(*mb);
+    for (const MenuExtraFeatured& featured : destacarBotones)
+        if (featured.levelNumber - 1 == i) Feature(*mb, featured);
     const GalaxyManager* gm = Progress();
-    const int* stars = gm ? At(gm->lvStar, i) : nullptr;
-    const int lit = stars ? std::clamp(*stars, 0, static_cast<int>(mb->startList.size())) : 0;
-    for (int s = 0; s < static_cast<int>(mb->startList.size()); ++s)
-        if (mb->startList[s]) mb->startList[s]->SetEnabled(s < lit);
-
-    for (const MenuExtraFeatured& featured : destacarBotones) {
-        if (featured.levelNumber - 1 != i) continue;
-        if (mb->imgSpecial) {
-            mb->imgSpecial->sprite = featured.imageFeatured;
-            mb->imgSpecial->SetColor(featured.colorFeatured);
-            mb->imgSpecial->gameObject().SetActive(true);
-        }
-        if (auto* image = copy.GetComponent<engine::Image>()) image->SetColor(featured.colorBackgroundButton);
-    }
-
     if (mb->ButtonVfx) mb->ButtonVfx->SetActive(gm && i == gm->cLevel);
+    if (IsOpen(i))
+        Unlock(*mb);
+    else
+        Lock(*mb);
+}
 
-    auto* button = copy.GetComponent<engine::Button>();
-    if (IsOpen(i)) {
-        copy.SetName("level" + std::to_string(i + 1));
-        if (mb->locked) mb->locked->gameObject().SetActive(false);
-        if (button) {
-            engine::Ref<LevelMenu> self(this);
-            engine::Ref<MenuButton> pressed(mb);
-            button->onClick.AddListener([self, pressed] {
-                if (self && pressed) self->clickLevel(*pressed);
-            });
-        }
-    } else {
-        if (mb->text) mb->text->gameObject().SetActive(false);
-        if (button) button->interactable = false;
+void LevelMenu::ShowStars(MenuButton& mb) const {
+    const GalaxyManager* gm = Progress();
+    const int* stars = gm ? At(gm->lvStar, mb.level) : nullptr;
+    const int lit = stars ? std::clamp(*stars, 0, static_cast<int>(mb.startList.size())) : 0;
+    for (int s = 0; s < static_cast<int>(mb.startList.size()); ++s)
+        if (mb.startList[s]) mb.startList[s]->SetEnabled(s < lit);
+}
+
+void LevelMenu::Feature(MenuButton& mb, const MenuExtraFeatured& featured) {
+    if (mb.imgSpecial) {
+        mb.imgSpecial->sprite = featured.imageFeatured;
+        mb.imgSpecial->SetColor(featured.colorFeatured);
+        mb.imgSpecial->gameObject().SetActive(true);
     }
+    if (auto* image = mb.button->GetComponent<engine::Image>()) image->SetColor(featured.colorBackgroundButton);
+}
+
+void LevelMenu::Unlock(MenuButton& mb) {
+    mb.button->SetName("level" + std::to_string(mb.level + 1));
+    if (mb.locked) mb.locked->gameObject().SetActive(false);
+    if (auto* button = mb.button->GetComponent<engine::Button>()) {
+        engine::Ref<LevelMenu> self(this);
+        engine::Ref<MenuButton> pressed(mb);
+        button->onClick.AddListener([self, pressed] {
+            if (self && pressed) self->clickLevel(*pressed);
+        });
+    }
+}
+
+// A locked level keeps its padlock, hides its number and takes no press.
+void LevelMenu::Lock(MenuButton& mb) {
+    if (mb.text) mb.text->gameObject().SetActive(false);
+    if (auto* button = mb.button->GetComponent<engine::Button>()) button->interactable = false;
 }
 
 void LevelMenu::RedrawDots() {

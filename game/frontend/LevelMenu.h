@@ -102,6 +102,10 @@ private:
     void MakeDots();
     void MakePages(float pageWidth);
     void MakeLevelButton(int level);
+    void ShowStars(MenuButton& button) const;
+    static void Feature(MenuButton& button, const MenuExtraFeatured& featured);
+    void Unlock(MenuButton& button);
+    static void Lock(MenuButton& button);
     void RedrawDots();
     void FadeFromBlack();
     void SetWorldLook(int p);

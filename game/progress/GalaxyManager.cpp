@@ -90,25 +90,25 @@ void GalaxyManager::SaveCoin() { Prefs::SetInt("Coins", Coins); }
 
 void GalaxyManager::SaveEnergy() { Prefs::SetInt("Energy", Energy); }
 
+// With the hangar closed a video's reward is paid all the same: it is never lost.
 void GalaxyManager::RewardsVideoReceiveMoney(int cantidad) {
-    if (tiendaController) {
+    if (tiendaController)
         tiendaController->ShowGetCoins(cantidad);
-        return;
-    }
-    // Paid all the same, so that a reward is never lost.
-    engine::log::Warn("a coin video paid {} with the hangar closed", cantidad);
-    Coins += cantidad;
-    SaveCoin();
+    else
+        PayWithoutHangar(Coins, &GalaxyManager::SaveCoin, cantidad, "coins");
 }
 
 void GalaxyManager::RewardsVideoReceiveEnergy(int cantidad) {
-    if (tiendaController) {
+    if (tiendaController)
         tiendaController->ShowGetEnergy(cantidad);
-        return;
-    }
-    engine::log::Warn("an energy video paid {} with the hangar closed", cantidad);
-    Energy += cantidad;
-    SaveEnergy();
+    else
+        PayWithoutHangar(Energy, &GalaxyManager::SaveEnergy, cantidad, "energy");
+}
+
+void GalaxyManager::PayWithoutHangar(int& currency, void (GalaxyManager::*save)(), int amount, const char* what) {
+    engine::log::Warn("a video paid {} {} with the hangar closed", amount, what);
+    currency += amount;
+    (this->*save)();
 }
 
 void GalaxyManager::RewardsVideoReceiveVida(int vidas) {

@@ -69,6 +69,9 @@ public:
     static int StoredStars(int level);
     // Sum of the stored best scores of every level.
     int StoredBestScoreTotal() const;
+
+private:
+    void PayWithoutHangar(int& currency, void (GalaxyManager::*save)(), int amount, const char* what);
 };
 
 }  // namespace game
