@@ -126,7 +126,7 @@ void StartOverlay(GameObject& canvas, GameHud& out) {
 }
 
 GameObject& SwitchIcon(GameObject& parent, const std::string& name, float x, const char* on, const char* off) {
-    GameObject& icon = Element(parent, name, {kCentre, {150, 150}, {x, -60}});
+    GameObject& icon = Element(parent, name, {kCentre, {150, 150}, {x, 40}});
     AddImage(Fill(icon, "On"), ArtSprite(on));
     AddImage(Fill(icon, "Off"), ArtSprite(off));
     auto& animator = icon.AddComponent<engine::Animator>();
@@ -136,12 +136,12 @@ GameObject& SwitchIcon(GameObject& parent, const std::string& name, float x, con
 }
 
 void PausePanel(GameObject& canvas, GameHud& out) {
-    GameObject& shade = PanelBase(canvas, "PausePanel", {860, 1040});
+    GameObject& shade = PanelBase(canvas, "PausePanel", {860, 880});
     GameObject& panel = shade.transform().GetChild(0).gameObject();
     out.pauseTitle = Display(Label(panel, "Title", {kTop, {800, 140}, {0, -110}}, Tr("pause"), 88,
                                    TextAnchor::MiddleCentre, Color::White(), true));
-    out.musicText = Label(panel, "MusicText", {kCentre, {300, 70}, {-170, 80}}, Tr("music"), 48);
-    out.soundText = Label(panel, "SoundText", {kCentre, {300, 70}, {170, 80}}, Tr("sound"), 48);
+    out.musicText = Label(panel, "MusicText", {kCentre, {300, 70}, {-170, 170}}, Tr("music"), 48);
+    out.soundText = Label(panel, "SoundText", {kCentre, {300, 70}, {170, 170}}, Tr("sound"), 48);
     GameObject& music = SwitchIcon(panel, "MusicIcon", -170, "MusicOn", "MusicOff");
     GameObject& sound = SwitchIcon(panel, "SoundIcon", 170, "SoundOn", "SoundOff");
     auto& settings = panel.AddComponent<game::Settings>();
@@ -154,8 +154,8 @@ void PausePanel(GameObject& canvas, GameHud& out) {
     sound.AddComponent<engine::Button>().onClick.AddListener(Clicking([s] {
         if (s) s->SoundButtonPush();
     }));
-    PanelButton(panel, Tr("resume"), -230, Tr("resume"), Run(&GameController::ContinueLevel));
-    PanelButton(panel, "Restart", -410, Tr("restart"), Run(&GameController::Restart));
+    PanelButton(panel, "Continue", -140, Tr("resume"), Run(&GameController::ContinueLevel));
+    PanelButton(panel, "Restart", -310, Tr("restart"), Run(&GameController::Restart));
     panel.AddComponent<game::PanelEventAnimator>();
     panel.AddComponent<engine::Animator>().controller = animations::PanelOpen("FinAnimacionPausePanel");
     out.pausePanel = shade;
@@ -166,9 +166,11 @@ void GameOverPanel(GameObject& canvas, GameHud& out) {
     GameObject& panel = shade.transform().GetChild(0).gameObject();
     out.gameOverTitle = Display(Label(panel, "Title", {kTop, {800, 150}, {0, -120}}, Tr("gameover"), 92,
                                       TextAnchor::MiddleCentre, Color::FromBytes(255, 120, 120), true));
-    out.finalScore = Label(panel, "FinalScore", {kCentre, {800, 100}, {0, 150}}, Tr("Score"), 60);
+    out.finalScore = Display(Label(panel, "FinalScore", {kCentre, {800, 100}, {0, 190}}, Tr("Score"), 64));
+    out.bestScore =
+        Label(panel, "BestScore", {kCentre, {800, 80}, {0, 105}}, Tr("bestscore"), 48, TextAnchor::MiddleCentre, kGold);
     engine::Button& revive =
-        PanelButton(panel, Tr("revivir"), -20, Tr("revivir"), Run(&GameController::RewardedVideoRevivir));
+        PanelButton(panel, "Revive", -20, Tr("revivir"), Run(&GameController::RewardedVideoRevivir));
     out.reviveButton = revive.gameObject();
     out.reviveLabel = revive.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
     PanelButton(panel, "Restart", -200, Tr("tryagain"), Run(&GameController::Restart));
@@ -193,15 +195,21 @@ void WinPanel(GameObject& canvas, GameHud& out) {
         AddImage(star, ArtSprite("StarFull")).SetEnabled(false);
         shower.star.emplace_back(star);
     }
-    out.winScore = Label(panel, "Score", {kCentre, {800, 90}, {0, 110}}, Tr("score"), 56);
-    GameObject& coins = Element(panel, "CoinsLine", {kCentre, {600, 90}, {0, 10}});
-    AddImage(Element(coins, "Icon", {{0, 0.5f}, {70, 70}, {50, 0}}), ArtSprite("CoinIcon"));
-    out.winCoins = Display(Label(coins, "Coins", {{1, 0.5f}, {420, 90}, {0, 0}, {1, 0.5f}}, "0", 56,
-                                 TextAnchor::MiddleRight, kGold, true));
-    GameObject& energy = Element(panel, "EnergyLine", {kCentre, {600, 90}, {0, -90}});
-    AddImage(Element(energy, "Icon", {{0, 0.5f}, {70, 70}, {50, 0}}), ArtSprite("EnergyIcon"));
-    out.winEnergy = Display(Label(energy, "Energy", {{1, 0.5f}, {420, 90}, {0, 0}, {1, 0.5f}}, "0", 56,
-                                  TextAnchor::MiddleRight, Color::FromBytes(140, 255, 170), true));
+    out.winScore = Label(panel, "Score", {kCentre, {800, 90}, {0, 135}}, Tr("score"), 56);
+    // What this run earned beside what is owned now, one row for coins, one for energy.
+    Label(panel, "EarnedHeader", {kCentre, {300, 60}, {0, 50}}, Tr("earned"), 36, TextAnchor::MiddleCentre, kSky);
+    Label(panel, "TotalHeader", {kCentre, {240, 60}, {270, 50}}, Tr("total"), 36, TextAnchor::MiddleCentre, kSky);
+    const auto rewardRow = [&](const char* name, float y, const char* icon, Color colour,
+                               engine::Ref<engine::Text>& earned, engine::Ref<engine::Text>& total) {
+        GameObject& line = Element(panel, name, {kCentre, {800, 90}, {0, y}});
+        AddImage(Element(line, "Icon", {kCentre, {70, 70}, {-280, 0}}), ArtSprite(icon));
+        earned = Display(
+            Label(line, "Earned", {kCentre, {260, 90}, {0, 0}}, "0", 56, TextAnchor::MiddleCentre, colour, true));
+        total = Display(Label(line, "Total", {kCentre, {240, 90}, {270, 0}}, "0", 56, TextAnchor::MiddleCentre,
+                              Color::White(), true));
+    };
+    rewardRow("CoinsLine", -30, "CoinIcon", kGold, out.winCoins, out.winCoinsTotal);
+    rewardRow("EnergyLine", -120, "EnergyIcon", Color::FromBytes(140, 255, 170), out.winEnergy, out.winEnergyTotal);
 
     GameObject& row = Element(panel, "Buttons", {kBottom, {820, 320}, {0, 200}});
     AddButton(row, "Next", {kTop, {560, 150}, {0, -75}}, ArtSprite("Button"), Tr("nextlevel"),

@@ -11,7 +11,7 @@ namespace content {
 
 struct GameHud {
     engine::Ref<engine::Text> levelText, instruction, gameOverTitle, finalScore, reviveLabel, pauseTitle, musicText,
-        soundText, winTitle, winScore, winCoins, winEnergy;
+        soundText, winTitle, winScore, winCoins, winEnergy, winCoinsTotal, winEnergyTotal, bestScore;
     engine::Ref<engine::GameObject> gameOverScreen, reviveButton, pausePanel, pauseButton, winPanel, winButtons,
         credits, laserButton;
     engine::Ref<game::ProgressBar> laserBar;

@@ -131,6 +131,9 @@ void BuildGameScene() {
     run.ScorePanelWin = hud.winScore;
     run.CoinPanelWin = hud.winCoins;
     run.EnergyPanelWin = hud.winEnergy;
+    run.CoinTotalWin = hud.winCoinsTotal;
+    run.EnergyTotalWin = hud.winEnergyTotal;
+    run.bestScoreText = hud.bestScore;
     run.animCamera = shakes;
     run.LaserButtom = hud.laserButton;
     run.progressBarLaser = hud.laserBar;

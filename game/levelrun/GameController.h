@@ -68,6 +68,8 @@ public:
     MenuIcons menuShipIcons;
     engine::Ref<engine::GameObject> levelCompletePanel;
     engine::Ref<engine::Text> titlePanelWin, ScorePanelWin, CoinPanelWin, EnergyPanelWin;
+    // Beside what the run earned, what is owned once it is paid; and the level's best score on game over.
+    engine::Ref<engine::Text> CoinTotalWin, EnergyTotalWin, bestScoreText;
     engine::Ref<engine::Animator> animCamera;
     std::vector<engine::Ref<engine::GameObject>> naveList;
     engine::Ref<engine::GameObject> Bot;

@@ -66,6 +66,9 @@ void GameController::GameOver() {
 engine::Routine GameController::GameOverCor() {
     co_await engine::Wait(0.5f);
     SetText(finalScoreText, ScoreLine("Score", score_));
+    const int level = Progress().ClampLevel(Progress().cLevel, "lost level");
+    SetText(bestScoreText,
+            ScoreLine("bestscore", std::max(score_, Prefs::GetInt(GalaxyManager::LevelScoreKey(level), 0))));
     Show(gameOverScreen, true);
     co_await engine::Wait(0.5f);
     AskForInterstitial();
@@ -185,9 +188,14 @@ void GameController::SaveLevelCompleted() {
     }
 }
 
-void GameController::UpdateTextCoinRecived() { SetText(CoinPanelWin, std::to_string(Progress().Coins)); }
+// The totals count up in their own column when the panel has one; else in place of what was earned.
+void GameController::UpdateTextCoinRecived() {
+    SetText(CoinTotalWin ? CoinTotalWin : CoinPanelWin, std::to_string(Progress().Coins));
+}
 
-void GameController::UpdateTextEnergyRecived() { SetText(EnergyPanelWin, std::to_string(Progress().Energy)); }
+void GameController::UpdateTextEnergyRecived() {
+    SetText(EnergyTotalWin ? EnergyTotalWin : EnergyPanelWin, std::to_string(Progress().Energy));
+}
 
 void GameController::CloseGameWinPanel() {
     Show(levelCompletePanel, false);

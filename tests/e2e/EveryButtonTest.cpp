@@ -1,7 +1,7 @@
 // Every button of every screen, pressed as a finger would, headless: each lands
 // where the table below says (another scene, or the same screen changed), and
-// each press on a front-end screen clicks on the interface channel. A button
-// that the table does not name fails the test: give it its landing here.
+// each press clicks on the interface channel. A button that the table does not
+// name fails the test: give it its landing here.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,7 +37,6 @@ struct Screen {
     const char* name;
     int scene;
     std::function<void(Runtime&)> bringUp;
-    bool clicksOnInterface;  // the level's own panels click from their handlers, on the effect channel
 };
 
 game::GameController& Run() { return *game::GameController::instance; }
@@ -65,56 +64,50 @@ void PlayUntilPausable(Runtime& rt) {
 
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens{
-        {"intro", scenes::kIntro, [](Runtime&) {}, true},
-        {"main menu", scenes::kMainMenu, [](Runtime&) {}, true},
-        {"main menu, settings open", scenes::kMainMenu, [](Runtime& rt) { Press(rt, "SettingsButton"); }, true},
-        {"credits", scenes::kCredits, [](Runtime&) {}, true},
-        {"level select", scenes::kLevelSelect, [](Runtime&) {}, true},
+        {"intro", scenes::kIntro, [](Runtime&) {}},
+        {"main menu", scenes::kMainMenu, [](Runtime&) {}},
+        {"main menu, settings open", scenes::kMainMenu, [](Runtime& rt) { Press(rt, "SettingsButton"); }},
+        {"credits", scenes::kCredits, [](Runtime&) {}},
+        {"level select", scenes::kLevelSelect, [](Runtime&) {}},
         {"level select, last page", scenes::kLevelSelect,
          [](Runtime& rt) {
              for (int page = 1; page <= 4; ++page) {
                  Press(rt, "Right");
                  rt.RunFor(0.4);
              }
-         },
-         true},
-        {"hangar", scenes::kHangar, [](Runtime&) {}, true},
+         }},
+        {"hangar", scenes::kHangar, [](Runtime&) {}},
         {"hangar, short of coins", scenes::kHangar,
          [](Runtime& rt) {
              Press(rt, "Next");
              Press(rt, "TakeOff");
-         },
-         true},
-        {"level", scenes::kGame, PlayUntilPausable, false},
+         }},
+        {"level", scenes::kGame, PlayUntilPausable},
         {"level, paused", scenes::kGame,
          [](Runtime& rt) {
              PlayUntilPausable(rt);
              Run().OpenPauseMenu();
              rt.RunFor(0.5);
-         },
-         false},
+         }},
         {"level won", scenes::kGame,
          [](Runtime& rt) {
              PlayUntilPausable(rt);
              Run().GameWin();
              rt.RunFor(1);
-         },
-         false},
+         }},
         {"last level won", scenes::kGame,
          [](Runtime& rt) {
              game::GalaxyManager::instance->cLevel = game::GalaxyManager::instance->TOTAL_LEVEL - 1;
              PlayUntilPausable(rt);
              Run().GameWin();
              rt.RunFor(1);
-         },
-         false},
+         }},
         {"level lost", scenes::kGame,
          [](Runtime& rt) {
              PlayUntilPausable(rt);
              Run().GameOver();
              rt.RunFor(1);
-         },
-         false},
+         }},
     };
     return screens;
 }
@@ -235,9 +228,7 @@ TEST_F(EveryButton, LandsWhereItShouldAndClicks) {
             ASSERT_EQ(now.size(), buttons.size()) << "the screen opens the same way each time";
             Press(*rt, *now[i]);
             rt->RunUntil([] { return !Find("ScreenMarker") || Application::IsQuitting(); }, 2.5);
-            if (screen.clicksOnInterface) {
-                EXPECT_GT(UiClicks(), clicksBefore) << "no click on the interface channel";
-            }
+            EXPECT_GT(UiClicks(), clicksBefore) << "no click on the interface channel";
             const bool left = Find("ScreenMarker") == nullptr;
             if (landing->lands == kQuits) {
                 EXPECT_TRUE(Application::IsQuitting());
