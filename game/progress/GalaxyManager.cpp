@@ -90,25 +90,33 @@ void GalaxyManager::SaveCoin() { Prefs::SetInt("Coins", Coins); }
 
 void GalaxyManager::SaveEnergy() { Prefs::SetInt("Energy", Energy); }
 
+void GalaxyManager::AddCoins(int amount) {
+    Coins += amount;
+    SaveCoin();
+}
+
+void GalaxyManager::AddEnergy(int amount) {
+    Energy += amount;
+    SaveEnergy();
+}
+
 // With the hangar closed a video's reward is paid all the same: it is never lost.
 void GalaxyManager::RewardsVideoReceiveMoney(int cantidad) {
-    if (tiendaController)
+    if (tiendaController) {
         tiendaController->ShowGetCoins(cantidad);
-    else
-        PayWithoutHangar(Coins, &GalaxyManager::SaveCoin, cantidad, "coins");
+        return;
+    }
+    engine::log::Warn("a video paid {} coins with the hangar closed", cantidad);
+    AddCoins(cantidad);
 }
 
 void GalaxyManager::RewardsVideoReceiveEnergy(int cantidad) {
-    if (tiendaController)
+    if (tiendaController) {
         tiendaController->ShowGetEnergy(cantidad);
-    else
-        PayWithoutHangar(Energy, &GalaxyManager::SaveEnergy, cantidad, "energy");
-}
-
-void GalaxyManager::PayWithoutHangar(int& currency, void (GalaxyManager::*save)(), int amount, const char* what) {
-    engine::log::Warn("a video paid {} {} with the hangar closed", amount, what);
-    currency += amount;
-    (this->*save)();
+        return;
+    }
+    engine::log::Warn("a video paid {} energy with the hangar closed", cantidad);
+    AddEnergy(cantidad);
 }
 
 void GalaxyManager::RewardsVideoReceiveVida(int vidas) {
