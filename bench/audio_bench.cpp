@@ -97,7 +97,7 @@ MusicScore Loop(int variant) {
 void SynthesizeEffects25(benchmark::State& state) {
     const auto effects = Effects();
     for (auto _ : state)
-        for (const auto& e : effects) benchmark::DoNotOptimize(EffectSynth::Synthesize("fx", e));
+        for (const auto& e : effects) benchmark::DoNotOptimize(EffectSynth::Synthesize("fx", e)->samples());
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(effects.size()));
 }
 BENCHMARK(SynthesizeEffects25)->Unit(benchmark::kMillisecond);
@@ -106,7 +106,11 @@ void SynthesizeMusic8(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
         seconds = 0;
-        for (int v = 0; v < 8; ++v) seconds += MusicSynth::Synthesize("music", Loop(v))->length();
+        for (int v = 0; v < 8; ++v) {
+            const engine::AudioClipPtr clip = MusicSynth::Synthesize("music", Loop(v));
+            clip->samples();  // synthesised when first asked for
+            seconds += clip->length();
+        }
     }
     state.counters["music_seconds"] = seconds;
 }

@@ -1,8 +1,12 @@
 // One frame of 2,000 sprites and 1,000 particles: frames per second in the SDL
 // window backend (vsync off; run under Xvfb without a desktop:
-// xvfb-run -a build/release/bench/nv_bench_render), and the same frame's CPU
-// time with the null renderer.
+// xvfb-run -a build/release/bench/nv_bench_render), beside the floor (a plain
+// SDL loop drawing as much with one SDL_RenderCopyF each), and the same frame's
+// CPU time with the null renderer.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/render/backend/SdlRenderBackend.h"
 #include "engine/render/camera/Camera.h"
@@ -104,5 +108,62 @@ void SdlWindowFrame(benchmark::State& state) {
     RunFrames(state, rt);
 }
 BENCHMARK(SdlWindowFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The floor for the window row: the same 2,000 bullets and 1,000 particle dots
+// drawn by a plain SDL loop, one SDL_RenderCopyF each, in a window of the same
+// size and renderer, moving the same way.
+void PlainSdlFloor(benchmark::State& state) {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540, 960, 0);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer) {
+        state.SkipWithError("no window: run under a display (xvfb-run -a ...)");
+        if (window) SDL_DestroyWindow(window);
+        return;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer, &info);
+    state.SetLabel(info.name);
+    auto upload = [&](const Texture& t) {
+        SDL_Texture* tex =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+        SDL_UpdateTexture(tex, nullptr, t.pixels().data(), t.width() * 4);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        return tex;
+    };
+    SDL_Texture* bullet = upload(*BulletArt()->texture());
+    SDL_Texture* dot = upload(*SpriteFactory::SoftDot()->texture());
+    SDL_SetTextureBlendMode(dot, SDL_BLENDMODE_ADD);
+    constexpr float kPixelsPerUnit = 96;  // 960 pixels over 10 units
+    std::vector<SDL_FRect> bullets(kSprites), dots(kParticles);
+    std::vector<float> speed(kSprites);
+    for (int i = 0; i < kSprites; ++i) {
+        const float x = -2.7f + 5.4f * static_cast<float>(i % 40) / 39.0f,
+                    y = -5 + 10 * static_cast<float>(i / 40) / 49.0f;
+        bullets[i] = {270 + (x - 0.1f) * kPixelsPerUnit, 480 - (y + 0.2f) * kPixelsPerUnit, 0.2f * kPixelsPerUnit,
+                      0.4f * kPixelsPerUnit};
+        speed[i] = (1 + static_cast<float>(i % 7) * 0.3f) * kPixelsPerUnit / 60;
+    }
+    for (int i = 0; i < kParticles; ++i)
+        dots[i] = {static_cast<float>(50 + (i * 37) % 440), static_cast<float>(200 + (i * 53) % 560), 24, 24};
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (int i = 0; i < kSprites; ++i) {
+            SDL_FRect& r = bullets[i];
+            r.y += speed[i];
+            if (r.y > 960) r.y -= 998;
+            SDL_RenderCopyF(renderer, bullet, nullptr, &r);
+        }
+        for (const SDL_FRect& r : dots) SDL_RenderCopyF(renderer, dot, nullptr, &r);
+        SDL_RenderPresent(renderer);
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    SDL_DestroyTexture(bullet);
+    SDL_DestroyTexture(dot);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+}
+BENCHMARK(PlainSdlFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -23,6 +23,8 @@ void StartUp(benchmark::State& state) {
     for (auto _ : state) {
         engine::ClipBank bank;
         content::AddGameSounds(bank);
+        for (const auto& names : {content::GameEffectNames(), content::GameMusicNames()})
+            for (const std::string& name : names) bank.Find(name)->samples();  // each made when first played
         state.PauseTiming();
         seconds = 0;
         for (const auto& names : {content::GameEffectNames(), content::GameMusicNames()})

@@ -116,9 +116,9 @@ void PartsBand(const std::string& rigName, float y) {
         if (std::find(shown.begin(), shown.end(), part.art) != shown.end()) continue;
         shown.push_back(part.art);
         if (part.role == content::BossPartRole::Core) {
-            PartInCell(part, {-1.25f, y}, {3.0f, 3.3f});
+            PartInCell(part, {-1.3f, y}, {2.9f, 3.3f});
         } else {
-            PartInCell(part, {1.0f + 1.3f * (cell % 2), y + 0.85f - 1.85f * (cell / 2)}, {1.15f, 1.35f});
+            PartInCell(part, {0.95f + 1.2f * (cell % 2), y + 0.85f - 1.85f * (cell / 2)}, {1.1f, 1.35f});
             ++cell;
         }
     }

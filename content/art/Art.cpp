@@ -14,6 +14,10 @@ const ArtBook& GameArtBook() {
         AddPlanetArt(b);
         AddShipArt(b);
         AddWorld1Art(b);
+        AddWorld2Art(b);
+        AddWorld3Art(b);
+        AddWorld4Art(b);
+        AddWorld5Art(b);
         AddAsteroidArt(b);
         AddShotArt(b);
         AddPickupArt(b);  // before the interface, which borrows the coin and the cell

@@ -1,7 +1,7 @@
 // ArtBook: every picture of the game by name, with its size and how it is
 // painted, and the rigs that put the pictures of a boss together. Nothing is
-// painted here: the sprite factory paints an entry the first time it is asked
-// for.
+// painted here: the sprite factory paints an entry the first time its pixels
+// are needed.
 #pragma once
 
 #include <map>

@@ -9,6 +9,10 @@ void AddShipArt(ArtBook& book);      // the player's ships and what goes with th
 void AddAsteroidArt(ArtBook& book);  // the rocks of the showers
 // Each world's enemies, its mini-boss and its boss (worlds/WorldNArt.cpp).
 void AddWorld1Art(ArtBook& book);
+void AddWorld2Art(ArtBook& book);
+void AddWorld3Art(ArtBook& book);
+void AddWorld4Art(ArtBook& book);
+void AddWorld5Art(ArtBook& book);
 void AddShotArt(ArtBook& book);      // everything fired
 void AddPickupArt(ArtBook& book);    // bonuses, coins, energy
 void AddEffectArt(ArtBook& book);    // particle pictures

@@ -32,7 +32,7 @@ struct BossMuzzle {
 struct BossPart {
     std::string art;  // the picture's name in the art book
     BossPartRole role;
-    engine::Vector2 at;     // the part's pivot, from the core's pivot
+    engine::Vector2 at{};   // the part's pivot, from the core's pivot
     bool mirrored = false;  // a flipped copy at (-at.x, at.y) as well
     int order = 1;          // sorting order relative to the core's; below 0 behind it
     float scale = 1;        // lights are placed at several sizes

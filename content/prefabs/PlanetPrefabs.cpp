@@ -17,10 +17,13 @@ struct Planet {
     float x, radius, spin;
 };
 
+// By world (content/art/WorldLook.cpp), three each.
 const Planet kPlanets[] = {
-    {"PlanetAmber", -1.4f, 0.8f, 2},
-    {"PlanetRinged", 1.5f, 1.0f, 0},
-    {"PlanetIce", 0.6f, 0.6f, -3},
+    {"PlanetAmber", -1.4f, 0.8f, 2},     {"PlanetRinged", 1.5f, 1.0f, 0},    {"PlanetIce", 0.6f, 0.6f, -3},
+    {"PlanetMagma", -1.3f, 0.7f, 2},     {"PlanetRust", 1.4f, 0.8f, 0},      {"MoonCinder", 0.9f, 0.38f, -4},
+    {"PlanetToxic", -1.4f, 0.76f, 1.5f}, {"PlanetOcean", 1.3f, 0.6f, -2},    {"MoonJade", -0.7f, 0.38f, 3},
+    {"PlanetGeode", 1.3f, 0.65f, 2},     {"PlanetAmethyst", -1.4f, 0.9f, 0}, {"MoonQuartz", 0.7f, 0.34f, -3},
+    {"SunDying", -1.5f, 0.75f, 0.5f},    {"PlanetGilded", 1.5f, 0.56f, 2},   {"BlackHole", 1.0f, 0.9f, 0},
 };
 
 }  // namespace

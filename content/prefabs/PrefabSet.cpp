@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "content/art/WorldLook.h"
 #include "content/prefabs/Parts.h"
 #include "engine/core/Log.h"
 #include "game/enemies/Enemy.h"
@@ -54,7 +55,7 @@ NameCatalogue PrefabSet::Catalogue() const {
                 break;
         }
     }
-    for (const char* bg : kBackgroundSprites) c.backgrounds.insert(bg);
+    for (const WorldLook& w : WorldLooks()) c.backgrounds.insert(std::begin(w.nebula), std::end(w.nebula));
     return c;
 }
 

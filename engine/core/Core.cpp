@@ -344,6 +344,7 @@ void Core::RunPhysicsStepHooks() {
 }
 
 void Core::RunFrameHooks() {
+    routines_.ResumeConditionWaits();  // where a check in OnFrame would look
     const std::size_t n = frameList_.size();
     for (std::size_t i = 0; i < n; ++i)
         if (Component* c = frameList_[i]; c && c->started_) c->OnFrame();

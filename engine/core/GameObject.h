@@ -86,8 +86,13 @@ public:
     // The same for this object and all of its active descendants.
     bool BroadcastMessage(const std::string& name);
 
-    void SetObserver(ObjectObserver* observer) { observer_ = observer; }
+    // `key` is the observer's own: it tells its objects apart without a look-up.
+    void SetObserver(ObjectObserver* observer, uint32_t key = 0) {
+        observer_ = observer;
+        observerKey_ = key;
+    }
     ObjectObserver* observer() const { return observer_; }
+    uint32_t observerKey() const { return observerKey_; }
 
     // False for detached objects (templates).
     bool isLive() const { return core_ != nullptr; }
@@ -114,6 +119,7 @@ private:
     GameObject* parent_ = nullptr;
     Core* core_ = nullptr;
     ObjectObserver* observer_ = nullptr;
+    uint32_t observerKey_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool awakened_ = false;  // hooks may run: the object is in the live scene

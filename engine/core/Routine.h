@@ -4,6 +4,7 @@
 //       co_await Wait(0.1f);     // seconds of game time (stops while time scale is 0)
 //       co_await NextFrame();
 //       co_await EndOfFrame();   // after this frame was drawn
+//       co_await WaitUntil([&] { return cleared; });  // checked once a frame
 //   }
 //   StartRoutine(Blink());
 //
@@ -18,6 +19,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -28,13 +30,14 @@ namespace engine {
 
 class AsyncOperation;
 
-enum class WaitKind : uint8_t { None, Seconds, NextFrame, EndOfFrame, AsyncLoad };
+enum class WaitKind : uint8_t { None, Seconds, NextFrame, EndOfFrame, AsyncLoad, Until };
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
     double until = 0;         // Seconds: game time to resume at
     uint64_t afterFrame = 0;  // NextFrame: resume in a later frame than this
     std::shared_ptr<AsyncOperation> load;
+    std::function<bool()> condition;  // Until
 };
 
 class Routine {
@@ -118,20 +121,27 @@ WaitAwaiter<Fill> MakeAwaiter(Fill f) {
 // Resumes once `seconds` of game time have passed (never while time is frozen).
 inline auto Wait(float seconds) {
     double until = detail::GameTimeNow() + seconds;
-    return detail::MakeAwaiter([until](WaitState& w) { w = {WaitKind::Seconds, until, 0, nullptr}; });
+    return detail::MakeAwaiter([until](WaitState& w) { w = {WaitKind::Seconds, until, 0, nullptr, {}}; });
 }
 // Resumes in the routine pass of the next frame.
 inline auto NextFrame() {
     uint64_t frame = detail::FrameCountNow();
-    return detail::MakeAwaiter([frame](WaitState& w) { w = {WaitKind::NextFrame, 0, frame, nullptr}; });
+    return detail::MakeAwaiter([frame](WaitState& w) { w = {WaitKind::NextFrame, 0, frame, nullptr, {}}; });
 }
 // Resumes at the end of this frame, after drawing.
 inline auto EndOfFrame() {
-    return detail::MakeAwaiter([](WaitState& w) { w = {WaitKind::EndOfFrame, 0, 0, nullptr}; });
+    return detail::MakeAwaiter([](WaitState& w) { w = {WaitKind::EndOfFrame, 0, 0, nullptr, {}}; });
 }
 // Resumes once an asynchronous scene load has completed.
 inline auto WaitForLoad(std::shared_ptr<AsyncOperation> load) {
-    return detail::MakeAwaiter([load = std::move(load)](WaitState& w) { w = {WaitKind::AsyncLoad, 0, 0, load}; });
+    return detail::MakeAwaiter([load = std::move(load)](WaitState& w) { w = {WaitKind::AsyncLoad, 0, 0, load, {}}; });
+}
+// Resumes in the first frame that finds `condition` true. It is tested once a
+// frame, just before the components' per-frame hooks, where a per-frame check in
+// OnFrame would have looked (this frame's test included, if that pass is still
+// to come), so that a routine can take over such a check without moving it.
+inline auto WaitUntil(std::function<bool()> condition) {
+    return detail::MakeAwaiter([c = std::move(condition)](WaitState& w) { w = {WaitKind::Until, 0, 0, nullptr, c}; });
 }
 
 }  // namespace engine

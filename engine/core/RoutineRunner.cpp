@@ -67,10 +67,11 @@ void RoutineRunner::Resume(Entry& e) {
     if (e.handle.done() || e.finished) Finish(e);
 }
 
-bool RoutineRunner::Due(const Entry& e, bool endOfFrame) const {
+bool RoutineRunner::Due(const Entry& e, Pass pass) const {
     if (e.finished || e.running) return false;
     const WaitState& w = e.handle.promise().wait;
-    if (endOfFrame) return w.kind == WaitKind::EndOfFrame;
+    if (pass == Pass::EndOfFrame) return w.kind == WaitKind::EndOfFrame;
+    if (pass == Pass::Conditions) return w.kind == WaitKind::Until && w.condition();
     switch (w.kind) {
         case WaitKind::Seconds:
             return clock_.time() + 1e-9 >= w.until;
@@ -81,23 +82,25 @@ bool RoutineRunner::Due(const Entry& e, bool endOfFrame) const {
         case WaitKind::None:
             return true;
         case WaitKind::EndOfFrame:
+        case WaitKind::Until:
             return false;
     }
     return false;
 }
 
-void RoutineRunner::ResumeWhere(bool endOfFrame) {
+void RoutineRunner::ResumeWhere(Pass pass) {
     // Routines started during this pass wait for the next one.
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Entry& e = *entries_[i];
-        if (Due(e, endOfFrame)) Resume(e);
+        if (Due(e, pass)) Resume(e);
     }
     if (depth_ == 0) Compact();
 }
 
-void RoutineRunner::ResumeFrameWaits() { ResumeWhere(false); }
-void RoutineRunner::ResumeEndOfFrameWaits() { ResumeWhere(true); }
+void RoutineRunner::ResumeConditionWaits() { ResumeWhere(Pass::Conditions); }
+void RoutineRunner::ResumeFrameWaits() { ResumeWhere(Pass::Frame); }
+void RoutineRunner::ResumeEndOfFrameWaits() { ResumeWhere(Pass::EndOfFrame); }
 
 void RoutineRunner::Compact() {
     std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->finished && !e->running; });

@@ -22,6 +22,8 @@ public:
     void Stop(RoutineHandle handle);
     void StopAll(Component& owner);
 
+    // Resumes routines whose WaitUntil condition holds (before the per-frame hooks).
+    void ResumeConditionWaits();
     // Resumes routines waiting on game time, the next frame or a scene load.
     void ResumeFrameWaits();
     // Resumes routines waiting for the end of the frame.
@@ -38,10 +40,12 @@ private:
         bool finished = false;
     };
 
-    bool Due(const Entry& e, bool endOfFrame) const;
+    enum class Pass { Conditions, Frame, EndOfFrame };
+
+    bool Due(const Entry& e, Pass pass) const;
     void Resume(Entry& e);
     void Finish(Entry& e);
-    void ResumeWhere(bool endOfFrame);
+    void ResumeWhere(Pass pass);
     void Compact();
 
     const Clock& clock_;

@@ -73,7 +73,9 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const { return ToLocal().Apply(world); }
 
     // Counts the changes of this transform's world placement (its own or through a
-    // parent), so that a reader can tell whether it moved since it last looked.
+    // parent), so that a reader can tell whether it moved since it last looked. A
+    // change is counted when it makes the kept values stale, so a reader notes the
+    // count when it reads a world value.
     uint32_t changes() const { return changes_; }
 
     // Hierarchy.

@@ -11,6 +11,9 @@ public:
     Vector2 size{1, 1};
 
     TriggerShape worldShape() const override;
+
+protected:
+    Vector2 dimensions() const override { return size; }
 };
 
 }  // namespace engine

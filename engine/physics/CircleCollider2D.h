@@ -11,6 +11,9 @@ public:
     float radius = 0.5f;
 
     TriggerShape worldShape() const override;
+
+protected:
+    Vector2 dimensions() const override { return {radius, radius}; }
 };
 
 }  // namespace engine

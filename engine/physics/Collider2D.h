@@ -34,19 +34,19 @@ public:
 
 protected:
     Collider2D() = default;
-    // Where `offset` lies in the world, and the size of one local unit there. Every
-    // collider is read at every step: a root object without an offset, the common
-    // case, skips the walk up the hierarchy.
+    // Where `offset` lies in the world, and the size of one local unit there, from
+    // the transform's kept world values.
     Vector2 WorldCentre() const {
         const Transform& t = gameObject().transform();
-        if (offset == Vector2{}) return gameObject().parent() ? t.position().xy() : t.localPosition().xy();
-        return t.TransformPoint(offset).xy();
+        return offset == Vector2{} ? t.position().xy() : t.TransformPoint(offset).xy();
     }
     Vector2 WorldScale() const {
-        const Transform& t = gameObject().transform();
-        const Vector3 s = gameObject().parent() ? t.lossyScale() : t.localScale();
+        const Vector3 s = gameObject().transform().lossyScale();
         return {std::fabs(s.x), std::fabs(s.y)};
     }
+    // The collider's own size fields (a radius, a box's size): with the offset, the
+    // layer and the transform, all that its world shape is made of.
+    virtual Vector2 dimensions() const = 0;
 
 private:
     friend class PhysicsWorld;
@@ -57,6 +57,11 @@ private:
     BodyId body_ = 0;                // its id in the trigger world, asked for again on coming back
     uint32_t order_ = 0;             // given at the first registration, kept for good
     uint32_t registration_ = 0;      // counts the registrations
+    // What the world shape was last made of: a step skips the colliders that did not move.
+    static constexpr uint32_t kNeverSynced = ~0u;
+    uint32_t syncedChanges_ = kNeverSynced;
+    int syncedLayer_ = 0;
+    Vector2 syncedOffset_, syncedDimensions_;
     bool warnedShape_ = false;
     bool warnedLayer_ = false;
 };

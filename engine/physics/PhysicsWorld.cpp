@@ -47,6 +47,7 @@ void PhysicsWorld::Register(Collider2D& c) {
     def.group = reinterpret_cast<uintptr_t>(&c.gameObject());
     c.body_ = triggers_.Add(def, lastId);
     c.world_ = this;
+    c.syncedChanges_ = Collider2D::kNeverSynced;
     if (colliders_.size() <= c.body_) colliders_.resize(c.body_ + 1, nullptr);
     colliders_[c.body_] = &c;
     fresh_.push_back(c.body_);
@@ -126,7 +127,17 @@ void PhysicsWorld::SyncFresh() {
 }
 
 void PhysicsWorld::Sync(Collider2D& c) {
-    const TriggerShape shape = c.worldShape();
+    const Transform& t = c.gameObject().transform();
+    const int layer = c.gameObject().layer();
+    const Vector2 dimensions = c.dimensions();
+    if (t.changes() == c.syncedChanges_ && layer == c.syncedLayer_ && c.offset == c.syncedOffset_ &&
+        dimensions == c.syncedDimensions_)
+        return;                                 // nothing it is made of changed
+    const TriggerShape shape = c.worldShape();  // reads the world values, so later changes count anew
+    c.syncedChanges_ = t.changes();
+    c.syncedLayer_ = layer;
+    c.syncedOffset_ = c.offset;
+    c.syncedDimensions_ = dimensions;
     triggers_.SetShape(c.body_, shape);
     if (!triggers_.IsUsable(c.body_) && !c.warnedShape_) {
         c.warnedShape_ = true;

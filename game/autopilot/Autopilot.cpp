@@ -22,7 +22,10 @@ namespace {
 
 constexpr float kShipRadius = 0.32f;  // the ship's box, as a circle
 constexpr float kMargin = 0.3f;       // room kept around every threat
-constexpr float kHorizon = 1.0f;      // seconds looked ahead
+// Seconds looked ahead: a shot is dodged at the last moment, but a ship that
+// waits under a falling rock or a diving enemy has to see it coming for longer.
+constexpr float kShotHorizon = 1.0f;
+constexpr float kCollisionHorizon = 2.0f;
 
 float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y; }
 
@@ -58,10 +61,10 @@ struct Approach {
 // at the finger's pace and then waits there. Ship and mover both go in straight
 // lines, so each of the two legs has its closest point in closed form: no step
 // of the look-ahead can jump over a threat.
-Approach Closest(Vector3 from, Vector3 to, const Autopilot::Mover& m) {
+Approach Closest(Vector3 from, Vector3 to, const Autopilot::Mover& m, float horizon) {
     const float travel = Vector3::Distance(from, to) / PlayerMoving::kPointerSpeed;
     const Vector3 heading = travel > 0 ? (to - from) / travel : Vector3{};
-    const float arrival = std::min(travel, kHorizon);
+    const float arrival = std::min(travel, horizon);
     Approach best;
     // The gap is `gap + closing * s` for s from 0 to `length`.
     auto leg = [&best](Vector3 gap, Vector3 closing, float start, float length) {
@@ -71,7 +74,7 @@ Approach Closest(Vector3 from, Vector3 to, const Autopilot::Mover& m) {
         if (d < best.distance) best = {d, start + s};
     };
     leg(from - m.position, heading - m.velocity, 0, arrival);
-    if (arrival < kHorizon) leg(to - (m.position + m.velocity * arrival), -m.velocity, arrival, kHorizon - arrival);
+    if (arrival < horizon) leg(to - (m.position + m.velocity * arrival), -m.velocity, arrival, horizon - arrival);
     return best;
 }
 
@@ -81,9 +84,10 @@ float Danger(const Autopilot::Situation& s, Vector3 c) {
     float danger = 0;
     for (const Autopilot::Mover& m : s.threats) {
         const float reach = m.radius + kShipRadius + kMargin;
-        const Approach a = Closest(s.ship, c, m);
+        const float horizon = m.lethal ? kCollisionHorizon : kShotHorizon;
+        const Approach a = Closest(s.ship, c, m, horizon);
         if (a.distance < reach)
-            danger += (m.lethal ? 120.0f : 40.0f) * (1 - a.distance / reach) * (1 - 0.6f * a.time / kHorizon);
+            danger += (m.lethal ? 120.0f : 40.0f) * (1 - a.distance / reach) * (1 - 0.6f * a.time / horizon);
     }
     return danger;
 }
@@ -117,12 +121,15 @@ Autopilot::Situation Autopilot::Look(const engine::Transform& ship) {
 Vector3 Autopilot::ChooseTarget(const Situation& s) {
     Vector3 best = s.ship;
     float bestCost = std::numeric_limits<float>::max();
-    const float rows[] = {s.minY + 0.2f, s.minY + 0.9f, s.minY + 1.7f};
+    const float rows[] = {s.minY + 0.2f, s.minY + 0.9f, s.minY + 1.7f, s.minY + 2.6f, s.minY + 3.6f};
     for (float y : rows) {
         if (y > s.maxY) continue;
         for (float x = s.minX; x <= s.maxX + 1e-4f; x += 0.2f) {
             const Vector3 c{x, y, 0};
-            float cost = 0.15f * Vector3::Distance(c, s.ship) + 0.1f * (y - s.minY) + Danger(s, c);
+            // A side of the field leaves one way out.
+            const float wall = std::min(x - s.minX, s.maxX - x);
+            float cost = 0.15f * Vector3::Distance(c, s.ship) + 0.1f * (y - s.minY) +
+                         1.5f * std::max(0.0f, 0.8f - wall) + Danger(s, c);
             float aim = 0;
             for (const Vector3& e : s.targets)
                 if (e.y > y + 0.8f)

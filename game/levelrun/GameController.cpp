@@ -167,12 +167,8 @@ engine::Routine GameController::TimeCountWaitAsecond() {
 
 LevelController* GameController::GetLevelController() const { return levelController.get(); }
 
-void GameController::OnFrame() {
-    if (!GalaxyManager::instance || !Progress().IsRunning() || EnemiesCurrentWave > 0 || enemiesKilled_) return;
-    LevelController* level = levelController.get();
-    if (!level) return;
-    EnemiesCurrentWave = level->GetEnemiesWave(level->currentWaveIndex);
-    level->CreateNextEnemyWave();
+bool GameController::WaveCleared() const {
+    return GalaxyManager::instance && Progress().IsRunning() && EnemiesCurrentWave <= 0 && !enemiesKilled_;
 }
 
 void GameController::OnDeactivated() { engine::Time::SetTimeScale(1); }

@@ -2,9 +2,9 @@
 // applies the boosters, starts the world's music, activates the level's own
 // controller and the world's object-pool group, and hands control to the player
 // when the start animation ends. During play it keeps score, coins and energy,
-// starts each wave once the previous one is cleared, runs the laser booster, the
-// pause and the camera shakes; the end of the run (game over, revival, win,
-// rating, rewards) is in GameControllerOutcome.cpp.
+// counts the enemies that the level controller's wave schedule waits on, runs
+// the laser booster, the pause and the camera shakes; the end of the run (game
+// over, revival, win, rating, rewards) is in GameControllerOutcome.cpp.
 #pragma once
 
 #include <string>
@@ -89,12 +89,14 @@ public:
     int energy() const { return Energy_; }
     int timeCount() const { return timeCount_; }
     bool enemiesKilled() const { return enemiesKilled_; }
+    // The level's wave schedule may take its next turn: the run plays, the
+    // current wave is cleared, and the level is not completed.
+    bool WaveCleared() const;
     // The rating of this run's win (0 before a win).
     int starsWon() const { return starsWon_; }
 
     void OnCreated() override;
     void OnFirstFrame() override;
-    void OnFrame() override;
     void OnDeactivated() override;
 
     // Start and play.

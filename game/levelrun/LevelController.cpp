@@ -23,6 +23,22 @@ void LevelController::OnFirstFrame() {
     StartRoutine(PowerupBonusInit());
     StartRoutine(BackgroundPlanetsCreation());
     StartRoutine(NewWeaponBonusCreation());
+    StartRoutine(PlayWaves());
+}
+
+// The wave schedule. A turn comes whenever the current wave is cleared (at once
+// for the first) while the run plays: the next wave is counted and starts after
+// its own delay; once every wave has started, the turn completes the level when
+// no counted enemy is left. After the level is completed no turn comes, unless a
+// revival of a ship lost on its way out starts the win again.
+engine::Routine LevelController::PlayWaves() {
+    for (;;) {
+        co_await engine::WaitUntil([] {
+            const GameController* run = GameController::instance.get();
+            return run && run->WaveCleared();
+        });
+        CreateNextEnemyWave();
+    }
 }
 
 int LevelController::WaveSize(const Prefab& wave) {
@@ -64,6 +80,9 @@ bool LevelController::Playing() const {
 }
 
 void LevelController::CreateNextEnemyWave() {
+    // The size of the wave whose turn it is, 0 when none is left; it stays
+    // counted even if no wave starts (a ship without lives).
+    GameController::instance->EnemiesCurrentWave = GetEnemiesWave(currentWaveIndex);
     if (currentWaveIndex < static_cast<int>(enemyWaves.size())) {
         if (!ShipHasLives()) return;
         const EnemyWaves& next = enemyWaves[currentWaveIndex];

@@ -58,6 +58,8 @@ public:
     void InicializaTotalEnemigosNivel();
     void InitBackGroundColor();
     int GetEnemiesWave(int index) const;
+    // One turn of the wave schedule (PlayWaves): counts and starts the next wave,
+    // or, with every wave started, completes the level when nothing is left.
     void CreateNextEnemyWave();
     engine::Routine CreateEnemyWave(float delay, const engine::Prefab* wave);
     engine::Routine PowerupBonusInit();
@@ -73,6 +75,7 @@ public:
     static int WaveSize(const engine::Prefab& wave);
 
 private:
+    engine::Routine PlayWaves();
     engine::Vector3 FallingBonusPosition(const engine::Prefab& bonus) const;
     bool ShipHasLives() const;
     bool Playing() const;

@@ -1,5 +1,7 @@
 #include "game/scene/PoolingController.h"
 
+#include <bit>
+
 #include "engine/core/Core.h"
 
 namespace game {
@@ -24,14 +26,29 @@ void PoolingController::CreateNewList() {
     }
 }
 
+void PoolingController::Family::Mark(std::size_t slot, bool isFree) {
+    const uint64_t bit = uint64_t{1} << (slot % 64);
+    if (isFree) {
+        free[slot / 64] |= bit;
+        lowest = std::min(lowest, slot);
+    } else {
+        free[slot / 64] &= ~bit;
+    }
+}
+
 GameObject& PoolingController::GetPoolingObject(const Prefab& prefab) {
-    if (auto bucket = free_.find(&prefab); bucket != free_.end()) {
-        auto& indices = bucket->second;
-        while (!indices.empty()) {
-            GameObject* go = pooledObjectsList_[*indices.begin()].get();
-            if (go && !go->activeSelf()) return *go;
-            indices.erase(indices.begin());  // destroyed since
+    if (auto it = families_.find(&prefab); it != families_.end()) {
+        Family& f = it->second;
+        for (std::size_t word = f.lowest / 64; word < f.free.size(); ++word) {
+            while (uint64_t bits = f.free[word]) {
+                const std::size_t slot = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                f.lowest = slot;
+                GameObject* go = pooledObjectsList_[f.copies[slot]].get();
+                if (go && !go->activeSelf()) return *go;
+                f.Mark(slot, false);  // destroyed since
+            }
         }
+        f.lowest = f.copies.size();
     }
     return AddNewObject(prefab);
 }
@@ -40,22 +57,21 @@ GameObject& PoolingController::AddNewObject(const Prefab& prefab) {
     GameObject& copy = engine::Instantiate(prefab, transform());
     const auto index = static_cast<uint32_t>(pooledObjectsList_.size());
     pooledObjectsList_.emplace_back(copy);
-    copies_[&copy] = {&prefab, index};
+    Family& f = families_[&prefab];
+    const auto slot = static_cast<uint32_t>(f.copies.size());
+    f.copies.push_back(index);
+    if (f.free.size() * 64 <= slot) f.free.push_back(0);
+    copies_.push_back({&f, slot});
     copy.SetActive(false);
-    free_[&prefab].insert(index);  // after SetActive: no observer yet
-    copy.SetObserver(this);
+    f.Mark(slot, true);  // after SetActive: no observer yet
+    copy.SetObserver(this, index);
     return copy;
 }
 
 void PoolingController::OnActiveSelfChanged(GameObject& object) {
-    const Copy& copy = copies_.at(&object);
-    auto& indices = free_[copy.prefab];
-    if (object.activeSelf()) {
-        indices.erase(copy.index);
-    } else {
-        object.BeginNewLife();  // back in the pool: its last use is over
-        indices.insert(copy.index);
-    }
+    const Copy& copy = copies_[object.observerKey()];
+    if (!object.activeSelf()) object.BeginNewLife();  // back in the pool: its last use is over
+    copy.family->Mark(copy.slot, !object.activeSelf());
 }
 
 }  // namespace game

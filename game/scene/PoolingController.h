@@ -9,9 +9,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <set>
-#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -45,18 +43,25 @@ public:
     const std::vector<engine::LastingRef<engine::GameObject>>& pooledObjectsList() const { return pooledObjectsList_; }
 
 private:
+    // The copies of one template, in creation order, and which of them are free:
+    // a bit each, with every bit below `lowest` clear, so a request looks at
+    // a word or two and an activation or return flips one bit.
+    struct Family {
+        std::vector<uint32_t> copies;  // indices in pooledObjectsList_
+        std::vector<uint64_t> free;
+        std::size_t lowest = 0;
+        void Mark(std::size_t slot, bool isFree);
+    };
     struct Copy {
-        const engine::Prefab* prefab;
-        uint32_t index;  // in pooledObjectsList_
+        Family* family;
+        uint32_t slot;  // in its family
     };
 
     void OnActiveSelfChanged(engine::GameObject& object) override;
 
     std::vector<engine::LastingRef<engine::GameObject>> pooledObjectsList_;
-    // Free copies of each template, as creation indices: the smallest is the
-    // answer, so a request costs a map lookup instead of a walk over every copy.
-    std::map<const engine::Prefab*, std::set<uint32_t>> free_;
-    std::map<const engine::GameObject*, Copy> copies_;
+    std::vector<Copy> copies_;  // by each copy's observer key: its index in pooledObjectsList_
+    std::unordered_map<const engine::Prefab*, Family> families_;
 };
 
 }  // namespace game

@@ -106,6 +106,46 @@ void Bomber(SpritePainter& p) {
         PaintLight(p, {x, 0.2f + (std::fabs(x) < 0.2f ? 0.12f : 0.0f)}, 0.07f, Hex(0x6ad0ff));
 }
 
+// A small drone: a chrome ring on four pods round a cyan eye.
+void BlueDrone(SpritePainter& p) {
+    Shape pods = Shape::Box({0, 0.3f}, {0.1f, 0.12f}, 0.03f);
+    for (float a : {90.0f, 180.0f, 270.0f}) pods = pods | Shape::Box({0, 0.3f}, {0.1f, 0.12f}, 0.03f).Rotated(a);
+    pods = pods.Rotated(45);
+    const Shape ring = Shape::Circle({0, 0}, 0.27f) - Shape::Circle({0, 0}, 0.17f);
+    PaintHull(p, (ring | pods | Shape::Circle({0, 0}, 0.12f)).Rounded(0.006f),
+              {.body = Vertical(0.32f, -0.32f, Hex(0xf4f8ff), Hex(0x9ab0cc), Hex(0x2a3a58)),
+               .bevel = 0.05f,
+               .glow = Hex(0x40d8ff, 0.35f),
+               .glowRadius = 0.06f});
+    for (int i = 0; i < 8; ++i)
+        p.Fill(Shape::Box({0, 0.22f}, {0.025f, 0.05f}, 0.01f).Rotated(22.5f + 45.0f * static_cast<float>(i)),
+               Hex(0x0c1424, 0.75f));
+    p.Fill(Shape::Ring({0, 0}, 0.145f, 0.03f), Hex(0x0a0f1e));
+    for (int i = 0; i < 4; ++i) {
+        const float a = (45.0f + 90.0f * static_cast<float>(i)) * engine::kDeg2Rad;
+        PaintLight(p, Vector2{std::cos(a), std::sin(a)} * 0.34f, 0.05f, Hex(0x50e8ff));
+    }
+    PaintEye(p, {0, 0}, 0.05f, Hex(0x40e0ff));
+}
+
+// A needle of an interceptor, wings swept forward, fast and thin.
+void BlueLancer(SpritePainter& p) {
+    const Shape fuselage =
+        Symmetric({{0, -0.48f}, {0.05f, -0.3f}, {0.08f, 0.05f}, {0.07f, 0.3f}, {0.04f, 0.42f}, {0, 0.42f}});
+    const Shape wings = Mirrored({{0.06f, 0.04f}, {0.34f, -0.14f}, {0.38f, -0.07f}, {0.1f, 0.22f}});
+    const Shape fins = Mirrored({{0.05f, 0.26f}, {0.17f, 0.44f}, {0.12f, 0.46f}, {0.04f, 0.4f}});
+    PaintHull(p, (fuselage | wings | fins).Rounded(0.006f),
+              {.body = Vertical(0.46f, -0.48f, Hex(0xe8fffa), Hex(0x4ab8c0), Hex(0x0c3a48)),
+               .bevel = 0.04f,
+               .glow = Hex(0x40ffe0, 0.35f),
+               .glowRadius = 0.06f});
+    p.Fill(Mirrored({{0.12f, 0.02f}, {0.33f, -0.11f}, {0.35f, -0.08f}, {0.13f, 0.07f}}), Hex(0x0e2a4a, 0.8f));
+    PaintLit(p, Shape::Box({0, 0.08f}, {0.05f, 0.5f}, 0.02f), Hex(0x2a3a4c), 0.02f);
+    PaintEye(p, {0, -0.22f}, 0.035f, Hex(0xff3a3a));
+    for (float x : {-0.035f, 0.035f}) PaintLight(p, {x, 0.43f}, 0.06f, Hex(0x60f0ff));
+    for (float x : {-0.36f, 0.36f}) PaintLight(p, {x, -0.1f}, 0.045f, Hex(0xff5040));
+}
+
 // The crab's shoulders: where its claws turn.
 constexpr Vector2 kShoulder{0.58f, 0.12f};
 const Color kCrabLight = Hex(0xff6ad0);
@@ -272,6 +312,8 @@ void AddWorld1Art(ArtBook& book) {
     book.Add("Fighter", {{1.0f, 1.0f}, 160}, Fighter);
     book.Add("Gunship", {{1.2f, 1.2f}, 160}, Gunship);
     book.Add("Bomber", {{1.45f, 1.1f}, 140}, Bomber);
+    book.Add("BlueDrone", {{0.9f, 0.9f}, 160}, BlueDrone);
+    book.Add("BlueLancer", {{0.9f, 1.1f}, 160}, BlueLancer);
 
     book.Add("MiniBoss1Core", PartFormat({{-0.95f, -0.95f}, {0.95f, 1.0f}}, 128), MiniBoss1Core);
     book.Add("MiniBoss1Claw", PartFormat({{-0.22f, -1.17f}, {0.42f, 0.15f}}, 128), MiniBoss1Claw);

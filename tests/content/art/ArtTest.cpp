@@ -8,6 +8,7 @@
 #include "content/art/Art.h"
 #include "content/art/WorldLook.h"
 #include "engine/core/Log.h"
+#include "engine/render/ColorVision.h"
 #include "engine/render/sprite/SpriteFactory.h"
 
 using content::ArtSprite;
@@ -257,4 +258,70 @@ TEST(BossRigs, EveryWorldHasAMiniBossAndABossWhosePartsHold) {
             EXPECT_TRUE(attacks[1] && attacks[2]) << "muzzles for both attacks";
         }
     EXPECT_EQ(content::BossRigs().size(), 2 * content::WorldLooks().size()) << "no rig without its world";
+}
+
+// Each world's own enemies fly at 0.55 to 1.5 units across (the view is 5.6
+// wide): smaller they cannot be read, larger they crowd the waves out.
+TEST(WorldLooks, EveryWorldHasItsOwnLookAndEnemiesOfAReadableSize) {
+    std::vector<std::string> nebulas;
+    for (const content::WorldLook& w : content::WorldLooks()) {
+        SCOPED_TRACE(w.number);
+        EXPECT_GE(w.enemies.size(), w.number == 1 ? 4u : 2u);
+        for (const std::string& enemy : w.enemies) {
+            const Vector2 solid = SolidExtent(ArtSprite(enemy));
+            EXPECT_GE(std::max(solid.x, solid.y), 0.55f) << enemy;
+            EXPECT_LE(std::max(solid.x, solid.y), 1.5f) << enemy;
+        }
+        EXPECT_GE(w.planets.size(), 2u);
+        for (const std::string& planet : w.planets) {
+            const Vector2 solid = SolidExtent(ArtSprite(planet));
+            EXPECT_GT(solid.x * solid.y, 0.5f) << planet << " shows";
+        }
+        const SpriteRef select = ArtSprite(w.selectBackground);
+        EXPECT_FLOAT_EQ(select->worldSize().y, 10) << "a whole screen of level select";
+        EXPECT_EQ(std::find(nebulas.begin(), nebulas.end(), w.nebula[0]), nebulas.end()) << "its own tiles";
+        nebulas.push_back(w.nebula[0]);
+    }
+    EXPECT_EQ(content::WorldLooks().size(), 5u);
+    EXPECT_EQ(&content::WorldLookOf(9), &content::WorldLooks().back()) << "out of range: the nearest world";
+}
+
+// The high-contrast mode swaps each enemy bullet for its outlined twin. The
+// rim must stand apart from every world's backdrop, also for a viewer who
+// confuses red and green: brighter than nearly all of its clouds, and of
+// another colour than they are.
+TEST(HighContrastBullets, TheRimStandsApartFromEveryWorldForEveryViewer) {
+    using namespace engine::vision;
+    for (const char* bullet : {"EnemyBullet", "AimedBullet", "EnemyBolt"}) {
+        SCOPED_TRACE(bullet);
+        const SpriteRef plain = ArtSprite(bullet), outlined = ArtSprite(std::string(bullet) + "Outlined");
+        EXPECT_GT(SolidExtent(outlined).x, SolidExtent(plain).x) << "the rim goes round the bullet";
+    }
+    const SpriteRef orb = ArtSprite("EnemyBulletOutlined");
+    const Rgba px =
+        PixelOf(orb, static_cast<int>(orb->pivot().x * orb->texture()->width() + 0.138f * orb->pixelsPerUnit()),
+                orb->texture()->height() / 2);
+    const engine::Color rim = engine::Color::FromBytes(px.r, px.g, px.b);
+    for (const content::WorldLook& w : content::WorldLooks()) {
+        SCOPED_TRACE(w.number);
+        // The backdrop's colours as the levels show them, brightest last.
+        std::vector<engine::Color> sky;
+        for (const std::string& tile : w.nebula) {
+            const SpriteRef s = ArtSprite(tile);
+            for (int y = 0; y < s->texture()->height(); y += 3)
+                for (int x = 0; x < s->texture()->width(); x += 3) {
+                    const Rgba p = PixelOf(s, x, y);
+                    sky.push_back(engine::Color::FromBytes(p.r, p.g, p.b) * w.tint);
+                }
+        }
+        std::sort(sky.begin(), sky.end(),
+                  [](engine::Color a, engine::Color b) { return RelativeLuminance(a) < RelativeLuminance(b); });
+        const engine::Color bright = sky[sky.size() * 99 / 100], middling = sky[sky.size() / 2];
+        for (Deficiency d : {Deficiency::None, Deficiency::Protanopia, Deficiency::Deuteranopia}) {
+            SCOPED_TRACE(static_cast<int>(d));
+            EXPECT_GE(ContrastRatio(Simulate(rim, d), Simulate(bright, d)), 3.0f) << "over the brightest clouds";
+            EXPECT_GE(ColourDistance(Simulate(rim, d), Simulate(bright, d)), 40.0f);
+            EXPECT_GE(ColourDistance(Simulate(rim, d), Simulate(middling, d)), 60.0f);
+        }
+    }
 }

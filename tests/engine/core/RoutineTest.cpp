@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/runtime/Runtime.h"
 
 using namespace engine;
@@ -113,6 +116,35 @@ TEST_F(Routines, SafeWhenTheObjectItUsesIsGone) {
     Destroy(enemy);
     rt.RunFor(2);  // ASan would flag a resume into the freed enemy
     EXPECT_EQ(rt.core().routines().running(), 0u);
+}
+
+// A condition is tested once a frame, before the per-frame hooks: a routine
+// that takes over a check from OnFrame acts in the same frame, at the same point.
+TEST(WaitUntil, ResumesBeforeTheFrameHooksOfTheFirstFrameItHolds) {
+    Runtime rt;
+    struct Watch : Component {
+        bool open = false;
+        std::vector<std::string> seen;
+        void OnFirstFrame() override { StartRoutine(Gate()); }
+        void OnFrame() override { seen.push_back(std::to_string(Time::frameCount()) + " frame"); }
+        Routine Gate() {
+            for (int i = 0; i < 2; ++i) {
+                co_await WaitUntil([this] { return open; });
+                seen.push_back(std::to_string(Time::frameCount()) + " open");
+            }
+        }
+    };
+    auto& w = CreateObject("watch").AddComponent<Watch>();
+    w.open = true;
+    rt.Step();  // its first frame starts the routine: tested in this same frame
+    const uint64_t first = Time::frameCount();
+    rt.Step();
+    w.open = false;
+    rt.Step();
+    const auto f = [&](uint64_t n, const char* what) { return std::to_string(first + n) + " " + what; };
+    EXPECT_EQ(w.seen,
+              (std::vector<std::string>{f(0, "open"), f(0, "frame"), f(1, "open"), f(1, "frame"), f(2, "frame")}))
+        << "once a frame, not twice in one frame";
 }
 
 TEST(TimedCalls, SurviveDeactivationButNotDestruction) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "TriggerRecorder.h"
@@ -51,6 +53,58 @@ TEST_F(Queries, LayerNamesAndMasks) {
     EXPECT_TRUE(capture.Contains("no layer is named 'Boss'"));
     EXPECT_TRUE(capture.Contains("already layer 8"));
     EXPECT_TRUE(capture.Contains("outside 0..31"));
+}
+
+// A step reads again only the colliders whose shape could have changed: each
+// thing a shape is made of must still reach the queries after the next step.
+TEST_F(Queries, EveryChangeToWhatAShapeIsMadeOfReachesTheNextStep) {
+    struct Change {
+        const char* what;
+        std::function<void(GameObject& holder, GameObject& ball)> apply;
+        Vector2 nowAt{0, 0};  // where a query finds it after the change
+    };
+    const Change changes[] = {
+        {"radius", [](GameObject&, GameObject& b) { b.GetComponent<CircleCollider2D>()->radius = 5; }},
+        {"offset",
+         [](GameObject&, GameObject& b) {
+             b.GetComponent<CircleCollider2D>()->offset = {-5, 0};
+         }},
+        {"own position",
+         [](GameObject&, GameObject& b) {
+             b.transform().SetPosition({0.5f, 0});
+         }},
+        {"parent moved",
+         [](GameObject& h, GameObject&) {
+             h.transform().SetPosition({-5, 0});
+         }},
+        {"parent turned", [](GameObject& h, GameObject&) { h.transform().SetLocalRotation(180); }, {-5, 0}},
+        {"parent scaled",
+         [](GameObject& h, GameObject&) {
+             h.transform().SetLocalScale({0.1f, 0.1f, 1});
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        GameObject& holder = CreateObject("holder");
+        GameObject& ball = Ball("ball", {5, 0}, "Enemy");
+        ball.transform().SetParent(&holder.transform());
+        rt.Step();
+        rt.Step();  // read once and then left alone: the second step skips it
+        ASSERT_TRUE(Names(Physics2D::OverlapCircleAll(change.nowAt, 1)).empty());
+        change.apply(holder, ball);
+        rt.Step();
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll(change.nowAt, 1)), std::vector<std::string>{"ball"});
+        DestroyImmediate(holder);
+        rt.Step();
+    }
+    GameObject& ball = Ball("ball", {0, 0}, "Enemy");
+    rt.Step();
+    rt.Step();
+    ball.SetLayer(LayerMask::NameToLayer("Shot"));
+    rt.Step();
+    EXPECT_TRUE(Names(Physics2D::OverlapCircleAll({0, 0}, 1, LayerMask::GetMask({"Enemy"}))).empty());
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 1, LayerMask::GetMask({"Shot"}))),
+              std::vector<std::string>{"ball"});
 }
 
 TEST_F(Queries, RaycastFindsTheNearestColliderOnTheMask) {
