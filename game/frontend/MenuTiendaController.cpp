@@ -223,24 +223,17 @@ void MenuTiendaController::RewardedVideoEnergyPopup(engine::GameObject& popup) {
 }
 
 void MenuTiendaController::ShowGetCoins(int cantidad) {
-    PlayMenuSound(&SoundManager::coin);
-    if (GalaxyManager* gm = GalaxyManager::instance.get()) {
-        gm->Coins = engine::SaturatingAdd(gm->Coins, cantidad);
-        gm->SaveCoin();
-    }
+    if (GalaxyManager* gm = GalaxyManager::instance.get()) gm->AddCoins(cantidad);
     ShowObtained("obtainedCoins", cantidad, true);
 }
 
 void MenuTiendaController::ShowGetEnergy(int cantidad) {
-    PlayMenuSound(&SoundManager::coin);
-    if (GalaxyManager* gm = GalaxyManager::instance.get()) {
-        gm->Energy = engine::SaturatingAdd(gm->Energy, cantidad);
-        gm->SaveEnergy();
-    }
+    if (GalaxyManager* gm = GalaxyManager::instance.get()) gm->AddEnergy(cantidad);
     ShowObtained("obtainedEnergy", cantidad, false);
 }
 
 void MenuTiendaController::ShowObtained(const char* titleKey, int cantidad, bool coins) {
+    PlayMenuSound(&SoundManager::coin);
     Localize(obtainedTitle, titleKey);
     SetText(obtainedPanelMessaje, std::to_string(cantidad));
     Show(iconoEnergia, !coins);

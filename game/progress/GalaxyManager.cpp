@@ -5,6 +5,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/PrefTransaction.h"
 #include "game/frontend/LevelChanger.h"
@@ -90,25 +91,33 @@ void GalaxyManager::SaveCoin() { Prefs::SetInt("Coins", Coins); }
 
 void GalaxyManager::SaveEnergy() { Prefs::SetInt("Energy", Energy); }
 
+void GalaxyManager::AddCoins(int amount) {
+    Coins = engine::SaturatingAdd(Coins, amount);
+    SaveCoin();
+}
+
+void GalaxyManager::AddEnergy(int amount) {
+    Energy = engine::SaturatingAdd(Energy, amount);
+    SaveEnergy();
+}
+
 // With the hangar closed a video's reward is paid all the same: it is never lost.
 void GalaxyManager::RewardsVideoReceiveMoney(int cantidad) {
-    if (tiendaController)
+    if (tiendaController) {
         tiendaController->ShowGetCoins(cantidad);
-    else
-        PayWithoutHangar(Coins, &GalaxyManager::SaveCoin, cantidad, "coins");
+        return;
+    }
+    engine::log::Warn("a video paid {} coins with the hangar closed", cantidad);
+    AddCoins(cantidad);
 }
 
 void GalaxyManager::RewardsVideoReceiveEnergy(int cantidad) {
-    if (tiendaController)
+    if (tiendaController) {
         tiendaController->ShowGetEnergy(cantidad);
-    else
-        PayWithoutHangar(Energy, &GalaxyManager::SaveEnergy, cantidad, "energy");
-}
-
-void GalaxyManager::PayWithoutHangar(int& currency, void (GalaxyManager::*save)(), int amount, const char* what) {
-    engine::log::Warn("a video paid {} {} with the hangar closed", amount, what);
-    currency += amount;
-    (this->*save)();
+        return;
+    }
+    engine::log::Warn("a video paid {} energy with the hangar closed", cantidad);
+    AddEnergy(cantidad);
 }
 
 void GalaxyManager::RewardsVideoReceiveVida(int vidas) {

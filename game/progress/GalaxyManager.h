@@ -51,6 +51,9 @@ public:
     void SaveData();
     void SaveCoin();
     void SaveEnergy();
+    // A reward paid in: added and saved at once.
+    void AddCoins(int amount);
+    void AddEnergy(int amount);
     void RewardsVideoReceiveMoney(int cantidad);
     void RewardsVideoReceiveEnergy(int cantidad);
     void RewardsVideoReceiveVida(int vidas);
@@ -69,9 +72,6 @@ public:
     static int StoredStars(int level);
     // Sum of the stored best scores of every level, at most INT_MAX.
     int StoredBestScoreTotal() const;
-
-private:
-    void PayWithoutHangar(int& currency, void (GalaxyManager::*save)(), int amount, const char* what);
 };
 
 }  // namespace game
