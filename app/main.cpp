@@ -72,10 +72,7 @@ void ArmShip(const app::Options& opt) {
                                                                       {"ray", game::ActiveShootingMode::Ray}};
     for (const auto& [name, mode] : modes)
         if (opt.weapon == name) guns->activeShootingMode = mode;
-    if (opt.power > 0) {
-        guns->weaponPower = opt.power;
-        guns->UpdatePowerIndicator();
-    }
+    if (opt.power > 0) guns->SetWeaponPower(opt.power);
 }
 
 // A headless level run: plays until the level is won or lost, or until its frames

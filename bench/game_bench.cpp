@@ -36,7 +36,7 @@ void GameFrameFiringAtPowerFour(benchmark::State& state) {
         game::Player& ship = *game::GameController::instance->playerScript;
         ship.damageFrequency = 1e9f;  // the ship lives the whole minute
         ship.ActivaEscudoInicio();
-        game::PlayerShooting::instance->weaponPower = 4;
+        game::PlayerShooting::instance->SetWeaponPower(4);
         game::PlayerShooting::instance->activeShootingMode = mode;
 
         double total = 0, worst = 0;

@@ -1,11 +1,11 @@
 #include "game/enemies/Asteroides.h"
 
-#include "game/levelrun/GameController.h"
+#include "game/levelrun/RunEvents.h"
 
 namespace game {
 
 void Asteroides::FinLluviaAsteroides() {
-    if (GameController::instance) GameController::instance->FinalizaAsteroides();
+    if (RunEvents* run = RunEvents::Current()) run->AsteroidShowerEnded();
 }
 
 bool Asteroides::ReceiveMessage(const std::string& name) {

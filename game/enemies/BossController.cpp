@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
-#include "game/levelrun/GameController.h"
 #include "game/levelrun/LevelController.h"
+#include "game/levelrun/RunEvents.h"
 
 namespace game {
 
@@ -22,14 +22,10 @@ void BossController::GetDamage(int damage) {
 }
 
 void BossController::Destruction() {
-    GameController* run = GameController::instance.get();
-    if (run) {
-        run->AddScore(scoreReward);
-        run->ActualizarEstado();
-        if (run->GetLevelController()) run->GetLevelController()->GenerateBonusDeadBoss(transform());
-    }
+    ReportKill(true);
+    if (LevelController* level = Level()) level->GenerateBonusDeadBoss(transform());
     ShowFloatingScore();
-    if (run) run->ShakeCameraDestruction();
+    if (RunEvents* run = RunEvents::Current()) run->BossDown();
     if (isPooled)
         gameObject().SetActive(false);
     else

@@ -5,8 +5,9 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/sprite/SpriteRenderer.h"
 #include "engine/render/text/TextMesh.h"
-#include "game/levelrun/GameController.h"
 #include "game/levelrun/LevelController.h"
+#include "game/levelrun/RunEvents.h"
+#include "game/levelrun/RunView.h"
 #include "game/scene/PoolingController.h"
 #include "game/scene/VisualEffect.h"
 #include "game/services/SoundManager.h"
@@ -53,8 +54,8 @@ void Enemy::OnDeactivated() {
 
 void Enemy::OnTriggerBegin(engine::Collider2D& other) {
     if (!other.gameObject().CompareTag("Player")) return;
-    GameController* run = GameController::instance.get();
-    if (run && run->playerScript) run->playerScript->GetDestroyForColisionOtherNavy();
+    const RunView* run = RunView::Current();
+    if (Player* ship = run ? run->Ship() : nullptr) ship->GetDestroyForColisionOtherNavy();
 }
 
 void Enemy::GetDamage(int damage) {
@@ -100,10 +101,19 @@ engine::Routine Enemy::CrearBoteNave(engine::Ref<engine::Transform> spriteTransf
     if (spriteRenderer) spriteRenderer->SetColor(engine::Color::White());
 }
 
+void Enemy::ReportKill(bool counts) const {
+    if (RunEvents* run = RunEvents::Current()) run->EnemyKilled(scoreReward, counts);
+}
+
+LevelController* Enemy::Level() {
+    const RunView* run = RunView::Current();
+    return run ? run->Level() : nullptr;
+}
+
 void Enemy::ShowFloatingScore() {
-    GameController* run = GameController::instance.get();
+    const RunView* run = RunView::Current();
     if (!run) return;
-    GameObject* label = SpawnEffect(run->showScoreDestroid, transform().position());
+    GameObject* label = SpawnEffect(run->FloatingScore(), transform().position());
     if (!label) return;
     if (auto* text = label->GetComponentInChildren<engine::TextMesh>(true)) text->text = std::to_string(scoreReward);
     label->SetActive(true);
@@ -114,14 +124,10 @@ void Enemy::Explode() {
 }
 
 void Enemy::Destruction() {
-    GameController* run = GameController::instance.get();
-    if (run) {
-        run->AddScore(scoreReward);
-        if (!isAsteroids) run->ActualizarEstado();
-    }
+    ReportKill(!isAsteroids);
     ShowFloatingScore();
     Explode();
-    if (run && run->GetLevelController()) run->GetLevelController()->GenerateBonusDeadEnemy(transform());
+    if (LevelController* level = Level()) level->GenerateBonusDeadEnemy(transform());
     if (SoundManager::instance) SoundManager::instance->PlaySound("explosion");
     if (isPooled)
         gameObject().SetActive(false);

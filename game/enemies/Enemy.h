@@ -17,6 +17,8 @@ class SpriteRenderer;
 
 namespace game {
 
+class LevelController;
+
 struct Shooting {
     int shotChance = 0;
     float shotTimeMin = 0;
@@ -58,6 +60,10 @@ public:
 
 protected:
     engine::SpriteRenderer* FirstSprite() const;
+    // The kill told to the run: the score, and whether it counts down the level.
+    void ReportKill(bool counts) const;
+    // The controller of the level being played, for the bonuses a kill drops.
+    static LevelController* Level();
     // The floating score and the explosion of a death, pooled or copied.
     void ShowFloatingScore();
     void Explode();

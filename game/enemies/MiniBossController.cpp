@@ -1,8 +1,8 @@
 #include "game/enemies/MiniBossController.h"
 
 #include "engine/core/Core.h"
-#include "game/levelrun/GameController.h"
 #include "game/levelrun/LevelController.h"
+#include "game/levelrun/RunEvents.h"
 #include "game/services/SoundManager.h"
 
 namespace game {
@@ -23,15 +23,11 @@ void MiniBossController::GetDamage(int damage) {
 }
 
 void MiniBossController::Destruction() {
-    GameController* run = GameController::instance.get();
-    if (run) {
-        run->AddScore(scoreReward);
-        run->ActualizarEstado();
-        if (run->GetLevelController()) run->GetLevelController()->GenerateBonusDeadEnemy(transform());
-    }
+    ReportKill(true);
+    if (LevelController* level = Level()) level->GenerateBonusDeadEnemy(transform());
     ShowFloatingScore();
     if (SoundManager::instance) SoundManager::instance->PlaySoundFX(AudioExplosion);
-    if (run) run->ShakeCameraDestruction();
+    if (RunEvents* run = RunEvents::Current()) run->BossDown();
     if (isPooled)
         gameObject().SetActive(false);
     else

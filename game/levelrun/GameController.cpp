@@ -167,11 +167,26 @@ engine::Routine GameController::TimeCountWaitAsecond() {
 
 LevelController* GameController::GetLevelController() const { return levelController.get(); }
 
-bool GameController::WaveCleared() const {
-    return GalaxyManager::instance && Progress().IsRunning() && EnemiesCurrentWave <= 0 && !enemiesKilled_;
-}
+bool GameController::WaveCleared() const { return Playing() && EnemiesCurrentWave <= 0 && !enemiesKilled_; }
 
 void GameController::OnDeactivated() { engine::Time::SetTimeScale(1); }
+
+void GameController::EnemyKilled(int score, bool counts) {
+    AddScore(score);
+    if (counts) ActualizarEstado();
+}
+
+void GameController::ShipDestroyed() {
+    ShakeCameraDestruction();
+    ActivateLaser(false);
+    GameOver();
+}
+
+bool GameController::Playing() const { return GalaxyManager::instance && Progress().IsRunning(); }
+
+Player* GameController::Ship() const { return playerScript.get(); }
+
+bool GameController::_bonusShield() const { return playerScript && playerScript->BonusShieldOn(); }
 
 void GameController::AddScore(int count) {
     score_ += count;

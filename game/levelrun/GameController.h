@@ -14,6 +14,8 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/render/sprite/Sprite.h"
+#include "game/levelrun/RunEvents.h"
+#include "game/levelrun/RunView.h"
 
 namespace engine {
 class Animator;
@@ -41,7 +43,9 @@ struct MenuIcons {
     engine::SpriteRef rayMenuIconWhite;
 };
 
-class GameController : public engine::Component {
+// The run's public front keeps the names the game is specified with; the ship,
+// the enemies and the pickups reach it only as RunEvents and RunView.
+class GameController : public engine::Component, public RunEvents, public RunView {
 public:
     static inline engine::Ref<GameController> instance;
 
@@ -77,9 +81,10 @@ public:
 
     // Run state that other components read and write.
     bool gameIsActive = false;
-    bool _bonusShield = false;
     int EnemiesCurrentWave = 0;
     engine::Ref<Player> playerScript;
+    // The shield bonus is running: the ship's own state.
+    bool _bonusShield() const;
 
     int TotalEnemies() const { return totalEnemies; }
     void SetTotalEnemies(int value) { totalEnemies = value; }
@@ -98,6 +103,23 @@ public:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnDeactivated() override;
+
+    // What happens in the run.
+    void EnemyKilled(int score, bool counts) override;
+    void BossDown() override { ShakeCameraDestruction(); }
+    void ShipHit() override { ShakeCameraImpact(); }
+    void ShipDestroyed() override;
+    void ShipAtFinish() override { GameWin(); }
+    void CoinCollected() override { AddCoin(); }
+    void EnergyCollected() override { AddEnergy(); }
+    void AsteroidShowerEnded() override { FinalizaAsteroides(); }
+
+    // What the ship, the enemies and the pickups read of it.
+    bool Playing() const override;
+    bool FiringAllowed() const override { return gameIsActive; }
+    Player* Ship() const override;
+    LevelController* Level() const override { return GetLevelController(); }
+    const engine::Prefab* FloatingScore() const override { return showScoreDestroid; }
 
     // Start and play.
     void InitLevel();

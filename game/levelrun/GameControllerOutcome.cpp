@@ -106,10 +106,7 @@ engine::Routine GameController::WaitForBullet() {
     if (PlayerHealth() <= 0) co_return;
     Progress().StateGame = State::isWin;
     Show(pauseButton, false);
-    if (PlayerMoving::instance) {
-        PlayerMoving::instance->controlIsActive = false;
-        PlayerMoving::instance->isAnimationWinLevel = true;
-    }
+    if (PlayerMoving::instance) PlayerMoving::instance->FlyToFinish();
 }
 
 void GameController::GameWin() { StartRoutine(GameWinCor()); }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/physics/Collider2D.h"
-#include "game/levelrun/GameController.h"
+#include "game/levelrun/RunView.h"
 #include "game/services/SoundManager.h"
 #include "game/ship/Player.h"
 #include "game/ship/PlayerShooting.h"
@@ -17,8 +17,8 @@ void SetMode(ActiveShootingMode mode) {
     if (PlayerShooting::instance) PlayerShooting::instance->activeShootingMode = mode;
 }
 Player* Ship() {
-    GameController* run = GameController::instance.get();
-    return run ? run->playerScript.get() : nullptr;
+    const RunView* run = RunView::Current();
+    return run ? run->Ship() : nullptr;
 }
 }  // namespace
 
@@ -32,7 +32,7 @@ void Bonus::Apply() {
     PlayerShooting* guns = PlayerShooting::instance.get();
     switch (bonusType) {
         case BonusType::levelup:
-            if (guns && guns->weaponPower < guns->maxweaponPower) guns->IncrementWeaponPower();
+            if (guns && guns->weaponPower() < guns->maxweaponPower) guns->IncrementWeaponPower();
             Play("powerUp");
             break;
         case BonusType::short_Lazer:

@@ -1,13 +1,13 @@
 #include "game/pickups/Coin.h"
 
 #include "engine/physics/Collider2D.h"
-#include "game/levelrun/GameController.h"
+#include "game/levelrun/RunEvents.h"
 
 namespace game {
 
 void Coin::OnTriggerBegin(engine::Collider2D& other) {
     if (!other.gameObject().CompareTag("Player")) return;
-    if (GameController::instance) GameController::instance->AddCoin();
+    if (RunEvents* run = RunEvents::Current()) run->CoinCollected();
     gameObject().SetActive(false);
 }
 

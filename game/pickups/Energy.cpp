@@ -1,13 +1,13 @@
 #include "game/pickups/Energy.h"
 
 #include "engine/physics/Collider2D.h"
-#include "game/levelrun/GameController.h"
+#include "game/levelrun/RunEvents.h"
 
 namespace game {
 
 void Energy::OnTriggerBegin(engine::Collider2D& other) {
     if (!other.gameObject().CompareTag("Player")) return;
-    if (GameController::instance) GameController::instance->AddEnergy();
+    if (RunEvents* run = RunEvents::Current()) run->EnergyCollected();
     gameObject().SetActive(false);
 }
 

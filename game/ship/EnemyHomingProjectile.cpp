@@ -1,14 +1,15 @@
 #include "game/ship/EnemyHomingProjectile.h"
 
-#include "game/levelrun/GameController.h"
+#include "game/levelrun/RunView.h"
 #include "game/ship/Player.h"
 
 namespace game {
 
 void EnemyHomingProjectile::OnActivated() {
-    GameController* run = GameController::instance.get();
-    if (!run || !run->playerScript) return;
-    transform().SetUp(run->playerScript->transform().position() - transform().position());
+    const RunView* run = RunView::Current();
+    Player* ship = run ? run->Ship() : nullptr;
+    if (!ship) return;
+    transform().SetUp(ship->transform().position() - transform().position());
 }
 
 }  // namespace game

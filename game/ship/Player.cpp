@@ -5,7 +5,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/sprite/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "game/levelrun/GameController.h"
+#include "game/levelrun/RunEvents.h"
+#include "game/levelrun/RunView.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/scene/SecondCountdown.h"
 #include "game/scene/TimedEffect.h"
@@ -15,7 +16,10 @@
 namespace game {
 
 namespace {
-bool Running() { return GalaxyManager::instance && GalaxyManager::instance->IsRunning(); }
+bool Running() {
+    const RunView* run = RunView::Current();
+    return run && run->Playing();
+}
 bool BoosterShieldOn() { return GalaxyManager::instance && GalaxyManager::instance->BoosterShield; }
 float Now() { return engine::Time::time(); }
 }  // namespace
@@ -38,8 +42,7 @@ void Player::OnFirstFrame() {
 
 void Player::GetDamage(int damage) {
     if (!(Now() > nextDamage_)) return;
-    GameController* run = GameController::instance.get();
-    if (run && run->_bonusShield) return;
+    if (bonusShieldOn_) return;
     if (BoosterShieldOn() || !Running()) return;
 
     health -= damage;
@@ -50,11 +53,8 @@ void Player::GetDamage(int damage) {
         return;
     }
     if (anin) anin->SetTrigger("Impact");
-    if (PlayerShooting* guns = PlayerShooting::instance.get(); guns && guns->weaponPower >= 2) {
-        --guns->weaponPower;
-        guns->UpdatePowerIndicator();
-    }
-    if (run) run->ShakeCameraImpact();
+    if (PlayerShooting* guns = PlayerShooting::instance.get()) guns->DecrementWeaponPower();  // never below 1
+    if (RunEvents* run = RunEvents::Current()) run->ShipHit();
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySoundFX(sound->impact);
 }
 
@@ -66,13 +66,8 @@ void Player::GetDestroyForColisionOtherNavy() {
 }
 
 void Player::Destruction() {
-    GameController* run = GameController::instance.get();
-    if (run) run->ShakeCameraDestruction();
     if (destructionFX) engine::Instantiate(*destructionFX, transform().position(), 0);
-    if (run) {
-        run->ActivateLaser(false);
-        run->GameOver();
-    }
+    if (RunEvents* run = RunEvents::Current()) run->ShipDestroyed();
     gameObject().SetActive(false);
     if (SoundManager* sound = SoundManager::instance.get()) {
         sound->PlaySoundFX(sound->explosion);
@@ -111,7 +106,7 @@ void Player::ActiveBoosterShield() {
 }
 
 void Player::ActiveBonusShield(float BonusShieldTime) {
-    if (GameController::instance) GameController::instance->_bonusShield = true;
+    bonusShieldOn_ = true;
     if (anin) anin->SetBool("BoosterShield", true);
     bonusShield.Add(*this, BonusShieldTime, [this] {
         RefreshShieldPicture();
@@ -122,15 +117,15 @@ void Player::ActiveBonusShield(float BonusShieldTime) {
 // The protection outlasts the picture by a second, unless another pickup came.
 engine::Routine Player::DropBonusShieldLater() {
     co_await engine::Wait(1);
-    if (!bonusShield.active() && GameController::instance) GameController::instance->_bonusShield = false;
+    if (!bonusShield.active()) bonusShieldOn_ = false;
 }
 
 // The countdowns stop with the ship, so a destroyed ship takes its bonus shield
 // along: left on, it would keep the revived ship safe for the rest of the run.
 void Player::OnDeactivated() {
     bonusShield.Reset();
+    bonusShieldOn_ = false;
     RefreshShieldPicture();
-    if (GameController::instance) GameController::instance->_bonusShield = false;
 }
 
 void Player::DesactiveCollider2d() {

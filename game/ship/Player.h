@@ -60,6 +60,8 @@ public:
     void UpdateSkin() {}
 
     float nextDamage() const { return nextDamage_; }
+    // The shield bonus protects: from its pickup until a second after its picture goes.
+    bool BonusShieldOn() const { return bonusShieldOn_; }
 
 private:
     engine::Routine DropBonusShieldLater();
@@ -70,6 +72,7 @@ private:
     float nextDamage_ = 0;
     engine::Ref<engine::SpriteRenderer> playerSprite;
     TimedEffect bonusShield;
+    bool bonusShieldOn_ = false;
     engine::Ref<engine::Animator> anin;
 };
 

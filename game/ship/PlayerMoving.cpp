@@ -3,7 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
 #include "engine/render/camera/Camera.h"
-#include "game/levelrun/GameController.h"
+#include "game/levelrun/RunEvents.h"
 
 namespace game {
 
@@ -53,12 +53,17 @@ void PlayerMoving::Steer() {
     }
 }
 
+void PlayerMoving::FlyToFinish() {
+    controlIsActive = false;
+    isAnimationWinLevel = true;
+}
+
 void PlayerMoving::FinishFlight() {
     transform().SetPosition(
         Vector3::MoveTowards(transform().position(), positionAnimFinish, speedAnimFinish * engine::Time::deltaTime()));
     if (Vector3::Distance(transform().position(), positionAnimFinish) < 0.001f) {
         isAnimationWinLevel = false;  // before the call: GameWin comes once per flight
-        if (GameController::instance) GameController::instance->GameWin();
+        if (RunEvents* run = RunEvents::Current()) run->ShipAtFinish();
     }
 }
 

@@ -35,6 +35,9 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
     void ResizeBorders();
+    // The level is won: the finger lets go, and the ship flies to its finish point,
+    // where it tells the run (RunEvents::ShipAtFinish).
+    void FlyToFinish();
 
 private:
     void Steer();

@@ -8,7 +8,7 @@ namespace game {
 
 void PlayerRay::UpdateVfx() {
     if (!PlayerShooting::instance) return;
-    const int power = PlayerShooting::PatternPower(PlayerShooting::instance->weaponPower);
+    const int power = PlayerShooting::PatternPower(PlayerShooting::instance->weaponPower());
     if (power < 1) return;
     auto set = [](const engine::Ref<engine::GameObject>& go, bool on) {
         if (go) go->SetActive(on);

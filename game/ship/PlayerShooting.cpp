@@ -6,7 +6,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/enemies/Enemy.h"
-#include "game/levelrun/GameController.h"
+#include "game/levelrun/RunView.h"
 #include "game/scene/PoolingController.h"
 #include "game/scene/SecondCountdown.h"
 #include "game/services/SoundManager.h"
@@ -56,7 +56,7 @@ void PlayerShooting::OnFrame() {
     if (now > m.nextFire) {
         MakeAShot();
         float interval = 1 / m.fireRate;
-        if (activeShootingMode == ActiveShootingMode::Rocket) interval /= static_cast<float>(weaponPower);
+        if (activeShootingMode == ActiveShootingMode::Rocket) interval /= static_cast<float>(weaponPower_);
         m.nextFire = now + interval;
     }
 }
@@ -70,8 +70,8 @@ void PlayerShooting::SwitchRayOff() {
 }
 
 void PlayerShooting::MakeAShot() {
-    GameController* run = GameController::instance.get();
-    if (!run || !run->gameIsActive) return;
+    const RunView* run = RunView::Current();
+    if (!run || !run->FiringAllowed()) return;
     const int current = static_cast<int>(activeShootingMode);
     if (current < 0 || current >= static_cast<int>(shootingModes.size())) return;
     if (activeShootingMode != ActiveShootingMode::Ray) SwitchRayOff();
@@ -132,14 +132,14 @@ GameObject* PlayerShooting::GunObject(Gun gun) const {
 void PlayerShooting::FireLaser() {
     const engine::Prefab* shot = shootingModes[static_cast<int>(ActiveShootingMode::Short_Lazer)].projectileObject;
     if (!shot || !PoolingController::instance) return;
-    for (const Shot& s : LaserPattern(weaponPower)) {
+    for (const Shot& s : LaserPattern(weaponPower_)) {
         GameObject* gun = GunObject(s.gun);
         if (!gun) continue;
         CreateLazerShot(PoolingController::instance->GetPoolingObject(*shot), gun->transform().position(), s.angle);
     }
     // Power 2 also flashes the central gun; every power from 1 flashes left and right.
-    if (weaponPower == 2) PlayFlash(guns.centralGunVFX);
-    if (weaponPower >= 1) {
+    if (weaponPower_ == 2) PlayFlash(guns.centralGunVFX);
+    if (weaponPower_ >= 1) {
         PlayFlash(guns.leftGunVFX);
         PlayFlash(guns.rightGunVFX);
     }
@@ -161,34 +161,39 @@ void PlayerShooting::UpdatePowerIndicator() {
     PlayerShooting* self = instance ? instance.get() : this;
     const engine::SpriteRef sprites[] = {powerIndicatorsSprites.power_1, powerIndicatorsSprites.power_2,
                                          powerIndicatorsSprites.power_3, powerIndicatorsSprites.power_4};
-    const int power = PatternPower(self->weaponPower);
+    const int power = PatternPower(self->weaponPower_);
     if (power >= 1 && powerIndicatorImage) powerIndicatorImage->sprite = sprites[power - 1];
 }
 
+void PlayerShooting::SetWeaponPower(int power) {
+    weaponPower_ = std::clamp(power, 1, maxweaponPower);
+    UpdatePowerIndicator();
+}
+
 void PlayerShooting::InicialiceWeaponPower() {
-    weaponPower = 1;
+    weaponPower_ = 1;
     UpdatePowerIndicator();
 }
 
 void PlayerShooting::IncrementWeaponPower() {
-    if (weaponPower >= maxweaponPower) return;
-    ++weaponPower;
+    if (weaponPower_ >= maxweaponPower) return;
+    ++weaponPower_;
     UpdatePowerIndicator();
 }
 
 void PlayerShooting::DecrementWeaponPower() {
-    if (weaponPower <= 1) return;
-    --weaponPower;
+    if (weaponPower_ <= 1) return;
+    --weaponPower_;
     UpdatePowerIndicator();
 }
 
 void PlayerShooting::ContadorBonus(float TimeBonus) {
     // A second bonus while the first runs must not save the raised power.
-    if (!fullPower.active()) oldWeaponPower = weaponPower;
-    weaponPower = maxweaponPower;
+    if (!fullPower.active()) oldWeaponPower = weaponPower_;
+    weaponPower_ = maxweaponPower;
     UpdatePowerIndicator();
     fullPower.Add(*this, TimeBonus, [this] {
-        weaponPower = oldWeaponPower;
+        weaponPower_ = oldWeaponPower;
         UpdatePowerIndicator();
     });
 }

@@ -58,7 +58,6 @@ public:
     static int PatternPower(int power) { return std::min(power, kStrongestPattern); }
 
     ActiveShootingMode activeShootingMode = ActiveShootingMode::Short_Lazer;
-    int weaponPower = 1;
     PowerIndicators powerIndicatorsSprites;
     std::vector<ShootingMode> shootingModes;  // in the order of ActiveShootingMode
     Guns guns;
@@ -79,6 +78,9 @@ public:
     void FillListParticlesRay();
     void SetEstateParticlesRay(bool state);
     void UpdatePowerIndicator();
+    // The weapon power (1 to maxweaponPower) changes only through these.
+    int weaponPower() const { return weaponPower_; }
+    void SetWeaponPower(int power);
     void InicialiceWeaponPower();
     void IncrementWeaponPower();
     void DecrementWeaponPower();
@@ -101,6 +103,7 @@ private:
     engine::GameObject* GunObject(Gun gun) const;
     void PlayFlash(const engine::Ref<engine::ParticleSystem>& flash);
 
+    int weaponPower_ = 1;
     int oldWeaponPower = 1;  // the power before the first of overlapping full-power bonuses
     TimedEffect fullPower;
     engine::Ref<engine::LineRenderer> rayLineRenderer;

@@ -50,7 +50,7 @@ void PlayerShooting::SetEstateParticlesRay(bool state) {
 }
 
 void PlayerShooting::ShootRay() {
-    if (rayLineRenderer) rayLineRenderer->widthMultiplier = RayWidthFor(weaponPower);
+    if (rayLineRenderer) rayLineRenderer->widthMultiplier = RayWidthFor(weaponPower_);
     if (guns.PlayerRay && !guns.PlayerRay->activeSelf()) {
         guns.PlayerRay->SetActive(true);
         SetEstateParticlesRay(true);
@@ -83,7 +83,7 @@ void PlayerShooting::ShootRay() {
     const float now = engine::Time::time();
     if (now > ray.nextFire) {
         enemy->GetDamage(1);
-        ray.nextFire = now + ray.fireRate / static_cast<float>(weaponPower);
+        ray.nextFire = now + ray.fireRate / static_cast<float>(weaponPower_);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/Enemy.h"
-#include "game/levelrun/GameController.h"
+#include "game/levelrun/RunView.h"
 #include "game/ship/Player.h"
 
 namespace game {
@@ -13,8 +13,8 @@ void Projectile::OnTriggerBegin(engine::Collider2D& other) {
     engine::GameObject& target = other.gameObject();
     if (enemyBullet) {
         if (!target.CompareTag("Player")) return;
-        if (GameController::instance && GameController::instance->playerScript)
-            GameController::instance->playerScript->GetDamage(damage);
+        const RunView* run = RunView::Current();
+        if (Player* ship = run ? run->Ship() : nullptr) ship->GetDamage(damage);
     } else {
         Enemy* enemy = DamageReceiver::For(target, DamageReceiver::Others::TaggedEnemies);
         if (!enemy) return;  // anything else: no damage, and the bullet flies on

@@ -82,7 +82,7 @@ TEST_F(LevelRun, SixtySecondsOfFireKeepThePoolBounded) {
     game::Player& ship = *GameController::instance->playerScript;
     ship.damageFrequency = 1e9f;  // nothing touches it: the test is about the shots
     ship.ActivaEscudoInicio();
-    game::PlayerShooting::instance->weaponPower = 4;
+    game::PlayerShooting::instance->SetWeaponPower(4);
 
     // Fifteen seconds in each mode: after ten, the pool holds what that mode keeps
     // on screen, and the last five add next to nothing.

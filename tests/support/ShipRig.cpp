@@ -214,7 +214,7 @@ void ShipRig::Start() {
 
 void ShipRig::Fire(game::ActiveShootingMode mode, int power) {
     shooting->activeShootingMode = mode;
-    shooting->weaponPower = power;
+    shooting->SetWeaponPower(power);
     run->gameIsActive = true;
     shooting->shootingIsActive = true;
 }

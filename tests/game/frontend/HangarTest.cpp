@@ -208,7 +208,7 @@ TEST_F(Hangar, BoostersBoughtHereReachTheLevelRun) {
         rt.RunUntil([] { return game::GameController::instance && game::GameController::instance->gameIsActive; }, 10));
     const game::GameController& run = *game::GameController::instance;
     EXPECT_EQ(run.playerScript->gameObject().name(), "Nova");
-    EXPECT_EQ(game::PlayerShooting::instance->weaponPower, 2);
+    EXPECT_EQ(game::PlayerShooting::instance->weaponPower(), 2);
     EXPECT_TRUE(run.playerScript->shield->GetComponent<Animator>()->GetBool("BoosterShield"));
     EXPECT_TRUE(run.LaserButtom->activeSelf());
     EXPECT_TRUE(progress().BoosterBot);

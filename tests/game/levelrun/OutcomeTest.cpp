@@ -90,7 +90,7 @@ TEST_F(Outcome, RevivalInsideTheLastSecondsStartsTheWinAgain) {
     Load(1);
     progress().BoosterPowerUp = true;
     PlayUntilControl();
-    ASSERT_EQ(game::PlayerShooting::instance->weaponPower, 2);
+    ASSERT_EQ(game::PlayerShooting::instance->weaponPower(), 2);
     KillEnemies();
     rt.Step();
     ASSERT_TRUE(run().enemiesKilled());
@@ -107,7 +107,7 @@ TEST_F(Outcome, RevivalInsideTheLastSecondsStartsTheWinAgain) {
     EXPECT_EQ(ship().health, 1);
     EXPECT_GT(ship().nextDamage(), Time::time()) << "start protection";
     EXPECT_EQ(ship().transform().position(), progress().inicialPositionPlayer);
-    EXPECT_EQ(game::PlayerShooting::instance->weaponPower, 1);
+    EXPECT_EQ(game::PlayerShooting::instance->weaponPower(), 1);
     EXPECT_FALSE(run().gameOverScreen->activeSelf());
     EXPECT_EQ(progress().StateGame, State::isRun);
     EXPECT_FALSE(progress().BoosterPowerUp) << "the game over cleared the boosters for good";

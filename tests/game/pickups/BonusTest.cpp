@@ -49,17 +49,17 @@ TEST(Bonus, EachTypeTakesItsEffectWithItsSoundAndIsGone) {
         const char* sound;
     };
     const Case cases[] = {
-        {"levelup", BonusType::levelup, [](Rig&) {}, [](Rig& r) { return r.shooting->weaponPower == 2; }, "bonus"},
-        {"levelup at the maximum", BonusType::levelup, [](Rig& r) { r.shooting->weaponPower = 4; },
-         [](Rig& r) { return r.shooting->weaponPower == 4; }, "bonus"},
+        {"levelup", BonusType::levelup, [](Rig&) {}, [](Rig& r) { return r.shooting->weaponPower() == 2; }, "bonus"},
+        {"levelup at the maximum", BonusType::levelup, [](Rig& r) { r.shooting->SetWeaponPower(4); },
+         [](Rig& r) { return r.shooting->weaponPower() == 4; }, "bonus"},
         {"short laser", BonusType::short_Lazer,
          [](Rig& r) { r.shooting->activeShootingMode = ActiveShootingMode::Rocket; },
          [](Rig& r) { return r.shooting->activeShootingMode == ActiveShootingMode::Short_Lazer; }, "bonus"},
         {"short laser while it is on", BonusType::short_Lazer, [](Rig&) {},
          [](Rig& r) { return r.shooting->activeShootingMode == ActiveShootingMode::Short_Lazer; }, "bonus"},
-        {"rocket", BonusType::rocket, [](Rig& r) { r.shooting->weaponPower = 3; },
+        {"rocket", BonusType::rocket, [](Rig& r) { r.shooting->SetWeaponPower(3); },
          [](Rig& r) {
-             return r.shooting->activeShootingMode == ActiveShootingMode::Rocket && r.shooting->weaponPower == 3;
+             return r.shooting->activeShootingMode == ActiveShootingMode::Rocket && r.shooting->weaponPower() == 3;
          },
          "bonus"},
         {"swirling", BonusType::swirling, [](Rig&) {},
@@ -69,9 +69,9 @@ TEST(Bonus, EachTypeTakesItsEffectWithItsSoundAndIsGone) {
         {"life", BonusType::life, [](Rig& r) { r.player->health = 2; }, [](Rig& r) { return r.player->health == 3; },
          "bonusLife"},
         {"life at three", BonusType::life, [](Rig&) {}, [](Rig& r) { return r.player->health == 3; }, "bonusLife"},
-        {"shield", BonusType::shield, [](Rig&) {}, [](Rig& r) { return r.run->_bonusShield; }, "bonusShield"},
+        {"shield", BonusType::shield, [](Rig&) {}, [](Rig& r) { return r.run->_bonusShield(); }, "bonusShield"},
         {"full power", BonusType::powerfull, [](Rig&) {},
-         [](Rig& r) { return r.shooting->weaponPower == r.shooting->maxweaponPower; }, "bonusFullPower"},
+         [](Rig& r) { return r.shooting->weaponPower() == r.shooting->maxweaponPower; }, "bonusFullPower"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,10 +99,10 @@ TEST(Bonus, TimedBonusesLastTheirCountdowns) {
     };
     const Case cases[] = {
         {BonusType::shield, 0, 1, [](ShipRig& r) { return r.ShieldShown(); }},
-        {BonusType::shield, 0, 2, [](ShipRig& r) { return r.run->_bonusShield; }},
+        {BonusType::shield, 0, 2, [](ShipRig& r) { return r.run->_bonusShield(); }},
         {BonusType::shield, 2.5f, 4, [](ShipRig& r) { return r.ShieldShown(); }},
-        {BonusType::shield, 2.5f, 5, [](ShipRig& r) { return r.run->_bonusShield; }},
-        {BonusType::powerfull, 2.5f, 4, [](ShipRig& r) { return r.shooting->weaponPower == 4; }},
+        {BonusType::shield, 2.5f, 5, [](ShipRig& r) { return r.run->_bonusShield(); }},
+        {BonusType::powerfull, 2.5f, 4, [](ShipRig& r) { return r.shooting->weaponPower() == 4; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " for " + std::to_string(c.seconds) + " s");

@@ -75,7 +75,7 @@ TEST_F(Ray, ColliderWithoutAnEnemyStopsTheBeamAndTakesNothing) {
 TEST_F(Ray, TickPeriodIsTheFireRateDividedByThePower) {
     for (int power : {1, 4}) {
         SCOPED_TRACE(power);
-        rig.shooting->weaponPower = power;
+        rig.shooting->SetWeaponPower(power);
         rig.shooting->shootingModes[static_cast<int>(ActiveShootingMode::Ray)].nextFire = 0;
         auto& enemy = rig.Target<game::Enemy>("Enemy", {0, 1, 0}, 1000);
         std::vector<double> ticks;
@@ -100,7 +100,7 @@ TEST_F(Ray, LineWidthFollowsThePower) {
     const float widths[] = {0.25f, 0.3f, 0.35f, 0.4f, 0.4f};  // above 4, the widest beam
     rig.shooting->maxweaponPower = 5;
     for (int power = 1; power <= 5; ++power) {
-        rig.shooting->weaponPower = power;
+        rig.shooting->SetWeaponPower(power);
         rig.rt.Step();
         EXPECT_FLOAT_EQ(rig.beam->widthMultiplier, widths[power - 1]) << power;
     }

@@ -180,41 +180,41 @@ TEST_F(Weapons, LeavingTheRayModeSwitchesTheBeamOffOnTheNextShot) {
 }
 
 TEST_F(Weapons, FullPowerReturnsToThePowerAtPickUpAfterCeilTPlusOneSeconds) {
-    guns().weaponPower = 2;
+    guns().SetWeaponPower(2);
     guns().ContadorBonus(2.5f);
-    EXPECT_EQ(guns().weaponPower, 4);
+    EXPECT_EQ(guns().weaponPower(), 4);
     EXPECT_EQ(rig.PowerShown(), "power_4");
     const double start = rig.now();
     rig.RunUntilTime(start + 4 - kFrame);
-    EXPECT_EQ(guns().weaponPower, 4);
+    EXPECT_EQ(guns().weaponPower(), 4);
     rig.rt.Step();
-    EXPECT_EQ(guns().weaponPower, 2);
+    EXPECT_EQ(guns().weaponPower(), 2);
     EXPECT_EQ(rig.PowerShown(), "power_2");
 }
 
 // Each bonus lasts its full time from its own pickup, and the power from before
 // the first comes back after the last.
 TEST_F(Weapons, SecondFullPowerKeepsThePowerFromBeforeTheFirst) {
-    guns().weaponPower = 2;
+    guns().SetWeaponPower(2);
     const double start = rig.now();
     guns().ContadorBonus(3);
     rig.RunUntilTime(start + 0.5);
     guns().ContadorBonus(3);
     rig.RunUntilTime(start + 4.5 - kFrame);
-    EXPECT_EQ(guns().weaponPower, 4) << "the first ended at 4 s; the second runs to 4.5 s";
+    EXPECT_EQ(guns().weaponPower(), 4) << "the first ended at 4 s; the second runs to 4.5 s";
     rig.rt.Step();
-    EXPECT_EQ(guns().weaponPower, 2);
+    EXPECT_EQ(guns().weaponPower(), 2);
     EXPECT_EQ(rig.PowerShown(), "power_2");
 }
 
 TEST_F(Weapons, HitDuringFullPowerCostsOneButTheEndRestoresTheSavedPower) {
     rig.RunUntilTime(2);  // past the start protection
-    guns().weaponPower = 2;
+    guns().SetWeaponPower(2);
     guns().ContadorBonus(2);
     rig.player->GetDamage(1);
-    EXPECT_EQ(guns().weaponPower, 3);
+    EXPECT_EQ(guns().weaponPower(), 3);
     rig.RunFor(3);
-    EXPECT_EQ(guns().weaponPower, 2);
+    EXPECT_EQ(guns().weaponPower(), 2);
 }
 
 TEST_F(Weapons, PowerStaysWithinOneAndTheMaximum) {
@@ -231,28 +231,28 @@ TEST_F(Weapons, PowerStaysWithinOneAndTheMaximum) {
         {"revival", [](game::PlayerShooting& s) { s.InicialiceWeaponPower(); }, 3, 1},
     };
     for (const Case& c : cases) {
-        guns().weaponPower = c.from;
+        guns().SetWeaponPower(c.from);
         c.apply(guns());
-        EXPECT_EQ(guns().weaponPower, c.to) << c.operation << " from " << c.from;
+        EXPECT_EQ(guns().weaponPower(), c.to) << c.operation << " from " << c.from;
         EXPECT_EQ(rig.PowerShown(), "power_" + std::to_string(c.to)) << c.operation << " from " << c.from;
     }
 }
 
 TEST_F(Weapons, TimedPowerUpEndsOneStepLowerButNotBelowOne) {
     for (int from : {3, 1}) {
-        guns().weaponPower = from;
+        guns().SetWeaponPower(from);
         guns().ContadorPowerUp(1);
         rig.RunFor(2);
-        EXPECT_EQ(guns().weaponPower, std::max(1, from - 1)) << from;
+        EXPECT_EQ(guns().weaponPower(), std::max(1, from - 1)) << from;
     }
 }
 
 TEST_F(Weapons, PowerAboveFourShowsTheFourthPicture) {
     guns().maxweaponPower = 5;
-    guns().weaponPower = 3;
+    guns().SetWeaponPower(3);
     guns().IncrementWeaponPower();
     guns().IncrementWeaponPower();
-    EXPECT_EQ(guns().weaponPower, 5);
+    EXPECT_EQ(guns().weaponPower(), 5);
     EXPECT_EQ(rig.PowerShown(), "power_4");
 }
 

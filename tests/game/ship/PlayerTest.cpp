@@ -19,7 +19,7 @@ protected:
 
     game::Player& ship() { return *rig.player; }
     int health() { return rig.player->health; }
-    bool bonusShield() { return rig.run->_bonusShield; }
+    bool bonusShield() { return rig.run->_bonusShield(); }
     // A hit of 1 that passes every protection lowers the lives; true when it did.
     bool HitCounts() {
         const int before = health();
@@ -97,17 +97,17 @@ TEST(ShipProtections, BonusShieldPictureGoesAtCeilTPlusOneAndProtectionASecondLa
         r.Start();
         r.RunUntilTime(2);
         r.player->ActiveBonusShield(c.seconds);
-        EXPECT_TRUE(r.run->_bonusShield);
+        EXPECT_TRUE(r.run->_bonusShield());
         r.RunUntilTime(2 + c.pictureGoes - kFrame);
         EXPECT_TRUE(r.ShieldShown());
         r.rt.Step();
         EXPECT_FALSE(r.ShieldShown());
-        EXPECT_TRUE(r.run->_bonusShield) << "the picture goes first";
+        EXPECT_TRUE(r.run->_bonusShield()) << "the picture goes first";
         r.RunUntilTime(2 + c.protectionEnds - kFrame);
         r.player->GetDamage(1);
         EXPECT_EQ(r.player->health, 3);
         r.rt.Step();
-        EXPECT_FALSE(r.run->_bonusShield);
+        EXPECT_FALSE(r.run->_bonusShield());
         r.player->GetDamage(1);
         EXPECT_EQ(r.player->health, 2);
     }
@@ -214,7 +214,7 @@ TEST_F(ShipHealth, ShieldsDoNotOutliveTheDestroyedShip) {
 TEST_F(ShipHealth, EachSurvivedHitCostsOnePowerDownToOne) {
     Playing();
     ship().damageFrequency = 0.25f;
-    rig.shooting->weaponPower = 3;
+    rig.shooting->SetWeaponPower(3);
     const char* shown[] = {"power_2", "power_1"};
     for (const char* expected : shown) {
         ASSERT_TRUE(HitCounts());
@@ -223,7 +223,7 @@ TEST_F(ShipHealth, EachSurvivedHitCostsOnePowerDownToOne) {
     }
     ship().AddUnoLife();
     ASSERT_TRUE(HitCounts());
-    EXPECT_EQ(rig.shooting->weaponPower, 1) << "never below 1";
+    EXPECT_EQ(rig.shooting->weaponPower(), 1) << "never below 1";
     EXPECT_EQ(rig.Plays("impact"), 3);
     rig.rt.Step();
     EXPECT_EQ(rig.impacts(), 1 + 3) << "the start protection and each hit";

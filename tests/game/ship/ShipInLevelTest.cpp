@@ -72,11 +72,11 @@ TEST_F(ShipInLevel, ShieldBoosterKeepsEnemyBulletsOffUntilItEnds) {
     EXPECT_TRUE(game::GalaxyManager::instance->BoosterShield);
     rt.RunUntil([&] { return now() >= start + 3.05; }, 1);
     EXPECT_FALSE(game::GalaxyManager::instance->BoosterShield);
-    game::PlayerShooting::instance->weaponPower = 3;
+    game::PlayerShooting::instance->SetWeaponPower(3);
     OnShip("EnemyBullet");
     rt.RunFor(0.1);
     EXPECT_EQ(ship().health, 2);
-    EXPECT_EQ(game::PlayerShooting::instance->weaponPower, 2);
+    EXPECT_EQ(game::PlayerShooting::instance->weaponPower(), 2);
     EXPECT_EQ(Plays("impact"), 1);
 }
 
@@ -94,8 +94,8 @@ TEST_F(ShipInLevel, LevelPickupsReachTheShip) {
     };
     const Case cases[] = {
         {"LifeBonus", [] { return GameController::instance->playerScript->health == 3; }, "bonusLife"},
-        {"ShieldBonus", [] { return GameController::instance->_bonusShield; }, "bonusShield"},
-        {"FullPowerBonus", [] { return game::PlayerShooting::instance->weaponPower == 4; }, "bonusFullPower"},
+        {"ShieldBonus", [] { return GameController::instance->_bonusShield(); }, "bonusShield"},
+        {"FullPowerBonus", [] { return game::PlayerShooting::instance->weaponPower() == 4; }, "bonusFullPower"},
         {"Coin", [] { return GameController::instance->coins() == 1; }, "coin"},
         {"EnergyCell", [] { return GameController::instance->energy() == 1; }, "coin"},
     };

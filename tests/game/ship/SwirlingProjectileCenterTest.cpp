@@ -35,10 +35,10 @@ protected:
 TEST_F(SwirlingPair, SpinAndWidthGrowWithThePowerAtLaunch) {
     for (int power : {1, 3}) {
         SCOPED_TRACE(power);
-        rig.shooting->weaponPower = power;
+        rig.shooting->SetWeaponPower(power);
         SwirlingProjectileCenter& c = Launch();
         rig.rt.Step();
-        rig.shooting->weaponPower = 2;
+        rig.shooting->SetWeaponPower(2);
         const float spun = c.transform().localRotation();
         rig.RunFor(1);
         EXPECT_NEAR(c.transform().localRotation() - spun, 360.0f * static_cast<float>(power), 1)
