@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -198,6 +199,8 @@ void BossPage() {
 int main(int argc, char** argv) {
     engine::log::Init("warn");
     const std::string dir = argc > 1 ? argv[1] : "/tmp";
+    std::error_code made;
+    std::filesystem::create_directories(dir, made);
     // The software renderer draws the same everywhere, GL driver or not.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     content::PaintAllArt();

@@ -46,12 +46,13 @@ void PlayPanel(const WorldLook& w) {
     Backdrop(w, 1.3f);
     Put(w.planets[0], {-1.6f, 2.0f, 0}, 0.9f, -20);
     Put(w.planets[w.planets.size() - 1], {1.9f, -1.9f, 0}, 0.75f, -20);
+    // A row for each of the world's own enemies, in the order they are met.
     const int n = static_cast<int>(w.enemies.size());
+    const float gap = std::min(1.45f, 6.2f / static_cast<float>(n));
     for (int i = 0; i < n; ++i) {
-        const float row = 4.0f - 1.45f * static_cast<float>(i % 4);
-        const float x0 = (i % 2 == 0 ? -1.7f : -1.1f) + (i >= 4 ? 0.5f : 0.0f);
-        for (int k = 0; k < (i < 4 ? 3 : 2); ++k)
-            Put(w.enemies[static_cast<std::size_t>(i)], {x0 + 1.5f * k, row - 0.2f * k, 0}, 1, 5);
+        const float row = 4.1f - gap * static_cast<float>(i), x0 = i % 2 == 0 ? -1.7f : -1.1f;
+        for (int k = 0; k < 3 - i % 2; ++k)
+            Put(w.enemies[static_cast<std::size_t>(i)], {x0 + 1.5f * k, row - 0.15f * k, 0}, 1, 5);
     }
     Put("Asteroid2", {2.2f, 0.3f, 0}, 1, 4, 30);
     for (int i = 0; i < 7; ++i) {
@@ -188,9 +189,11 @@ bool WorldSheet(const WorldLook& w, const std::string& dir) {
     const Picture bosses = shot("bosses", kPanelW, kPanelH, [&] { BossPanel(w); });
     const Picture parts = shot("parts", kPanelW, kPanelH, [&] { PartsPanel(w); });
     const Picture backdrop = shot("backdrop", kBulletW, kBulletH, [&] { BulletBackdrop(w); });
+    if (backdrop.width() == 0) return false;
     const auto plain = BulletMarks(backdrop, ""), outlined = BulletMarks(backdrop, "Outlined");
     const Picture bullets = shot("bullets", kBulletW, kBulletH, [&] { BulletPanel(w, plain); });
     const Picture contrast = shot("outlined", kBulletW, kBulletH, [&] { BulletPanel(w, outlined); });
+    if (bullets.width() == 0 || contrast.width() == 0) return false;
     const ContrastReading asIs = MeasureBullets(bullets, backdrop, BulletFrame(), plain, BulletPart::Best);
     const ContrastReading high = MeasureBullets(contrast, backdrop, BulletFrame(), outlined, BulletPart::Outline);
     auto seenWith = [&](vision::Deficiency d) {
@@ -202,7 +205,7 @@ bool WorldSheet(const WorldLook& w, const std::string& dir) {
                {"high contrast, deuteranopia", "as seen without green cones"},
                {"high contrast, protanopia", "as seen without red cones"}});
     });
-    for (const Picture* p : {&play, &bosses, &parts, &backdrop, &bullets, &contrast, &strip})
+    for (const Picture* p : {&play, &bosses, &parts, &strip})
         if (p->width() == 0) return false;
 
     Picture sheet(kSheetW, kSheetH, Color::FromBytes(16, 18, 26));

@@ -188,12 +188,48 @@ MusicScore World5() {
                      0.43f);
 }
 
+// A boss fight: urgent and heavy. E minor darkened by a flat second, the bass
+// in driving sixteenths, toms rolling at the end of each phrase.
+MusicScore BossFight() {
+    const std::vector<Chord> chords = {
+        {"E2", "E4+G4+B4"}, {"F2", "F4+A4+C5"},  {"E2", "E4+G4+B4"},   {"D2", "D4+F#4+A4"},
+        {"C2", "E4+G4+C5"}, {"D2", "F#4+A4+D5"}, {"B1", "F#4+B4+D#5"}, {"B1", "F#4+B4+D#5"},
+        {"E2", "E4+G4+B4"}, {"F2", "F4+A4+C5"},  {"G2", "G4+B4+D5"},   {"A1", "E4+A4+C5"},
+        {"C2", "E4+G4+C5"}, {"F2", "F4+A4+C5"},  {"B1", "F#4+B4+D#5"}, {"B1", "F#4+B4+D#5"}};
+    const std::string lead = Bars({"E5 - - - B5 - - - G5 - F#5 - E5 - B4 -", "F5 - - - - - E5 - F5 - - - A5 - - -",
+                                   "G5 - - - F#5 - E5 - B5 - - - G5 - E5 -", "F#5 - - - - - - - D5 - - - A5 - - -",
+                                   "E6 - - - D6 - C6 - B5 - - - G5 - - -", "A5 - - - - - - - F#5 - D5 - A5 - - -",
+                                   "B5 - - - A5 - G5 - F#5 - - - D#5 - - -", "B5 - - - - - - - . . . . B4 - D#5 -",
+                                   "E6 - - - B5 - - - G6 - F#6 - E6 - B5 -", "F6 - - - - - E6 - C6 - - - A5 - - -",
+                                   "G6 - - - F#6 - D6 - B5 - - - D6 - G6 -", "E6 - - - - - - - C6 - - - A5 - - -",
+                                   "G6 - - - E6 - C6 - G5 - - - C6 - E6 -", "F6 - - - E6 - C6 - A5 - - - C6 - F6 -",
+                                   "D#6 - - - B5 - F#5 - D#5 - - - F#5 - B5 -", "B5 - - - - - - - - - - - . . . ."});
+    return in::Piece(156, 16,
+                     {
+                         {.name = "lead", .instrument = in::SawLead(), .pattern = lead, .volume = 0.45f},
+                         {.name = "strings",
+                          .instrument = in::Strings(),
+                          .pattern = Follow(chords, "C - - - - - - - - - - - - - - -"),
+                          .volume = 0.18f},
+                         {.name = "bass",
+                          .instrument = in::PluckBass(),
+                          .pattern = Follow(chords, "R R O R R R O R R R O R R O R R"),
+                          .volume = 0.28f},
+                     },
+                     {.kick = "x . . x x . . x x . . x x . x .",
+                      .snare = EndingWith(kBackbeat, 4, ". . . . x . . . x . x x x x x x"),
+                      .hat = "x x x x x x x x x x x x x x x x",
+                      .crash = OnceEvery(kCrash, 4),
+                      .tom = EndingWith(kRestBar, 4, ". . . . . . . . x x . x x . x x")},
+                     0.36f);
+}
+
 }  // namespace
 
 std::vector<NamedSound> WorldMusic() {
     return {
         {"backgroundMusic1", World1()}, {"backgroundMusic2", World2()}, {"backgroundMusic3", World3()},
-        {"backgroundMusic4", World4()}, {"backgroundMusic5", World5()},
+        {"backgroundMusic4", World4()}, {"backgroundMusic5", World5()}, {"BossMusic", BossFight()},
     };
 }
 

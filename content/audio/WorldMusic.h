@@ -1,5 +1,6 @@
 // The music loop of each of the five worlds, brighter in the first, darker and
-// faster after it, epic in the last.
+// faster after it, epic in the last; and "BossMusic", for the fights with the
+// bosses and mini-bosses.
 #pragma once
 
 #include <vector>

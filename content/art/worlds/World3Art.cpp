@@ -25,6 +25,7 @@
 #include "content/art/ArtFamilies.h"
 #include "content/art/ArtKit.h"
 #include "content/art/BossKit.h"
+#include "engine/core/Random.h"
 #include "engine/render/sprite/Noise.h"
 
 namespace content::art {
@@ -107,9 +108,19 @@ void Plasma(SpritePainter& p, Vector2 at, float radius) {
                const float r = d.Length();
                const float turn = std::atan2(d.y, d.x) + r * 4;
                const float n = 0.5f + 0.5f * swirl.Fractal(Vector2{std::cos(turn), std::sin(turn)} * 1.5f + d * 2, 3);
-               const float heat = (1 - r) * (0.5f + 0.8f * n);
-               return Color::Lerp(Hex(0x0a4a3a), Hex(0xd0fff0), engine::mathf::Clamp01(heat));
+               const float heat = (1 - r) * (0.55f + 0.9f * n);
+               return Color::Lerp(Hex(0x0c5a48), Hex(0xe4fff8), engine::mathf::Clamp01(heat));
            }));
+    // Lightning from the heart to the glass, a few forks at odd angles.
+    engine::Rng rng(311);
+    for (float heading : {0.4f, 2.7f, 4.4f}) {
+        std::vector<Vector2> fork{at};
+        for (int i = 1; i <= 5; ++i) {
+            const float r = radius * 0.18f * static_cast<float>(i), bend = heading + rng.Range(-0.45f, 0.45f);
+            fork.push_back(at + Vector2{std::cos(bend), std::sin(bend)} * std::min(r, radius * 0.9f));
+        }
+        Arc(p, std::move(fork), radius * 0.03f);
+    }
     const Shape glass = Shape::Circle(at, radius);
     p.Fill(Shape::Ellipse(at + Vector2{-0.3f, 0.4f} * radius, Vector2{0.35f, 0.2f} * radius) & glass,
            Color{1, 1, 1, 0.35f});
