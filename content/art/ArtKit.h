@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/sprite/SpriteFactory.h"
 #include "engine/render/sprite/SpritePainter.h"
 
 namespace content::art {
@@ -60,6 +61,14 @@ void PaintGlass(SpritePainter& p, const Shape& glass, Color tint);
 
 // The interface's accent: the cyan of its rings, frames and glows.
 constexpr Color kUiAccent = Hex(0x5fd8ff);
+// The near-black ink of the interface's glyphs on bright fills.
+constexpr Color kUiInk = Hex(0x0a1226);
+// The interface paints at one pixel per canvas unit: a hundred to the unit.
+constexpr float kUiPixels = 100;
+// The format of an interface picture of `width` x `height` canvas units.
+inline engine::SpriteFormat UiFormat(float width, float height, float ppu = kUiPixels) {
+    return {{width / kUiPixels, height / kUiPixels}, ppu};
+}
 // A round glass button: a dark disc in a bright ring, with a sheen on top.
 void RoundButton(SpritePainter& p, float radius, Color ring);
 // A white glyph with a soft coloured glow, for the round buttons.

@@ -12,11 +12,6 @@ namespace content::art {
 
 namespace {
 
-constexpr float kUi = 100;  // pixels per unit
-constexpr Color kAccent = kUiAccent;
-constexpr Color kInk = Hex(0x0a1226);
-
-engine::SpriteFormat Ui(float width, float height, float ppu = kUi) { return {{width / kUi, height / kUi}, ppu}; }
 
 Shape Heart(Vector2 at, float size) {
     const Shape lobes = Shape::Circle({-0.5f, 0.3f}, 0.55f) | Shape::Circle({0.5f, 0.3f}, 0.55f);
@@ -45,7 +40,7 @@ void Lives(SpritePainter& p, int lit) {
 void Power(SpritePainter& p, int lit) {
     const Shape plate = Shape::Box({0, 0}, {3.1f, 0.7f}, 0.2f);
     p.Fill(plate, Hex(0x060a18, 0.6f));
-    p.Stroke(plate, 0.03f, kAccent.WithAlpha(0.45f));
+    p.Stroke(plate, 0.03f, kUiAccent.WithAlpha(0.45f));
     const Color heat[] = {Hex(0xffe04a), Hex(0xffb030), Hex(0xff7a20), Hex(0xff3a3a)};
     for (int i = 0; i < 4; ++i) {
         const float x = -1.08f + 0.72f * static_cast<float>(i);
@@ -64,7 +59,7 @@ void Power(SpritePainter& p, int lit) {
 
 void Slash(SpritePainter& p, float reach) {
     const Shape slash = Shape::Segment({-reach, -reach}, {reach, reach}, 0.09f);
-    p.Fill(slash.Rounded(0.025f), kInk);
+    p.Fill(slash.Rounded(0.025f), kUiInk);
     p.Fill(slash, Hex(0xff4a5a));
 }
 
@@ -88,32 +83,32 @@ Shape Waves() {
 }
 
 void MusicButton(SpritePainter& p, bool on) {
-    RoundButton(p, 0.6f, on ? kAccent : Hex(0x6a7088));
-    Glyph(p, Note(), on ? kAccent : Color::Clear());
+    RoundButton(p, 0.6f, on ? kUiAccent : Hex(0x6a7088));
+    Glyph(p, Note(), on ? kUiAccent : Color::Clear());
     if (!on) Slash(p, 0.3f);
 }
 
 void SoundButton(SpritePainter& p, bool on) {
-    RoundButton(p, 0.6f, on ? kAccent : Hex(0x6a7088));
+    RoundButton(p, 0.6f, on ? kUiAccent : Hex(0x6a7088));
     Glyph(p, on ? Speaker().Moved({-0.04f, 0}) | Waves().Moved({-0.04f, 0}) : Speaker().Moved({0.06f, 0}),
-          on ? kAccent : Color::Clear());
+          on ? kUiAccent : Color::Clear());
     if (!on) Slash(p, 0.3f);
 }
 
 void Panel(SpritePainter& p) {
     const Shape box = Shape::Box({0, 0}, {8.7f, 10.7f}, 0.55f);
-    p.Glow(box, 0.14f, kAccent.WithAlpha(0.3f));
+    p.Glow(box, 0.14f, kUiAccent.WithAlpha(0.3f));
     p.Fill(box, Vertical(5.3f, -5.3f, Hex(0x1a2650, 0.9f), Hex(0x0d1430, 0.9f), Hex(0x070a1c, 0.92f)));
     p.Fill(Shape::Box({0, 4.6f}, {8.1f, 1.0f}, 0.4f) & box, Color{1, 1, 1, 0.05f});
-    p.Stroke(box, 0.07f, Vertical(5.3f, -5.3f, Hex(0xbff2ff), kAccent, Hex(0x3a8ad0)));
-    p.Stroke(Shape::Box({0, 0}, {8.35f, 10.35f}, 0.4f), 0.025f, kAccent.WithAlpha(0.25f));
+    p.Stroke(box, 0.07f, Vertical(5.3f, -5.3f, Hex(0xbff2ff), kUiAccent, Hex(0x3a8ad0)));
+    p.Stroke(Shape::Box({0, 0}, {8.35f, 10.35f}, 0.4f), 0.025f, kUiAccent.WithAlpha(0.25f));
 }
 
 void Button(SpritePainter& p, bool pressed) {
     const float drop = pressed ? -0.04f : 0;
     const Shape pill = Shape::Box({0, drop}, {5.0f, 1.3f}, 0.65f);
     if (!pressed) p.Fill(Shape::Box({0, -0.07f}, {5.0f, 1.3f}, 0.65f), Hex(0x04102a, 0.7f));
-    p.Glow(pill, 0.08f, kAccent.WithAlpha(pressed ? 0.2f : 0.4f));
+    p.Glow(pill, 0.08f, kUiAccent.WithAlpha(pressed ? 0.2f : 0.4f));
     const Color top = pressed ? Hex(0x1f6ab8) : Hex(0x59c8ff), mid = pressed ? Hex(0x154e98) : Hex(0x2a86e8),
                 low = pressed ? Hex(0x0c2e66) : Hex(0x1850b0);
     PaintLit(p, pill, Vertical(0.65f + drop, -0.65f + drop, top, mid, low), 0.16f);
@@ -176,9 +171,9 @@ void LaserButton(SpritePainter& p) {
 
 void BarFrame(SpritePainter& p) {
     const Shape frame = Shape::Box({0, 0}, {7.1f, 0.56f}, 0.28f);
-    p.Glow(frame, 0.06f, kAccent.WithAlpha(0.3f));
+    p.Glow(frame, 0.06f, kUiAccent.WithAlpha(0.3f));
     p.Fill(frame, Hex(0x050816, 0.8f));
-    p.Stroke(frame, 0.04f, Vertical(0.28f, -0.28f, Hex(0xe0f8ff), kAccent, Hex(0x2a6aa0)));
+    p.Stroke(frame, 0.04f, Vertical(0.28f, -0.28f, Hex(0xe0f8ff), kUiAccent, Hex(0x2a6aa0)));
 }
 
 // White, so that each bar takes the colour the game gives it.
@@ -193,41 +188,41 @@ void BarFill(SpritePainter& p) {
 
 void AddHudArt(ArtBook& book) {
     for (int n = 0; n <= 3; ++n)
-        book.Add("LivesIcon" + std::to_string(n), Ui(300, 96), [n](SpritePainter& p) { Lives(p, n); });
+        book.Add("LivesIcon" + std::to_string(n), UiFormat(300, 96), [n](SpritePainter& p) { Lives(p, n); });
     for (int n = 1; n <= 4; ++n)
-        book.Add("Power" + std::to_string(n), Ui(320, 80), [n](SpritePainter& p) { Power(p, n); });
+        book.Add("Power" + std::to_string(n), UiFormat(320, 80), [n](SpritePainter& p) { Power(p, n); });
     // The counters show the pickups themselves, at 96 canvas units across.
     for (auto [icon, pickup] : {std::pair{"CoinIcon", "Coin"}, {"EnergyIcon", "EnergyCell"}})
         if (const ArtBook::Entry* e = book.Find(pickup))
             book.Add(icon, {e->format.size, 96 / e->format.size.x}, e->paint);
-    book.Add("PauseIcon", Ui(128, 128), [](SpritePainter& p) {
-        RoundButton(p, 0.6f, kAccent);
+    book.Add("PauseIcon", UiFormat(128, 128), [](SpritePainter& p) {
+        RoundButton(p, 0.6f, kUiAccent);
         Glyph(p, Shape::Box({-0.12f, 0}, {0.12f, 0.46f}, 0.04f) | Shape::Box({0.12f, 0}, {0.12f, 0.46f}, 0.04f));
     });
-    book.Add("PlayIcon", Ui(128, 128), [](SpritePainter& p) {
-        RoundButton(p, 0.6f, kAccent);
+    book.Add("PlayIcon", UiFormat(128, 128), [](SpritePainter& p) {
+        RoundButton(p, 0.6f, kUiAccent);
         Glyph(p, Shape::Polygon({{-0.13f, 0.25f}, {0.25f, 0}, {-0.13f, -0.25f}}).Rounded(0.04f));
     });
-    book.Add("Panel", Ui(900, 1100, kUi * 0.4f), Panel);
-    book.Add("Button", Ui(520, 150), [](SpritePainter& p) { Button(p, false); });
-    book.Add("ButtonPressed", Ui(520, 150), [](SpritePainter& p) { Button(p, true); });
-    book.Add("StarFull", Ui(160, 160), StarFull);
-    book.Add("StarEmpty", Ui(160, 160), StarEmpty);
+    book.Add("Panel", UiFormat(900, 1100, kUiPixels * 0.4f), Panel);
+    book.Add("Button", UiFormat(520, 150), [](SpritePainter& p) { Button(p, false); });
+    book.Add("ButtonPressed", UiFormat(520, 150), [](SpritePainter& p) { Button(p, true); });
+    book.Add("StarFull", UiFormat(160, 160), StarFull);
+    book.Add("StarEmpty", UiFormat(160, 160), StarEmpty);
     book.Add("HandPointer", {{0.8f, 0.8f}, 160}, HandPointer);
-    book.Add("LaserButton", Ui(200, 200), LaserButton);
-    book.Add("MusicOn", Ui(128, 128), [](SpritePainter& p) { MusicButton(p, true); });
-    book.Add("MusicOff", Ui(128, 128), [](SpritePainter& p) { MusicButton(p, false); });
-    book.Add("SoundOn", Ui(128, 128), [](SpritePainter& p) { SoundButton(p, true); });
-    book.Add("SoundOff", Ui(128, 128), [](SpritePainter& p) { SoundButton(p, false); });
+    book.Add("LaserButton", UiFormat(200, 200), LaserButton);
+    book.Add("MusicOn", UiFormat(128, 128), [](SpritePainter& p) { MusicButton(p, true); });
+    book.Add("MusicOff", UiFormat(128, 128), [](SpritePainter& p) { MusicButton(p, false); });
+    book.Add("SoundOn", UiFormat(128, 128), [](SpritePainter& p) { SoundButton(p, true); });
+    book.Add("SoundOff", UiFormat(128, 128), [](SpritePainter& p) { SoundButton(p, false); });
     // Behind the HUD band: dark at the screen's edge, gone at the band's foot, so
     // that the counters read over whatever flies beneath them.
-    book.Add("HudShade", Ui(16, 256), [](SpritePainter& p) {
+    book.Add("HudShade", UiFormat(16, 256), [](SpritePainter& p) {
         const Color night = Hex(0x02040e);
         p.Flood(Paint::Linear({0, 1.28f}, {0, -1.28f},
                               {{0, night.WithAlpha(0.85f)}, {0.75f, night.WithAlpha(0.6f)}, {1, night.WithAlpha(0)}}));
     });
-    book.Add("BarFrame", Ui(720, 64), BarFrame);
-    book.Add("BarFill", Ui(700, 44), BarFill);
+    book.Add("BarFrame", UiFormat(720, 64), BarFrame);
+    book.Add("BarFill", UiFormat(700, 44), BarFill);
 }
 
 }  // namespace content::art

@@ -11,21 +11,16 @@ namespace content::art {
 
 namespace {
 
-constexpr float kUi = 100;  // pixels per unit: one per canvas unit
-constexpr Color kAccent = kUiAccent;
-constexpr Color kInk = Hex(0x0a1226);
-
-engine::SpriteFormat Ui(float width, float height) { return {{width / kUi, height / kUi}, kUi}; }
 
 // A level tile: a rounded square of glass. Light enough that a featured level's
 // tint shows through it.
 void LevelTile(SpritePainter& p) {
     const Shape tile = Shape::Box({0, 0}, {2.0f, 2.0f}, 0.36f);
     p.Fill(Shape::Box({0, -0.05f}, {2.0f, 2.0f}, 0.36f), Hex(0x020614, 0.6f));
-    p.Glow(tile, 0.08f, kAccent.WithAlpha(0.35f));
+    p.Glow(tile, 0.08f, kUiAccent.WithAlpha(0.35f));
     PaintLit(p, tile, Vertical(1, -1, Hex(0x4a6aa8), Hex(0x28407a), Hex(0x18285a)), 0.1f);
     p.Fill(Shape::Box({0, 0.55f}, {1.7f, 0.55f}, 0.25f) & tile, Color{1, 1, 1, 0.1f});
-    p.Stroke(tile, 0.04f, Vertical(1, -1, Hex(0xdaf6ff), kAccent, Hex(0x2a6ab0)));
+    p.Stroke(tile, 0.04f, Vertical(1, -1, Hex(0xdaf6ff), kUiAccent, Hex(0x2a6ab0)));
 }
 
 // The pulsing ring round the current level.
@@ -40,7 +35,7 @@ void Padlock(SpritePainter& p) {
     const Shape legs = Shape::Box({-0.2f, 0.05f}, {0.07f, 0.16f}) | Shape::Box({0.2f, 0.05f}, {0.07f, 0.16f});
     const Shape body = Shape::Box({0, -0.17f}, {0.62f, 0.46f}, 0.08f);
     const Shape lock = shackle | legs | body;
-    p.Fill(lock.Rounded(0.03f), kInk.WithAlpha(0.8f));
+    p.Fill(lock.Rounded(0.03f), kUiInk.WithAlpha(0.8f));
     PaintLit(p, shackle | legs, Vertical(0.35f, 0, Hex(0xe8eef8), Hex(0xa8b4c8), Hex(0x6a7890)), 0.03f);
     PaintLit(p, body, Vertical(0.06f, -0.4f, Hex(0xffe08a), Hex(0xe0a030), Hex(0x9a6010)), 0.06f);
     p.Fill(Shape::Circle({0, -0.13f}, 0.06f) | Shape::Box({0, -0.24f}, {0.05f, 0.14f}, 0.02f), Hex(0x3a2200));
@@ -90,18 +85,18 @@ void CheckMark(SpritePainter& p) {
 void HangarPad(SpritePainter& p) {
     const Shape base = Shape::Ellipse({0, -0.08f}, {2.6f, 0.55f});
     const Shape top = Shape::Ellipse({0, 0.02f}, {2.5f, 0.46f});
-    p.Glow(top, 0.3f, kAccent.WithAlpha(0.3f));
+    p.Glow(top, 0.3f, kUiAccent.WithAlpha(0.3f));
     p.Fill(base, Vertical(0.3f, -0.6f, Hex(0x3a4a6a), Hex(0x1a2440), Hex(0x0a1020)));
     p.Fill(top, Paint::Radial({0, 0.05f}, 2.5f, Hex(0x30507e), Hex(0x101a34)));
     for (float r : {0.7f, 1.4f, 2.1f})
-        p.Stroke(Shape::Ellipse({0, 0.02f}, {r, r * 0.184f}), 0.025f, kAccent.WithAlpha(0.55f - r * 0.15f));
+        p.Stroke(Shape::Ellipse({0, 0.02f}, {r, r * 0.184f}), 0.025f, kUiAccent.WithAlpha(0.55f - r * 0.15f));
     p.Stroke(top, 0.04f, Hex(0xbff2ff, 0.8f));
 }
 
 // A booster card: for sale (blue) or bought (green).
 void BoosterCard(SpritePainter& p, bool bought) {
     const Shape card = Shape::Box({0, 0}, {2.3f, 3.1f}, 0.3f);
-    const Color ring = bought ? Hex(0x50f090) : kAccent;
+    const Color ring = bought ? Hex(0x50f090) : kUiAccent;
     p.Fill(Shape::Box({0, -0.06f}, {2.3f, 3.1f}, 0.3f), Hex(0x020614, 0.6f));
     p.Glow(card, 0.08f, ring.WithAlpha(0.35f));
     const Paint body = bought ? Vertical(1.5f, -1.5f, Hex(0x2a6a5a), Hex(0x154a40), Hex(0x0a2a26))
@@ -127,31 +122,31 @@ void Cloud(SpritePainter& p, uint32_t seed) {
 }  // namespace
 
 void AddMenuArt(ArtBook& book) {
-    book.Add("LevelTile", Ui(220, 220), LevelTile);
-    book.Add("LevelHalo", Ui(240, 240), LevelHalo);
-    book.Add("Padlock", Ui(90, 100), Padlock);
-    book.Add("BossBadge", Ui(90, 90), BossBadge);
-    book.Add("PageDot", Ui(40, 40), PageDot);
-    book.Add("ArrowLeft", Ui(128, 128), [](SpritePainter& p) {
-        RoundButton(p, 0.6f, kAccent);
+    book.Add("LevelTile", UiFormat(220, 220), LevelTile);
+    book.Add("LevelHalo", UiFormat(240, 240), LevelHalo);
+    book.Add("Padlock", UiFormat(90, 100), Padlock);
+    book.Add("BossBadge", UiFormat(90, 90), BossBadge);
+    book.Add("PageDot", UiFormat(40, 40), PageDot);
+    book.Add("ArrowLeft", UiFormat(128, 128), [](SpritePainter& p) {
+        RoundButton(p, 0.6f, kUiAccent);
         Glyph(p, Chevron(1).Moved({-0.03f, 0}));
     });
-    book.Add("ArrowRight", Ui(128, 128), [](SpritePainter& p) {
-        RoundButton(p, 0.6f, kAccent);
+    book.Add("ArrowRight", UiFormat(128, 128), [](SpritePainter& p) {
+        RoundButton(p, 0.6f, kUiAccent);
         Glyph(p, Chevron(-1).Moved({0.03f, 0}));
     });
-    book.Add("BackIcon", Ui(128, 128), [](SpritePainter& p) {
-        RoundButton(p, 0.6f, kAccent);
+    book.Add("BackIcon", UiFormat(128, 128), [](SpritePainter& p) {
+        RoundButton(p, 0.6f, kUiAccent);
         Glyph(p, BackArrow());
     });
-    book.Add("PlusButton", Ui(80, 80), [](SpritePainter& p) {
+    book.Add("PlusButton", UiFormat(80, 80), [](SpritePainter& p) {
         RoundButton(p, 0.38f, Hex(0x50f090));
         Glyph(p, Plus().Scaled(0.7f), Hex(0x50f090));
     });
-    book.Add("CheckMark", Ui(70, 70), CheckMark);
-    book.Add("HangarPad", Ui(540, 130), HangarPad);
-    book.Add("BoosterCard", Ui(240, 320), [](SpritePainter& p) { BoosterCard(p, false); });
-    book.Add("BoosterCardBought", Ui(240, 320), [](SpritePainter& p) { BoosterCard(p, true); });
+    book.Add("CheckMark", UiFormat(70, 70), CheckMark);
+    book.Add("HangarPad", UiFormat(540, 130), HangarPad);
+    book.Add("BoosterCard", UiFormat(240, 320), [](SpritePainter& p) { BoosterCard(p, false); });
+    book.Add("BoosterCardBought", UiFormat(240, 320), [](SpritePainter& p) { BoosterCard(p, true); });
     book.Add("CloudA", {{6.5f, 6.5f}, 40}, [](SpritePainter& p) { Cloud(p, 71); });
     book.Add("CloudB", {{6.5f, 6.5f}, 40}, [](SpritePainter& p) { Cloud(p, 93); });
     // The boosters show what they give in the run, painted at the size of their cards.

@@ -37,7 +37,6 @@ namespace {
 
 using Shop = MenuTiendaController;
 
-const Color kGold = Color::FromBytes(255, 214, 90);
 const Color kGreen = Color::FromBytes(140, 255, 170);
 const Color kSky = Color::FromBytes(150, 210, 255);
 

@@ -33,7 +33,6 @@ using namespace ui;
 namespace {
 
 constexpr float kTile = 240;
-const Color kGold = Color::FromBytes(255, 214, 90);
 
 void BuildLevelButton(GameObject& go) {
     auto& rect = go.AddComponent<engine::RectTransform>();

@@ -27,6 +27,9 @@ struct Place {
 inline constexpr engine::Vector2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopLeft{0, 1}, kTopRight{1, 1},
     kBottomLeft{0, 0}, kBottomRight{1, 0};
 
+// The gold of scores, stars and prices on every screen.
+inline const engine::Color kGold = engine::Color::FromBytes(255, 214, 90);
+
 engine::GameObject& CanvasRoot(const std::string& name, int sortingOrder);
 engine::GameObject& Element(engine::GameObject& parent, const std::string& name, const Place& place);
 // An element stretched over its whole parent, `inset` in from each side.

@@ -14,6 +14,7 @@
 #include "game/frontend/LevelChanger.h"
 #include "game/frontend/MenuButton.h"
 #include "game/frontend/MenuSound.h"
+#include "game/frontend/MenuText.h"
 #include "game/frontend/SceneList.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/services/Localization.h"
@@ -24,10 +25,6 @@ namespace game {
 namespace {
 
 GalaxyManager* Progress() { return GalaxyManager::instance.get(); }
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
 
 template <class T>
 const T* At(const std::vector<T>& list, int index) {

@@ -9,6 +9,7 @@
 #include "game/frontend/BoosterButtonAccess.h"
 #include "game/frontend/LevelChanger.h"
 #include "game/frontend/MenuSound.h"
+#include "game/frontend/MenuText.h"
 #include "game/frontend/SceneList.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/services/LeaderBoardManager.h"
@@ -21,10 +22,6 @@ namespace {
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->text = value;
 }
 
 MobileAdsScript* Ads() { return MobileAdsScript::Instance.get(); }

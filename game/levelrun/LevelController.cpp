@@ -16,6 +16,16 @@ namespace game {
 using engine::GameObject;
 using engine::Prefab;
 
+namespace {
+
+// A named function, not a lambda: a coroutine frame may not hold a type without linkage.
+bool RunWaveCleared() {
+    const GameController* run = GameController::instance.get();
+    return run && run->WaveCleared();
+}
+
+}  // namespace
+
 void LevelController::OnFirstFrame() {
     mainCamera = engine::Camera::main();
     InicializaTotalEnemigosNivel();
@@ -33,10 +43,7 @@ void LevelController::OnFirstFrame() {
 // revival of a ship lost on its way out starts the win again.
 engine::Routine LevelController::PlayWaves() {
     for (;;) {
-        co_await engine::WaitUntil([] {
-            const GameController* run = GameController::instance.get();
-            return run && run->WaveCleared();
-        });
+        co_await engine::WaitUntil(&RunWaveCleared);
         CreateNextEnemyWave();
     }
 }
