@@ -8,6 +8,7 @@
 #include "engine/core/Core.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Text.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/levelrun/GameController.h"
 #include "game/progress/GalaxyManager.h"
