@@ -241,7 +241,8 @@ void WinPanel(GameObject& canvas, GameHud& out) {
     AddButton(row, "Restart", {kBottom, {560, 150}, {0, 75}}, ArtSprite("Button"), Tr("playagain"),
               Run(&GameController::Restart));
     out.winButtons = row;
-    engine::Button& credits = AddButton(panel, "Credits", {kBottom, {560, 150}, {0, 445}}, ArtSprite("Button"),
+    // In their stead after the last level, centred where they were.
+    engine::Button& credits = AddButton(panel, "Credits", {kBottom, {560, 150}, {0, 370}}, ArtSprite("Button"),
                                         Tr("credits"), Run(&GameController::GoCreditos));
     credits.gameObject().SetActive(false);
     out.credits = credits.gameObject();
