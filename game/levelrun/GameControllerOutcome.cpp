@@ -64,8 +64,7 @@ engine::Routine GameController::GameOverCor() {
     co_await engine::Wait(0.5f);
     SetText(finalScoreText, ScoreLine("Score", score_));
     const int level = Progress().ClampLevel(Progress().cLevel, "lost level");
-    SetText(bestScoreText,
-            ScoreLine("bestscore", std::max(score_, GalaxyManager::StoredBestScore(level))));
+    SetText(bestScoreText, ScoreLine("bestscore", std::max(score_, GalaxyManager::StoredBestScore(level))));
     Show(gameOverScreen, true);
     co_await engine::Wait(0.5f);
     AskForInterstitial();
