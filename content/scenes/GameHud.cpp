@@ -14,6 +14,7 @@
 #include "game/levelrun/MostrarEstrellasPanel.h"
 #include "game/levelrun/PanelEventAnimator.h"
 #include "game/levelrun/ProgressBar.h"
+#include "game/levelrun/ResumeCountdown.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/services/Settings.h"
 #include "game/services/SoundManager.h"
@@ -228,6 +229,14 @@ void WinPanel(GameObject& canvas, GameHud& out) {
     out.winPanel = shade;
 }
 
+// The count back into play after the player left the game, over the frozen field.
+void ResumeCountdown(GameObject& canvas) {
+    auto& countdown = canvas.AddComponent<game::ResumeCountdown>();
+    countdown.digits =
+        Display(Label(canvas, "ResumeCountdown", {kCentre, {600, 420}, {0, 120}}, "3", 300, TextAnchor::MiddleCentre,
+                      kGold, true));
+}
+
 }  // namespace
 
 GameHud BuildGameHud() {
@@ -236,6 +245,7 @@ GameHud BuildGameHud() {
     Hud(canvas, out);
     StartOverlay(canvas, out);
     PausePanel(canvas, out);
+    ResumeCountdown(canvas);
     GameOverPanel(canvas, out);
     WinPanel(canvas, out);
     canvas.AddComponent<game::BackButton>().onBack.AddListener(Run(&GameController::Back));
