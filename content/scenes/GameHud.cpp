@@ -232,9 +232,8 @@ void WinPanel(GameObject& canvas, GameHud& out) {
 // The count back into play after the player left the game, over the frozen field.
 void ResumeCountdown(GameObject& canvas) {
     auto& countdown = canvas.AddComponent<game::ResumeCountdown>();
-    countdown.digits =
-        Display(Label(canvas, "ResumeCountdown", {kCentre, {600, 420}, {0, 120}}, "3", 300, TextAnchor::MiddleCentre,
-                      kGold, true));
+    countdown.digits = Display(Label(canvas, "ResumeCountdown", {kCentre, {600, 420}, {0, 120}}, "3", 300,
+                                     TextAnchor::MiddleCentre, kGold, true));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/render/backend/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/levelrun/GameController.h"
 #include "game/ship/Player.h"
@@ -43,11 +43,11 @@ void Play(engine::Runtime& rt, double seconds) {
 }
 
 struct Reading {
-    double controlAt = 0;   // game time at which the start overlay hands over
-    Vector3 ship;           // a sixth of a second after the finger went down
-    Vector3 enemy;          // the first scout, along its path
-    int shots = 0;          // laser volleys in six seconds
-    int clock = 0;          // the level's clock, in seconds
+    double controlAt = 0;  // game time at which the start overlay hands over
+    Vector3 ship;          // a sixth of a second after the finger went down
+    Vector3 enemy;         // the first scout, along its path
+    int shots = 0;         // laser volleys in six seconds
+    int clock = 0;         // the level's clock, in seconds
 };
 
 // The calm test level: scouts that circle and never fire.
@@ -65,9 +65,8 @@ Reading Steered(int hertz) {
     r.ship = game::GameController::instance->playerScript->transform().position();
     Play(*rt, 6 - 1.0 / 6);
     if (engine::GameObject* scout = engine::FindWithTag("Enemy")) r.enemy = scout->transform().position();
-    r.shots = static_cast<int>(std::count_if(audio.records().begin(), audio.records().end(), [](const auto& rec) {
-        return rec.clip == "shortLazer";
-    }));
+    r.shots = static_cast<int>(std::count_if(audio.records().begin(), audio.records().end(),
+                                             [](const auto& rec) { return rec.clip == "shortLazer"; }));
     r.clock = game::GameController::instance->timeCount();
     engine::Input::Release(0);
     content::LevelLibrary::UseGameLevelsFrom(content::ContentDirectory() + "/levels");
