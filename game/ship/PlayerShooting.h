@@ -26,6 +26,7 @@ namespace game {
 
 class Enemy;
 
+// Short_Lazer: the short laser ("laser" misspelled).
 enum class ActiveShootingMode : int32_t { Short_Lazer = 0, Swirling = 1, Rocket = 2, Ray = 3 };
 
 struct ShootingMode {
@@ -73,7 +74,7 @@ public:
     void OnDeactivated() override { fullPower.Reset(); }
 
     void MakeAShot();
-    void CreateLazerShot(engine::GameObject& lazer, engine::Vector3 pos, float rot);
+    void CreateLazerShot(engine::GameObject& lazer, engine::Vector3 pos, float rot);  // "laser", misspelled
     void ShootRay();
     void FillListParticlesRay();
     void SetEstateParticlesRay(bool state);
@@ -81,7 +82,7 @@ public:
     // The weapon power (1 to maxweaponPower) changes only through these.
     int weaponPower() const { return weaponPower_; }
     void SetWeaponPower(int power);
-    void InicialiceWeaponPower();
+    void InicialiceWeaponPower();  // "initialise", misspelled
     void IncrementWeaponPower();
     void DecrementWeaponPower();
     void ContadorBonus(float TimeBonus);
