@@ -77,7 +77,7 @@ public:
     void CreateLazerShot(engine::GameObject& lazer, engine::Vector3 pos, float rot);  // "laser", misspelled
     void ShootRay();
     void FillListParticlesRay();
-    void SetEstateParticlesRay(bool state);
+    void SetEstateParticlesRay(bool state);  // "state", misspelled: the ray's sparks on or off
     void UpdatePowerIndicator();
     // The weapon power (1 to maxweaponPower) changes only through these.
     int weaponPower() const { return weaponPower_; }
@@ -85,7 +85,9 @@ public:
     void InicialiceWeaponPower();  // "initialise", misspelled
     void IncrementWeaponPower();
     void DecrementWeaponPower();
+    // "Bonus counter": full power for TimeBonus seconds, then the power from before.
     void ContadorBonus(float TimeBonus);
+    // "Power-up counter": one level of power is taken back after TimePowerUp seconds.
     void ContadorPowerUp(float TimePowerUp);
     void ResetFire() {}
 
