@@ -7,7 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/text/TextMesh.h"
 #include "game/scene/DirectMoving.h"
-#include "game/scene/KeepBelowTop.h"
+#include "game/scene/KeepInView.h"
 #include "game/scene/VisualEffect.h"
 
 namespace content {
@@ -111,8 +111,10 @@ void AddEffectPrefabs(PrefabSet& set) {
         Lifetime(go, {.seconds = kLife, .pooled = true});
         go.AddComponent<game::DirectMoving>().speed = kRise;
         // It starts low enough that its text, 0.2 above its centre, ends its rise
-        // under the HUD band.
-        go.AddComponent<game::KeepBelowTop>().margin = ui::kHudBandWorldHeight + kRise * kLife + 0.2f;
+        // under the HUD band, and far enough from a side for four digits.
+        auto& place = go.AddComponent<game::KeepInView>();
+        place.topMargin = ui::kHudBandWorldHeight + kRise * kLife + 0.2f;
+        place.sideMargin = 0.45f;
         GameObject& label = go.AddChild("Text");
         auto& text = label.AddComponent<engine::TextMesh>();
         text.fontSize = 30;
