@@ -15,6 +15,7 @@
 #include "game/levelrun/MostrarEstrellasPanel.h"
 #include "game/levelrun/PanelEventAnimator.h"
 #include "game/levelrun/ProgressBar.h"
+#include "game/levelrun/ResumeCountdown.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/services/Settings.h"
 #include "game/services/SoundManager.h"
@@ -231,6 +232,13 @@ void WinPanel(GameObject& canvas, GameController& run) {
     run.levelCompletePanel = shade;
 }
 
+// The count back into play after the player left the game, over the frozen field.
+void ResumeCountdown(GameObject& canvas) {
+    auto& countdown = canvas.AddComponent<game::ResumeCountdown>();
+    countdown.digits = Display(Label(canvas, "ResumeCountdown", {kCentre, {600, 420}, {0, 120}}, "3", 300,
+                                     TextAnchor::MiddleCentre, kGold, true));
+}
+
 }  // namespace
 
 void BuildGameHud(GameController& run) {
@@ -238,6 +246,7 @@ void BuildGameHud(GameController& run) {
     Hud(canvas, run);
     StartOverlay(canvas, run);
     PausePanel(canvas, run);
+    ResumeCountdown(canvas);
     GameOverPanel(canvas, run);
     WinPanel(canvas, run);
     canvas.AddComponent<game::BackButton>().onBack.AddListener(Run(&GameController::Back));
