@@ -109,6 +109,34 @@ void AddShotPrefabs(PrefabSet& set) {
         ring.projectile = bullet;
     });
 
+    // A boss's bolt flies along its barrel, which aims it: its up is where it goes.
+    set.Add("BossBolt", PrefabKind::Shot, [](GameObject& go) {
+        Bullet(go, layers::kEnemyShot, 1, true, true);
+        AddSprite(go, "EnemyBolt", order::kEnemyShot);
+        AddCircle(go, 0.09f);
+        Thrust(go, 5.2f);
+    });
+    // The boss's rings, turned a little further each time they are fired.
+    set.Add("BossRing", PrefabKind::Shot, [bullet = &ringBullet](GameObject& go) {
+        auto& ring = go.AddComponent<game::ScatteringProjectilesCreator>();
+        ring.count = 12;
+        ring.speed = 2.6f;
+        ring.projectile = bullet;
+    });
+    set.Add("BossRingSmall", PrefabKind::Shot, [bullet = &ringBullet](GameObject& go) {
+        auto& ring = go.AddComponent<game::ScatteringProjectilesCreator>();
+        ring.count = 8;
+        ring.speed = 2.4f;
+        ring.projectile = bullet;
+    });
+    // The support bot's bullet: straight up the screen.
+    set.Add("BotBullet", PrefabKind::Shot, [impact](GameObject& go) {
+        Bullet(go, layers::kShipShot, 1, false, true).impactBulletFX = impact;
+        AddSprite(go, "BotBullet", order::kShipShot);
+        AddBox(go, {0.1f, 0.3f});
+        Thrust(go, 14);
+    });
+
     set.Add("EnemyBolt", PrefabKind::Shot, [](GameObject& go) {
         Bullet<game::EnemyHomingProjectile>(go, layers::kEnemyShot, 1, true, true);
         AddSprite(go, "EnemyBolt", order::kEnemyShot);
