@@ -189,8 +189,8 @@ std::shared_ptr<AnimatorController> BossAnimator(const BossDefinition& d, const 
 
     // Death leaves any state at once; rage waits for the state's own way on, if
     // one is due in the same update.
-    c->AddAnyStateTransition("Death").When(AnimatorCondition::IsTrue("Death"));
     c->AddState("Death", Death(parts)).AddBehaviour<game::BossDeath>();
+    c->AddAnyStateTransition("Death").When(AnimatorCondition::IsTrue("Death"));
     c->AddState("Enrage", Enrage(parts)).AddBehaviour<game::BossEnraged>();
     for (const std::string& s : calm) c->AddTransition(s, "Enrage").When(AnimatorCondition::IsTrue("IsEnraged"));
     const std::vector<std::string> rage = Cycle(*c, d, parts, "Rage", d.rage);

@@ -94,7 +94,7 @@ void AddHud(GameObject& boss, game::BossBase& controller) {
     bar.AddComponent<engine::Slider>().fillImage = fill;
     bar.AddComponent<game::HealthBar>();
     controller.sliderBar = bar;
-    controller.warning = Display(Label(hud, "Warning", {kCentre, {1000, 220}, {0, 260}}, "WARNING", 120,
+    controller.warning = Display(Label(hud, "Warning", {kCentre, {1000, 220}, {0, -60}}, "WARNING", 120,
                                        engine::TextAnchor::MiddleCentre, Color::FromBytes(255, 70, 70), true));
 }
 

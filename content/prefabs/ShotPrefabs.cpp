@@ -112,15 +112,17 @@ void AddShotPrefabs(PrefabSet& set) {
     // A boss's bolt flies along its barrel, which aims it: its up is where it goes.
     set.Add("BossBolt", PrefabKind::Shot, [](GameObject& go) {
         Bullet(go, layers::kEnemyShot, 1, true, true);
-        AddSprite(go, "EnemyBolt", order::kEnemyShot);
+        GameObject& look = go.AddChild("Sprite");
+        look.transform().SetLocalRotation(180);  // the bolt is painted nose down
+        AddSprite(look, "EnemyBolt", order::kEnemyShot);
         AddCircle(go, 0.09f);
-        Thrust(go, 5.2f);
+        Thrust(go, 4.6f);
     });
     // The boss's rings, turned a little further each time they are fired.
     set.Add("BossRing", PrefabKind::Shot, [bullet = &ringBullet](GameObject& go) {
         auto& ring = go.AddComponent<game::ScatteringProjectilesCreator>();
-        ring.count = 12;
-        ring.speed = 2.6f;
+        ring.count = 8;
+        ring.speed = 2.3f;
         ring.projectile = bullet;
     });
     set.Add("BossRingSmall", PrefabKind::Shot, [bullet = &ringBullet](GameObject& go) {
