@@ -19,14 +19,14 @@ const std::vector<BossDefinition>& BossDefinitions() {
         },
         {
             .name = "Boss1",
-            .health = 170,
+            .health = 150,
             .score = 10000,
             .hitBox = {2.6f, 1.9f},
             .fightY = 2.5f,
             .attack1 = {.shot = "BossBolt", .sound = "bossFire1", .volleys = 3, .interval = 0.3f, .spread = 14},
-            .attack2 = {.shot = "BossRing", .sound = "bossFire2", .volleys = 3, .interval = 0.5f, .turn = 8},
+            .attack2 = {.shot = "BossRing", .sound = "bossFire2", .volleys = 2, .interval = 0.6f, .turn = 8},
             .randomAttack1 = true,
-            .rage = 1.3f,
+            .rage = 1.15f,
         },
     };
     return rows;

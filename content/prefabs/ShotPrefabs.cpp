@@ -116,7 +116,7 @@ void AddShotPrefabs(PrefabSet& set) {
         look.transform().SetLocalRotation(180);  // the bolt is painted nose down
         AddSprite(look, "EnemyBolt", order::kEnemyShot);
         AddCircle(go, 0.09f);
-        Thrust(go, 4.6f);
+        Thrust(go, 4.2f);
     });
     // The boss's rings, turned a little further each time they are fired.
     set.Add("BossRing", PrefabKind::Shot, [bullet = &ringBullet](GameObject& go) {
