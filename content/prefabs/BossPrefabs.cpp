@@ -76,7 +76,12 @@ void AddBlasts(GameObject& boss, Vector2 hull) {
     for (int i = 0; i < kBlasts; ++i) {
         GameObject& blast = boss.AddChild("Blast" + std::to_string(i));
         blast.transform().SetLocalPosition(Vector2{at[i].x * hull.x, at[i].y * hull.y});
-        AddBurst(blast, 22, 3.5f, 0.3f, 0.55f, {1, 0.9f, 0.55f, 1}, {1, 0.3f, 0.1f, 0}, order::kEffect);
+        AddBurst(blast, {.count = 22,
+                         .speed = 3.5f,
+                         .size = 0.3f,
+                         .lifetime = 0.55f,
+                         .from = {1, 0.9f, 0.55f, 1},
+                         .to = {1, 0.3f, 0.1f, 0}});
         blast.SetActive(false);
     }
 }
