@@ -145,6 +145,26 @@ TEST_F(Outcome, RevivalInsideTheLastSecondsStartsTheWinAgain) {
     EXPECT_EQ(Stored("levelScore_0"), won.score);
 }
 
+// A pause that opens just as the last shots' grace ends: the ship leaves for its
+// finish only once play resumes, and the win comes. Had it left under the panel,
+// the continue would hand the ship back to the finger mid-flight and keep it in
+// the field, short of the finish, for good.
+TEST_F(Outcome, APauseAtTheEndOfTheGraceStillEndsInAWin) {
+    Load(1);
+    PlayUntilControl();
+    KillEnemies();
+    rt.Step();
+    ASSERT_TRUE(run().enemiesKilled());
+    rt.RunFor(1.4);  // of the 1.5 s that shots in flight are given
+    run().OpenPauseMenu();
+    rt.RunFor(0.5);  // the panel opens, and stops the game time
+    ASSERT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(progress().StateGame, State::isRun) << "nothing leaves while paused";
+    run().ContinueLevel();
+    const RunOutcome won = content::PlayUntilDecided(rt, 10);
+    EXPECT_EQ(won.end, RunOutcome::End::Won) << won.Describe();
+}
+
 // ---- the buttons and reports of a win, without the scene ---------------------------
 
 class ServicesDouble : public game::GameServicesClient {
