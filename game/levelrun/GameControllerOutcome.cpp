@@ -34,11 +34,6 @@ std::string ScoreLine(const char* key, int score) {
 void AskForInterstitial() {
     if (MobileAdsScript::Instance) MobileAdsScript::Instance->MostrarInterstitialCadaVariasVeces();
 }
-// A named function, not a lambda: a coroutine frame may not hold a type without linkage.
-bool InPlayOrShipLost() {
-    const GameController* run = GameController::instance.get();
-    return !run || run->gameIsActive || !run->playerScript || run->playerScript->health <= 0;
-}
 }  // namespace
 
 int GameController::StarsFor(int lives, int seconds, int limitSeconds) {
@@ -110,9 +105,6 @@ void GameController::LevelCompleted() {
 
 engine::Routine GameController::WaitForBullet() {
     co_await engine::Wait(1.5f);  // shots still in flight can hit the ship
-    // Not from under the pause panel: its continue would hand the ship back to
-    // the finger mid-flight, and the field's borders would keep it from the finish.
-    co_await engine::WaitUntil(&InPlayOrShipLost);
     if (PlayerHealth() <= 0) co_return;
     Progress().StateGame = State::isWin;
     Show(pauseButton, false);
