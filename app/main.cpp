@@ -12,6 +12,9 @@
 #include "content/levels/LevelLibrary.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DirectStart.h"
+#include "content/services/HouseAdNetwork.h"
+#include "content/services/LocalGameServices.h"
+#include "content/services/ServiceClients.h"
 #include "content/ui/Fonts.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Core.h"
@@ -29,12 +32,22 @@
 
 namespace {
 
+std::filesystem::path DataDir(const app::Options& opt) {
+    return opt.dataDir.empty() ? engine::DefaultDataDirectory("nebula-vanguard") : std::filesystem::path(opt.dataDir);
+}
+
 std::unique_ptr<engine::PrefStore> OpenPrefs(const app::Options& opt) {
-    const std::filesystem::path dir =
-        opt.dataDir.empty() ? engine::DefaultDataDirectory("nebula-vanguard") : std::filesystem::path(opt.dataDir);
-    auto store = engine::SqlitePrefStore::Open(dir / "prefs.db");
+    auto store = engine::SqlitePrefStore::Open(DataDir(opt) / "prefs.db");
     if (store->saved() && !store->leavesFileAlone()) engine::log::Info("saved data in {}", store->file().string());
     return store;
+}
+
+std::unique_ptr<content::HouseAdNetwork> OpenAds(const app::Options& opt) {
+    using Mode = content::HouseAdNetwork::Mode;
+    if (opt.ads == "off") return nullptr;
+    return std::make_unique<content::HouseAdNetwork>(opt.ads == "fail"   ? Mode::Fail
+                                                     : opt.ads == "slow" ? Mode::Slow
+                                                                         : Mode::Ok);
 }
 
 uint64_t SeedFrom(const app::Options& opt) {
@@ -115,6 +128,11 @@ int main(int argc, char** argv) {
     engine::log::Init(opt.logLevel);
     if (!opt.lang.empty()) engine::OverrideSystemLanguage(opt.lang);
     content::ui::UseGameFonts();
+
+    // The clients outlive the game that reports to them.
+    const auto games = content::LocalGameServices::Open(DataDir(opt) / "services.db");
+    const auto ads = OpenAds(opt);
+    content::UseServiceClients({ads.get(), games.get()});
 
     engine::RuntimeOptions ro;
     ro.seed = SeedFrom(opt);

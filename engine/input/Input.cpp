@@ -45,7 +45,15 @@ void Input::Cancel(int fingerId) {
     if (auto* t = ForInjection()) t->Cancel(fingerId);
 }
 
-bool Input::GetBackDown() { return boundBack && boundBack->down(); }
+bool Input::GetBackDown() { return boundBack && boundBack->down() && !boundBack->held(); }
+bool Input::GetBackDownOverAll() { return boundBack && boundBack->down(); }
+
+void Input::HoldBack() {
+    if (boundBack) boundBack->Hold();
+}
+void Input::LetBack() {
+    if (boundBack) boundBack->Let();
+}
 
 void Input::PressBack() {
     if (boundBack)

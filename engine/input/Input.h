@@ -32,8 +32,15 @@ public:
     static void Release(int fingerId);
     static void Cancel(int fingerId);
 
+    // Down, unless a layer over the screen holds the back button.
     static bool GetBackDown();
+    // Down, for the layer that holds it.
+    static bool GetBackDownOverAll();
     static void PressBack();
+    // A layer over the whole screen takes the back button while it shows; each
+    // hold is let go once.
+    static void HoldBack();
+    static void LetBack();
 
     // The running game's tracker (the Runtime binds its own).
     static void Bind(TouchTracker* tracker, BackKey* back = nullptr);

@@ -14,6 +14,7 @@
 #include "game/ship/PlayerShooting.h"
 #include "support/GameSceneFixture.h"
 #include "support/LevelRunFixture.h"
+#include "support/ServiceDoubles.h"
 
 using namespace engine;
 using content::RunOutcome;
@@ -147,20 +148,9 @@ TEST_F(Outcome, RevivalInsideTheLastSecondsStartsTheWinAgain) {
 
 // ---- the buttons and reports of a win, without the scene ---------------------------
 
-class ServicesDouble : public game::GameServicesClient {
-public:
-    bool IsSignedIn() const override { return true; }
-    void SubmitScore(const std::string& board, long score) override { scores[board] = score; }
-    bool IsAchievementUnlocked(const std::string&) const override { return false; }
-    void UnlockAchievement(const std::string& name) override { unlocked.push_back(name); }
-
-    std::map<std::string, long> scores;
-    std::vector<std::string> unlocked;
-};
-
 class WinReports : public testing_support::LevelRunFixture {
 protected:
-    ServicesDouble services;
+    testing_support::GameServicesDouble services;
 
     void SetUp() override {
         CreateObject("LeaderBoardManager").AddComponent<game::LeaderBoardManager>().client = &services;
