@@ -32,12 +32,10 @@
 
 namespace {
 
-std::filesystem::path DataDir(const app::Options& opt) {
-    return opt.dataDir.empty() ? engine::DefaultDataDirectory("nebula-vanguard") : std::filesystem::path(opt.dataDir);
-}
-
 std::unique_ptr<engine::PrefStore> OpenPrefs(const app::Options& opt) {
-    auto store = engine::SqlitePrefStore::Open(DataDir(opt) / "prefs.db");
+    const std::filesystem::path dir =
+        opt.dataDir.empty() ? engine::DefaultDataDirectory("nebula-vanguard") : std::filesystem::path(opt.dataDir);
+    auto store = engine::SqlitePrefStore::Open(dir / "prefs.db");
     if (store->saved() && !store->leavesFileAlone()) engine::log::Info("saved data in {}", store->file().string());
     return store;
 }
@@ -130,7 +128,7 @@ int main(int argc, char** argv) {
     content::ui::UseGameFonts();
 
     // The clients outlive the game that reports to them.
-    const auto games = content::LocalGameServices::Open(DataDir(opt) / "services.db");
+    const auto games = std::make_unique<content::LocalGameServices>();
     const auto ads = OpenAds(opt);
     content::UseServiceClients({ads.get(), games.get()});
 

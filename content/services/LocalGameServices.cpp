@@ -6,22 +6,20 @@
 #include "content/services/LeaderboardPanel.h"
 #include "engine/core/Log.h"
 #include "engine/platform/MainThread.h"
-#include "engine/prefs/SqlitePrefStore.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/prefs/PrefTransaction.h"
 #include "game/services/LeaderBoardManager.h"
 
 namespace content {
 
+using engine::Prefs;
+
 namespace {
-
-std::string TotalKey(const std::string& leaderboard, int rank) { return leaderboard + "." + std::to_string(rank); }
-std::string AchievementKey(const std::string& achievement) { return "achievement." + achievement; }
-
+std::string AchievementKey(const std::string& achievement) { return "services.achievement." + achievement; }
 }  // namespace
 
-LocalGameServices::LocalGameServices(std::unique_ptr<engine::PrefStore> store) : store_(std::move(store)) {}
-
-std::unique_ptr<LocalGameServices> LocalGameServices::Open(const std::filesystem::path& file) {
-    return std::make_unique<LocalGameServices>(engine::SqlitePrefStore::Open(file));
+std::string LocalGameServices::TotalKey(const std::string& leaderboard, int rank) {
+    return "services." + leaderboard + "." + std::to_string(rank);
 }
 
 // Completes on a coming frame, as a service that signs in over the network would.
@@ -38,8 +36,8 @@ std::vector<int> LocalGameServices::BestTotals(const std::string& leaderboard) c
     std::vector<int> totals;
     for (int rank = 1; rank <= kKeptTotals; ++rank) {
         const std::string key = TotalKey(leaderboard, rank);
-        if (!store_->HasKey(key)) break;
-        const int total = store_->GetInt(key, -1);
+        if (!Prefs::HasKey(key)) break;
+        const int total = Prefs::GetInt(key, -1);
         if (total < 0 || (!totals.empty() && total >= totals.back())) {
             engine::log::Warn("game services: '{}' holds no score that fits its rank; left out", key);
             continue;
@@ -57,19 +55,19 @@ void LocalGameServices::SubmitScore(const std::string& leaderboard, long score) 
         return;
     }
     const int total = static_cast<int>(std::clamp<long>(score, 0, INT_MAX));
+    if (total == 0) return;  // no total yet: nothing to list
     std::vector<int> totals = BestTotals(leaderboard);
     if (std::find(totals.begin(), totals.end(), total) != totals.end()) return;
     totals.insert(std::upper_bound(totals.begin(), totals.end(), total, std::greater<>()), total);
     if (static_cast<int>(totals.size()) > kKeptTotals) totals.resize(kKeptTotals);
-    store_->BeginTransaction();
+    engine::PrefTransaction together;
     for (int rank = 1; rank <= static_cast<int>(totals.size()); ++rank)
-        store_->SetInt(TotalKey(leaderboard, rank), totals[rank - 1]);
-    store_->CommitTransaction();
+        Prefs::SetInt(TotalKey(leaderboard, rank), totals[rank - 1]);
     engine::log::Info("game services: total {} sent to '{}'", total, leaderboard);
 }
 
 bool LocalGameServices::IsAchievementUnlocked(const std::string& achievement) const {
-    return store_->GetInt(AchievementKey(achievement), 0) == 1;
+    return Prefs::GetInt(AchievementKey(achievement), 0) == 1;
 }
 
 void LocalGameServices::UnlockAchievement(const std::string& achievement) {
@@ -77,7 +75,7 @@ void LocalGameServices::UnlockAchievement(const std::string& achievement) {
         engine::log::Info("game services: not signed in; '{}' stays locked", achievement);
         return;
     }
-    store_->SetInt(AchievementKey(achievement), 1);
+    Prefs::SetInt(AchievementKey(achievement), 1);
     engine::log::Info("game services: achievement '{}' unlocked", achievement);
 }
 

@@ -1,17 +1,17 @@
 // LocalGameServices: the game's own game-services client, behind the same
 // interface a real service would be bound to. The player is signed in once the
 // client is initialised with automatic sign-in; the best totals submitted to
-// each leaderboard and the achievements unlocked are kept in a store of their
-// own (services.db beside the progress, with the progress store's care for a
-// damaged, busy or read-only file), and its leaderboard screen lists them.
+// each leaderboard and the achievements unlocked are kept in the running
+// game's SQLite store beside the progress, under keys of their own
+// ("services."), so they have its care for a damaged, busy, read-only or full
+// disk; its leaderboard screen lists them. It is called on the main thread,
+// while a game runs.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/prefs/PrefStore.h"
 #include "game/services/GameServicesClient.h"
 
 namespace content {
@@ -19,10 +19,6 @@ namespace content {
 class LocalGameServices final : public game::GameServicesClient {
 public:
     static constexpr int kKeptTotals = 10;  // the best totals a leaderboard lists
-
-    explicit LocalGameServices(std::unique_ptr<engine::PrefStore> store);
-    // Kept in the SQLite file `file`.
-    static std::unique_ptr<LocalGameServices> Open(const std::filesystem::path& file);
 
     void SetInitializeComplete(std::function<void()> listener) override { listener_ = std::move(listener); }
     void Initialize(const game::CloudServicesSettings& settings) override;
@@ -34,10 +30,9 @@ public:
 
     // Best first; a damaged entry (not a score, or out of order) is left out.
     std::vector<int> BestTotals(const std::string& leaderboard) const;
-    engine::PrefStore& store() { return *store_; }
+    static std::string TotalKey(const std::string& leaderboard, int rank);
 
 private:
-    std::unique_ptr<engine::PrefStore> store_;
     std::function<void()> listener_;
     bool signedIn_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for what it posts

@@ -17,7 +17,7 @@ void ModalLayer::OnDeactivated() {
 }
 
 void ModalLayer::OnFrame() {
-    if (engine::Input::GetBackDownOverAll() && closable()) Close();
+    if (closable() && engine::Input::TakeBack()) Close();
 }
 
 void ModalLayer::Close() {

@@ -16,6 +16,8 @@ public:
     }
     bool down() const { return down_; }
 
+    // The press is spent: nothing reads it for the rest of the frame.
+    void Take() { down_ = false; }
     void Hold() { ++holds_; }
     void Let() {
         if (holds_ > 0) --holds_;

@@ -46,7 +46,11 @@ void Input::Cancel(int fingerId) {
 }
 
 bool Input::GetBackDown() { return boundBack && boundBack->down() && !boundBack->held(); }
-bool Input::GetBackDownOverAll() { return boundBack && boundBack->down(); }
+bool Input::TakeBack() {
+    if (!boundBack || !boundBack->down()) return false;
+    boundBack->Take();
+    return true;
+}
 
 void Input::HoldBack() {
     if (boundBack) boundBack->Hold();

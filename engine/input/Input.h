@@ -34,8 +34,9 @@ public:
 
     // Down, unless a layer over the screen holds the back button.
     static bool GetBackDown();
-    // Down, for the layer that holds it.
-    static bool GetBackDownOverAll();
+    // For the layer that holds it: whether it is down; a press read so is
+    // spent, and reads as up for the rest of the frame.
+    static bool TakeBack();
     static void PressBack();
     // A layer over the whole screen takes the back button while it shows; each
     // hold is let go once.

@@ -3,10 +3,11 @@
 // game, content/services/HouseAdNetwork); a binding to a real network's SDK
 // implements the same classes and is handed to MobileAdsScript instead.
 //
-// Threading: a client may work on threads of its own, but it delivers every
-// event (loaded, failed, reward, closed) and the initialisation completion on
-// the main thread, through PostToMainThread when it has to. Events of an ad
-// object that was destroyed are not delivered.
+// Threading: a client may work on threads of its own. Its initialisation
+// completion may come from any of them (the game posts it on); every ad event
+// (loaded, failed, reward, closed) is meant for the main thread, and the game
+// posts on any that is not. Events of an ad object that was destroyed are not
+// delivered, and no ad is destroyed from inside its own event.
 #pragma once
 
 #include <functional>

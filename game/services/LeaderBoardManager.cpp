@@ -21,10 +21,6 @@ void LeaderBoardManager::OnFirstFrame() {
     ButtonUpdateLeaderBoardScore();
 }
 
-void LeaderBoardManager::OnDestroyed() {
-    if (client && instance.get() == this) client->SetInitializeComplete(nullptr);
-}
-
 void LeaderBoardManager::CloudServicesOnInitializeComplete() {
     if (client) client->SetInitializeComplete(nullptr);
     engine::log::Warn("Inicialized");

@@ -24,7 +24,6 @@ public:
 
     void OnCreated() override;
     void OnFirstFrame() override;
-    void OnDestroyed() override;
 
     void ButtonUpdateLeaderBoardScore();
     void CloudServicesOnInitializeComplete();

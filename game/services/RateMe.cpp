@@ -34,7 +34,7 @@ void RateMe::OnFirstFrame() {
 }
 
 void RateMe::OnFrame() {
-    if (IsShowing() && engine::Input::GetBackDownOverAll()) btnRatingRemindMeLater();
+    if (IsShowing() && engine::Input::TakeBack()) btnRatingRemindMeLater();
 }
 
 void RateMe::OnDeactivated() {

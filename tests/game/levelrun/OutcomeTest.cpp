@@ -190,7 +190,7 @@ TEST_F(WinReports, WorldAchievementByLevelIndex) {
         EXPECT_EQ(WorldAchievements(),
                   c.achievement ? std::vector<std::string>{c.achievement} : std::vector<std::string>{});
     }
-    EXPECT_EQ(services.scores["GameHighScore"], progress->bestScore);
+    EXPECT_EQ(services.scores["GameHighScore"].back(), progress->bestScore);
 }
 
 // A damaged save's stars would overpay (7) or take coins away (-2): a replay
