@@ -1,6 +1,7 @@
 #include "game/services/LeaderBoardManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "game/progress/GalaxyManager.h"
@@ -35,6 +36,16 @@ void LeaderBoardManager::ButtonUpdateLeaderBoardScore() {
     const GalaxyManager* gm = GalaxyManager::instance.get();
     if (client && client->IsSignedIn() && gm)
         client->SubmitScore(kLeaderboard, std::max(gm->bestScore, gm->StoredBestScoreTotal()));
+}
+
+void LeaderBoardManager::CompletedWorlds(int worlds) {
+    using Achievement = void (LeaderBoardManager::*)();
+    static constexpr Achievement kByWorld[] = {
+        &LeaderBoardManager::CompletedFirstWorld, &LeaderBoardManager::CompletedSecondWorld,
+        &LeaderBoardManager::CompletedThirdWorld, &LeaderBoardManager::CompletedFourthWorld,
+        &LeaderBoardManager::CompletedFifthWorld};
+    if (worlds <= 0) return;
+    (this->*kByWorld[std::min<std::size_t>(static_cast<std::size_t>(worlds), std::size(kByWorld)) - 1])();
 }
 
 void LeaderBoardManager::Unlock(const std::string& achievement) {

@@ -32,9 +32,11 @@ public:
     void CompletedThirdWorld() { Unlock(kAchievements[2]); }
     void CompletedFourthWorld() { Unlock(kAchievements[3]); }
     void CompletedFifthWorld() { Unlock(kAchievements[4]); }
+    // The achievement of the last of `worlds` worlds completed (1 to 5; none for 0).
+    void CompletedWorlds(int worlds);
     void CompleteLevelWithAllLive() { Unlock(kAchievements[5]); }
     void PurchasePowerUps() { Unlock(kAchievements[6]); }
-    void PurchaseOneNavy() { Unlock(kAchievements[7]); }
+    void PurchaseOneNavy() { Unlock(kAchievements[7]); }  // "bought one ship"
 
 private:
     void Unlock(const std::string& achievement);

@@ -34,10 +34,10 @@ public:
     std::string appID_A, adBannerID_A, adInterstitialID_A, adRewardedID_A;
     std::string appID_IOS, adBannerID_IOS, adInterstitialID_IOS, adRewardedID_IOS;  // not read on this platform
     bool test = false;
-    int nVecesMostrarInterstitial = 3;
-    int nMonedasVideo = 20;
+    int nVecesMostrarInterstitial = 3;  // "times to show the interstitial": run ends skipped between two
+    int nMonedasVideo = 20;             // coins of the coins video
     int nEnergyVideo = 10;
-    int nVidaVideo = 1;
+    int nVidaVideo = 1;  // lives of the life video
     std::string appID, adBannerID, adInterstitialID, adRewardedID;
 
     // The developers' test device (32 hexadecimal digits, upper case) and the
@@ -53,22 +53,22 @@ public:
     void OnFirstFrame() override;
     void OnDestroyed() override;
 
-    void PerdirBannerBotton() { PedirBanner(AdPosition::Bottom); }
+    void PerdirBannerBotton() { PedirBanner(AdPosition::Bottom); }  // "ask for the bottom banner"
     void PerdirBannerTop() { PedirBanner(AdPosition::Top); }
     void PedirBanner(AdPosition position);
-    void OcultarBanner() { bannerView.reset(); }
+    void OcultarBanner() { bannerView.reset(); }  // "hide the banner"
 
-    void PedirInterstitialID();
+    void PedirInterstitialID();  // "ask for the interstitial": replaced and loading
     bool IsReadyinterstitial() const { return interstitial && interstitial->IsLoaded(); }
-    void MostrarInterstitial();
-    void MostrarInterstitialCadaVariasVeces();
+    void MostrarInterstitial();                 // "show the interstitial"
+    void MostrarInterstitialCadaVariasVeces();  // "show an interstitial every few times"
 
     bool IsReadyRewardEnergy() const { return rewardedAdEnergy && rewardedAdEnergy->IsLoaded(); }
     bool IsReadyRewardCoin() const { return rewardedAdCoins && rewardedAdCoins->IsLoaded(); }
     bool IsReadyRewardVida() const { return rewardedAdVida && rewardedAdVida->IsLoaded(); }
     void MostrarRewardEnergy() { ShowVideo(rewardedAdEnergy); }
     void MostrarRewardCoins() { ShowVideo(rewardedAdCoins); }
-    void MostrarRewardVida() { ShowVideo(rewardedAdVida); }
+    void MostrarRewardVida() { ShowVideo(rewardedAdVida); }  // "show" the life video
 
     AdRequest CreateAdRequest() const;
     std::string getIds() const;
