@@ -9,6 +9,7 @@
 #include "game/levelrun/RunEvents.h"
 #include "game/levelrun/RunView.h"
 #include "game/scene/PoolingController.h"
+#include "game/scene/Tags.h"
 #include "game/scene/VisualEffect.h"
 #include "game/services/SoundManager.h"
 #include "game/ship/Player.h"
@@ -53,7 +54,7 @@ void Enemy::OnDeactivated() {
 }
 
 void Enemy::OnTriggerBegin(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag("Player")) return;
+    if (!other.gameObject().CompareTag(tags::kPlayer)) return;
     const RunView* run = RunView::Current();
     if (Player* ship = run ? run->Ship() : nullptr) ship->GetDestroyForColisionOtherNavy();
 }

@@ -5,6 +5,7 @@
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/Enemy.h"
 #include "game/levelrun/RunView.h"
+#include "game/scene/Tags.h"
 #include "game/ship/Player.h"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 void Projectile::OnTriggerBegin(engine::Collider2D& other) {
     engine::GameObject& target = other.gameObject();
     if (enemyBullet) {
-        if (!target.CompareTag("Player")) return;
+        if (!target.CompareTag(tags::kPlayer)) return;
         const RunView* run = RunView::Current();
         if (Player* ship = run ? run->Ship() : nullptr) ship->GetDamage(damage);
     } else {
