@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/camera/Camera.h"
+#include "game/scene/PoolingController.h"
 #include "game/scene/Tags.h"
 #include "game/ship/Projectile.h"
 
@@ -27,10 +28,7 @@ void Boundary::OnTriggerEnd(engine::Collider2D& other) {
     if (!leaving.activeInHierarchy()) return;
     if (leaving.CompareTag(tags::kProjectile)) {
         const Projectile* p = leaving.GetComponent<Projectile>();
-        if (p && p->isPooled)
-            leaving.SetActive(false);
-        else
-            engine::Destroy(leaving);
+        PoolingController::Release(leaving, p && p->isPooled);
     } else if (leaving.CompareTag(tags::kRocket)) {
         leaving.SetActive(false);
     } else if (leaving.CompareTag(tags::kBonus) || leaving.CompareTag(tags::kPlanet) ||

@@ -5,6 +5,7 @@
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/Enemy.h"
 #include "game/levelrun/RunView.h"
+#include "game/scene/PoolingController.h"
 #include "game/scene/Tags.h"
 #include "game/ship/Player.h"
 
@@ -30,11 +31,6 @@ void Projectile::ImpactEffect() {
     engine::Instantiate(*impactBulletFX, transform().position() + engine::Vector3{0, 0.4f, 0}, transform().rotation());
 }
 
-void Projectile::Destruction() {
-    if (isPooled)
-        gameObject().SetActive(false);
-    else
-        engine::Destroy(gameObject());
-}
+void Projectile::Destruction() { PoolingController::Release(gameObject(), isPooled); }
 
 }  // namespace game
