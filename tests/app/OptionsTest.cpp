@@ -44,6 +44,11 @@ TEST(Options, RefusedValuesSayWhatIsAllowed) {
         {{"--seed", "-5"}, 3, "--seed: a whole number, 0 or more"},
         {{"--seed", "18446744073709551616"}, 3, "--seed: a whole number, 0 or more"},
         {{"--seed", "1e3"}, 3, "--seed: a whole number, 0 or more"},
+        {{"--soak", "-1"}, 3, "--soak: a number of seconds above 0"},
+        {{"--soak", "0"}, 3, "--soak: a number of seconds above 0"},
+        {{"--soak", "1e400"}, 3, "--soak: a number of seconds above 0"},
+        {{"--power", "5"}, 3, "--power: a whole number from 1 to 4"},
+        {{"--level", "2", "--wave", "2", "--boss"}, 3, "--wave: and --boss: one or the other"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words[0] + " " + c.words[1]);
@@ -93,7 +98,9 @@ TEST(Options, HelpNamesEachOptionPlainly) {
     const Parsed p = Parse({"--help"});
     EXPECT_EQ(p.exit, 0);
     EXPECT_NE(p.info.find("--no-vsync "), std::string::npos) << p.info;
-    EXPECT_EQ(p.info.find("{false}"), std::string::npos) << p.info;
+    // The values each takes are in its words, not in the parser's notation beside it.
+    for (const char* notation : {"{false}", "TEXT:", "INT:", "FLOAT:", "Excludes"})
+        EXPECT_EQ(p.info.find(notation), std::string::npos) << notation << " in\n" << p.info;
     EXPECT_NE(p.info.find("--level N"), std::string::npos) << p.info;
     for (const char* gallery : {"--wave K", "--boss", "--bot"})
         EXPECT_NE(p.info.find(gallery), std::string::npos) << gallery;
