@@ -32,7 +32,7 @@ constexpr int kWorlds = 5;
 
 Ref<engine::Animator> Camera() {
     GameObject& go = engine::CreateObject("Main Camera");
-    go.SetTag("MainCamera");
+    go.SetTag(engine::Camera::kMainTag);
     go.AddComponent<engine::Camera>().backgroundColor = engine::Color::FromBytes(4, 6, 18);
     auto& shakes = go.AddComponent<engine::Animator>();
     shakes.controller = animations::CameraShakes();
