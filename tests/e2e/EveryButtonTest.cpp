@@ -67,6 +67,7 @@ const std::vector<Screen>& Screens() {
         {"intro", scenes::kIntro, [](Runtime&) {}},
         {"main menu", scenes::kMainMenu, [](Runtime&) {}},
         {"main menu, settings open", scenes::kMainMenu, [](Runtime& rt) { Press(rt, "SettingsButton"); }},
+        {"main menu, options open", scenes::kMainMenu, [](Runtime& rt) { Press(rt, "OptionsButton"); }},
         {"credits", scenes::kCredits, [](Runtime&) {}},
         {"level select", scenes::kLevelSelect, [](Runtime&) {}},
         {"level select, last page", scenes::kLevelSelect,
@@ -88,6 +89,13 @@ const std::vector<Screen>& Screens() {
              PlayUntilPausable(rt);
              Run().OpenPauseMenu();
              rt.RunFor(0.5);
+         }},
+        {"level, paused, options open", scenes::kGame,
+         [](Runtime& rt) {
+             PlayUntilPausable(rt);
+             Run().OpenPauseMenu();
+             rt.RunFor(0.5);
+             Press(rt, "Options");
          }},
         {"level won", scenes::kGame,
          [](Runtime& rt) {
@@ -125,6 +133,10 @@ const Landing kLandings[] = {
     {"main menu", "CreditsButton", scenes::kCredits},
     {"main menu", "SettingsButton", kStays},
     {"main menu", "QuitButton", kQuits},
+    {"main menu", "OptionsButton", kStays},
+    {"main menu, options open", "Less", kStays},  // the first row's arrows: the rows share their names
+    {"main menu, options open", "More", kStays},
+    {"main menu, options open", "Close", kStays},
     {"main menu, settings open", "PlayButton", scenes::kLevelSelect},
     {"main menu, settings open", "HangarButton", scenes::kHangar},
     {"main menu, settings open", "CreditsButton", scenes::kCredits},
@@ -132,6 +144,7 @@ const Landing kLandings[] = {
     {"main menu, settings open", "MusicButton", kStays},
     {"main menu, settings open", "SoundButton", kStays},
     {"main menu, settings open", "QuitButton", kQuits},
+    {"main menu, settings open", "OptionsButton", kStays},
     {"credits", "TapAnywhere", scenes::kMainMenu},
     {"level select", "Back", scenes::kMainMenu},
     {"level select", "Right", kStays},
@@ -156,6 +169,10 @@ const Landing kLandings[] = {
     {"level, paused", "SoundIcon", kStays},
     {"level, paused", "Continue", kStays},
     {"level, paused", "Restart", scenes::kGame},
+    {"level, paused", "Options", kStays},
+    {"level, paused, options open", "Less", kStays},
+    {"level, paused, options open", "More", kStays},
+    {"level, paused, options open", "Close", kStays},
     {"level won", "Next", scenes::kGame},
     {"level won", "Restart", scenes::kGame},
     {"last level won", "Credits", scenes::kCredits},
