@@ -30,19 +30,25 @@ public:
     int totalHealth = 0;
     std::vector<engine::Ref<engine::SpriteRenderer>> sprites;
     std::shared_ptr<const engine::AudioClip> AudioFire1, AudioFire2;
+    // Each new (not pooled) copy of the second attack is turned this many degrees
+    // further than the one before: a ring emitter then fires a turning ring.
+    float secondAttackTurn = 0;
 
     void OnFirstFrame() override;
 
-    void Explocion();
+    void Explocion();  // "explosion", misspelled
     void AttackFireType1();
     void AttackFireType2();
-    engine::Routine CrearEffectImpactoNave();
+    engine::Routine CrearEffectImpactoNave();  // "make the ship's impact effect"
 
 protected:
     // Animation events both bosses answer to.
     bool ReceiveSharedMessage(const std::string& name);
     void StartFlash();
     void UpdateBar();
+
+private:
+    float nextSecondAttackTurn_ = 0;
 };
 
 }  // namespace game
