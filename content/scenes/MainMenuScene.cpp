@@ -4,6 +4,8 @@
 #include "content/lang/Tr.h"
 #include "content/prefabs/Parts.h"
 #include "content/scenes/MenuBackdrop.h"
+#include "content/services/RatePrompt.h"
+#include "content/services/ServiceClients.h"
 #include "content/ui/LoadingOverlay.h"
 #include "content/ui/MenuButton.h"
 #include "content/ui/SettingsScreen.h"
@@ -99,10 +101,12 @@ void Buttons(GameObject& canvas, StartingScript& menu) {
     if (engine::Application::CanQuit())
         AddMenuButton(canvas, "QuitButton", {kBottomRight, {300, 110}, {-50, 60}, {1, 0}}, ArtSprite("Button"),
                       Tr("quit"), Menu(m, &StartingScript::Quit), 44);
-    // No game-services client is bound yet: the leaderboard shows, but cannot be opened.
-    engine::Button& board = AddMenuButton(canvas, "LeaderboardButton", {kCentre, {520, 110}, {0, -730}},
-                                          ArtSprite("Button"), Tr("leaderboardoff"), {}, 38);
-    board.interactable = false;
+    // Without a game-services client the leaderboard shows, but cannot be opened.
+    const bool online = BoundServiceClients().games != nullptr;
+    engine::Button& board =
+        AddMenuButton(canvas, "LeaderboardButton", {kCentre, {520, 110}, {0, -730}}, ArtSprite("Button"),
+                      Tr(online ? "leaderboard" : "leaderboardoff"), Menu(m, &StartingScript::OpenLeaderboard), 38);
+    board.interactable = online;
 }
 
 // The settings screen, over the menu. A new text size shows at once: the menu
@@ -139,6 +143,7 @@ void BuildMainMenuScene() {
     Settings(canvas, menu);
     MenuOptions(canvas);
     OnBackButton(Menu(engine::Ref<StartingScript>(menu), &StartingScript::Back));
+    AddRatePrompt();
     AddLoadingOverlay();
 }
 

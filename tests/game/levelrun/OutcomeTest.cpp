@@ -15,6 +15,7 @@
 #include "game/ship/PlayerShooting.h"
 #include "support/GameSceneFixture.h"
 #include "support/LevelRunFixture.h"
+#include "support/ServiceDoubles.h"
 
 using namespace engine;
 using content::RunOutcome;
@@ -181,20 +182,9 @@ TEST_F(Outcome, ARunThatEndsAsThePauseOpensEndsAfterTheContinue) {
 
 // ---- the buttons and reports of a win, without the scene ---------------------------
 
-class ServicesDouble : public game::GameServicesClient {
-public:
-    bool IsSignedIn() const override { return true; }
-    void SubmitScore(const std::string& board, long score) override { scores[board] = score; }
-    bool IsAchievementUnlocked(const std::string&) const override { return false; }
-    void UnlockAchievement(const std::string& name) override { unlocked.push_back(name); }
-
-    std::map<std::string, long> scores;
-    std::vector<std::string> unlocked;
-};
-
 class WinReports : public testing_support::LevelRunFixture {
 protected:
-    ServicesDouble services;
+    testing_support::GameServicesDouble services;
 
     void SetUp() override {
         CreateObject("LeaderBoardManager").AddComponent<game::LeaderBoardManager>().client = &services;
@@ -234,7 +224,7 @@ TEST_F(WinReports, WorldAchievementByLevelIndex) {
         EXPECT_EQ(WorldAchievements(),
                   c.achievement ? std::vector<std::string>{c.achievement} : std::vector<std::string>{});
     }
-    EXPECT_EQ(services.scores["GameHighScore"], progress->bestScore);
+    EXPECT_EQ(services.scores["GameHighScore"].back(), progress->bestScore);
 }
 
 // A damaged save's stars would overpay (7) or take coins away (-2): a replay
