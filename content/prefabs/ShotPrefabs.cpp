@@ -4,7 +4,11 @@
 #include "content/prefabs/Parts.h"
 #include "content/prefabs/PrefabSet.h"
 #include "game/scene/DirectMoving.h"
+<<<<<<< HEAD
 #include "game/scene/HighContrastSprite.h"
+=======
+#include "game/scene/Tags.h"
+>>>>>>> main
 #include "game/ship/EnemyHomingProjectile.h"
 #include "game/ship/Projectile.h"
 #include "game/ship/Rocket.h"
@@ -26,7 +30,7 @@ struct Round {
 
 template <class P = game::Projectile>
 P& Bullet(GameObject& go, const Round& round) {
-    go.SetTag("Projectile");
+    go.SetTag(game::tags::kProjectile);
     go.SetLayer(round.layer);
     auto& p = go.AddComponent<P>();
     p.damage = round.damage;
@@ -61,7 +65,7 @@ void AddShotPrefabs(PrefabSet& set) {
     });
 
     set.Add("Rocket", PrefabKind::Shot, [blast = &set.Get("RocketBlast")](GameObject& go) {
-        go.SetTag("Rocket");
+        go.SetTag(game::tags::kRocket);
         go.SetLayer(layers::kShipShot);
         auto& r = go.AddComponent<game::Rocket>();
         r.acceleration = 22;
