@@ -4,11 +4,8 @@
 #include "content/prefabs/Parts.h"
 #include "content/prefabs/PrefabSet.h"
 #include "game/scene/DirectMoving.h"
-<<<<<<< HEAD
 #include "game/scene/HighContrastSprite.h"
-=======
 #include "game/scene/Tags.h"
->>>>>>> main
 #include "game/ship/EnemyHomingProjectile.h"
 #include "game/ship/Projectile.h"
 #include "game/ship/Rocket.h"
