@@ -32,6 +32,7 @@ struct Shared {
     const engine::Prefab* burn;
 };
 
+// A pooled enemy goes back to the pool when it dies; a group's members are made anew.
 void BuildEnemy(GameObject& go, const Archetype& a, const Shared& fx, const PrefabSet& set, bool pooled) {
     go.SetTag("Enemy");
     go.SetLayer(layers::kEnemy);
@@ -54,10 +55,34 @@ void BuildEnemy(GameObject& go, const Archetype& a, const Shared& fx, const Pref
     go.AddComponent<game::FollowThePath>();
 }
 
-const Archetype kScout{"Scout", 0.28f, 3, 100, {{0, -0.25f}}, "AimedBullet", {0.5f, 1, 0.8f, 1}};
-const Archetype kFighter{"Fighter", 0.36f, 7, 200, {{0, -0.35f}}, "EnemyBullet", {1, 0.7f, 0.3f, 1}};
-const Archetype kGunship{"Gunship", 0.45f, 14, 350, {{-0.3f, -0.4f}, {0.3f, -0.4f}}, "EnemyBolt", {1, 0.4f, 0.7f, 1}};
-const Archetype kBomber{"Bomber", 0.55f, 24, 600, {{0, -0.5f}}, "ScatterRing", {1, 0.9f, 0.4f, 1}};
+const Archetype kScout{.art = "Scout",
+                       .radius = 0.28f,
+                       .health = 3,
+                       .score = 100,
+                       .muzzles = {{0, -0.25f}},
+                       .bullet = "AimedBullet",
+                       .flash = {0.5f, 1, 0.8f, 1}};
+const Archetype kFighter{.art = "Fighter",
+                         .radius = 0.36f,
+                         .health = 7,
+                         .score = 200,
+                         .muzzles = {{0, -0.35f}},
+                         .bullet = "EnemyBullet",
+                         .flash = {1, 0.7f, 0.3f, 1}};
+const Archetype kGunship{.art = "Gunship",
+                         .radius = 0.45f,
+                         .health = 14,
+                         .score = 350,
+                         .muzzles = {{-0.3f, -0.4f}, {0.3f, -0.4f}},
+                         .bullet = "EnemyBolt",
+                         .flash = {1, 0.4f, 0.7f, 1}};
+const Archetype kBomber{.art = "Bomber",
+                        .radius = 0.55f,
+                        .health = 24,
+                        .score = 600,
+                        .muzzles = {{0, -0.5f}},
+                        .bullet = "ScatterRing",
+                        .flash = {1, 0.9f, 0.4f, 1}};
 
 // The formation's five scouts: an arrow pointing down the screen.
 const Vector2 kArrow[] = {{0, -0.5f}, {-0.7f, 0}, {0.7f, 0}, {-1.4f, 0.5f}, {1.4f, 0.5f}};
@@ -65,7 +90,7 @@ const Vector2 kArrow[] = {{0, -0.5f}, {-0.7f, 0}, {0.7f, 0}, {-1.4f, 0.5f}, {1.4
 }  // namespace
 
 void AddEnemyPrefabs(PrefabSet& set) {
-    const Shared fx{&set.Get("Explosion"), &set.Get("RayBurn")};
+    const Shared fx{.explosion = &set.Get("Explosion"), .burn = &set.Get("RayBurn")};
     const PrefabSet* all = &set;
     for (const Archetype* a : {&kScout, &kFighter, &kGunship, &kBomber})
         set.Add(a->art, PrefabKind::Enemy, [a, fx, all](GameObject& go) { BuildEnemy(go, *a, fx, *all, true); });
