@@ -1,4 +1,5 @@
 // nebula-vanguard: picks the window or headless backends and runs the game loop.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/levelrun/GameController.h"
+#include "game/progress/GalaxyManager.h"
 #include "game/ship/PlayerShooting.h"
 
 namespace {
@@ -61,7 +63,7 @@ bool StartScene(engine::Runtime& runtime, const app::Options& opt) {
         return false;
     }
     runtime.SetBuildList(std::move(scenes));
-    if (opt.level > 0) return content::StartAtLevel(runtime, opt.level);
+    if (opt.level > 0) return content::StartAtLevel(runtime, opt.level, {std::max(opt.wave, 1), opt.boss});
     return content::StartInScene(runtime, first);
 }
 
@@ -152,6 +154,7 @@ int main(int argc, char** argv) {
     }
     if (!StartScene(runtime, opt)) return EXIT_FAILURE;
     ArmShip(opt);
+    if (opt.bot && game::GalaxyManager::instance) game::GalaxyManager::instance->BoosterBot = true;
     if (opt.autoplay) {
         AddAutopilot();
     }

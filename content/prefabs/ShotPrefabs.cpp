@@ -111,11 +111,34 @@ void AddShotPrefabs(PrefabSet& set) {
         AddCircle(go, 0.08f);
         Thrust(go, 3);
     });
-    set.Add("ScatterRing", PrefabKind::Shot, [bullet = &ringBullet](GameObject& go) {
-        auto& ring = go.AddComponent<game::ScatteringProjectilesCreator>();
-        ring.count = 10;
-        ring.speed = 3.2f;
-        ring.projectile = bullet;
+    const auto ring = [&set, bullet = &ringBullet](const std::string& name, int count, float speed) {
+        set.Add(name, PrefabKind::Shot, [bullet, count, speed](GameObject& go) {
+            auto& r = go.AddComponent<game::ScatteringProjectilesCreator>();
+            r.count = count;
+            r.speed = speed;
+            r.projectile = bullet;
+        });
+    };
+    ring("ScatterRing", 10, 3.2f);
+    // The bosses' rings, turned a little further each time they are fired.
+    ring("BossRing", 8, 2.3f);
+    ring("BossRingSmall", 8, 2.4f);
+
+    // A boss's bolt flies along its barrel, which aims it: its up is where it goes.
+    set.Add("BossBolt", PrefabKind::Shot, [](GameObject& go) {
+        Bullet(go, kEnemyRound);
+        GameObject& look = go.AddChild("Sprite");
+        look.transform().SetLocalRotation(180);  // the bolt is painted nose down
+        AddSprite(look, "EnemyBolt", order::kEnemyShot);
+        AddCircle(go, 0.09f);
+        Thrust(go, 4.2f);
+    });
+    // The support bot's bullet: straight up the screen.
+    set.Add("BotBullet", PrefabKind::Shot, [impact](GameObject& go) {
+        Bullet(go, {.layer = layers::kShipShot, .damage = 1, .pooled = true}).impactBulletFX = impact;
+        AddSprite(go, "BotBullet", order::kShipShot);
+        AddBox(go, {0.1f, 0.3f});
+        Thrust(go, 14);
     });
 
     set.Add("EnemyBolt", PrefabKind::Shot, [](GameObject& go) {

@@ -65,7 +65,8 @@ engine::Routine GameController::GameOverCor() {
     co_await engine::Wait(0.5f);
     SetText(finalScoreText, ScoreLine("Score", score_));
     const int level = Progress().ClampLevel(Progress().cLevel, "lost level");
-    SetText(bestScoreText, ScoreLine("bestscore", std::max(score_, GalaxyManager::StoredBestScore(level))));
+    // The level's record, as level select counts it: a lost run sets none.
+    SetText(bestScoreText, ScoreLine("bestscore", GalaxyManager::StoredBestScore(level)));
     Show(gameOverScreen, true);
     co_await engine::Wait(0.5f);
     AskForInterstitial();
