@@ -30,6 +30,7 @@ struct Options {
     int windowWidth = 540, windowHeight = 960;
     bool vsync = true;
     engine::NetworkMode network = engine::NetworkMode::Auto;  // or forced on or off
+    std::string ads;  // the house ad network: ok, fail, slow or off; empty: ok in a window, off headless
 };
 
 // Parses argv; `levels` is how many levels there are to start at. Returns the
