@@ -7,13 +7,13 @@
 
 #include <chrono>
 
+#include "bench/BenchWindow.h"
 #include "content/art/Art.h"
 #include "content/levels/LevelLibrary.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DirectStart.h"
 #include "engine/core/Core.h"
 #include "engine/platform/WorkerPool.h"
-#include "engine/render/backend/SdlRenderBackend.h"
 #include "engine/runtime/Runtime.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/levelrun/GameController.h"
@@ -67,14 +67,8 @@ void GameFrameFiringAtPowerFour(benchmark::State& state) { FireAtPowerFour(state
 BENCHMARK(GameFrameFiringAtPowerFour)->ArgName("mode")->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kSecond);
 
 void GameWindowFiringAtPowerFour(benchmark::State& state) {
-    WindowOptions wo;
-    wo.vsync = false;
-    auto window = SdlRenderBackend::Create(wo);
-    if (!window) {
-        state.SkipWithError("no window: run under a display (xvfb-run -a ...)");
-        return;
-    }
-    state.SetLabel(window->rendererName());
+    auto window = bench::OpenWindow(state);
+    if (!window) return;
     WorkerPool workers;
     content::PaintAllArt(workers);
     RuntimeOptions o;

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "engine/render/backend/SdlRenderBackend.h"
+#include "bench/BenchWindow.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/sprite/SpriteFactory.h"
@@ -94,14 +94,8 @@ void NullRendererFrame(benchmark::State& state) {
 BENCHMARK(NullRendererFrame)->Unit(benchmark::kMicrosecond);
 
 void SdlWindowFrame(benchmark::State& state) {
-    WindowOptions wo;
-    wo.vsync = false;
-    auto window = SdlRenderBackend::Create(wo);
-    if (!window) {
-        state.SkipWithError("no window: run under a display (xvfb-run -a ...)");
-        return;
-    }
-    state.SetLabel(window->rendererName());
+    auto window = bench::OpenWindow(state);
+    if (!window) return;
     RuntimeOptions ro;
     ro.renderer = std::move(window);
     Runtime rt(std::move(ro));
