@@ -7,7 +7,7 @@
 #include "engine/render/sprite/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/HealthBar.h"
-#include "game/progress/GalaxyManager.h"
+#include "game/levelrun/RunView.h"
 #include "game/scene/PoolingController.h"
 #include "game/scene/VisualEffect.h"
 #include "game/services/Localization.h"
@@ -56,7 +56,10 @@ void Flash(const engine::Ref<GameObject>& muzzle) {
     if (auto* ps = muzzle->GetComponent<engine::ParticleSystem>()) ps->Play();
 }
 
-bool Fighting() { return GalaxyManager::instance && GalaxyManager::instance->IsRunning(); }
+bool Fighting() {
+    const RunView* run = RunView::Current();
+    return run && run->Playing();
+}
 
 }  // namespace
 
