@@ -167,8 +167,16 @@ void Autopilot::OnFrame() {
         Release();
         return;
     }
-    const Vector3 aim = ChooseTarget(Look(PlayerMoving::instance->transform()));
-    const Vector3 screen = engine::Camera::main()->WorldToScreenPoint(aim);
+    const PlayerMoving& moving = *PlayerMoving::instance;
+    const Vector3 ship = moving.transform().position();
+    Vector3 aim = ChooseTarget(Look(moving.transform()));
+    // Steering that follows the finger's movement would jump the ship: move it
+    // no faster than it flies to a finger.
+    if (moving.handlingType == HandlingType::offset)
+        aim = Vector3::MoveTowards(ship, aim, moving.pointerSpeed * engine::Time::deltaTime());
+    // A touch that begins in offset mode only sets where the steering starts from.
+    const bool anchoring = !pressed_ && moving.handlingType == HandlingType::offset;
+    const Vector3 screen = engine::Camera::main()->WorldToScreenPoint(anchoring ? ship : moving.FingerFor(aim));
     if (!pressed_) {
         engine::Input::Press(kFinger, {screen.x, screen.y});
         pressed_ = true;
