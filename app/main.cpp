@@ -101,7 +101,7 @@ void AddAutopilot() {
 // run out, and says how it went. Without --frames the autopilot plays a level to
 // its end; a ship left alone gets the usual 600 frames.
 int ReportLevelRun(engine::Runtime& runtime, const app::Options& opt) {
-    constexpr long kLongestLevel = 30 * 60 * 60;  // frames
+    constexpr long kLongestLevel = 30L * 60 * 60;  // frames
     const long frames = opt.frames.value_or(opt.autoplay ? kLongestLevel : 600);
     content::RunOutcome outcome = content::CurrentOutcome();
     for (long i = 0; i < frames && outcome.end == content::RunOutcome::End::Running; ++i) {
