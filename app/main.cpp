@@ -164,6 +164,7 @@ int PlayReplay(engine::Runtime& runtime, const app::Options& opt, engine::SdlRen
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto launched = std::chrono::steady_clock::now();
     app::Options opt;
     if (auto code = app::ParseOptions(argc, argv, opt, content::LevelLibrary::CountIn(content::GameLevelDirectory())))
         return *code;
@@ -232,6 +233,10 @@ int main(int argc, char** argv) {
         runtime.Step(fixedSteps ? runtime.frameTime() : std::chrono::duration<double>(now - last).count());
         last = now;
         recorder.Watch(runtime);
+        if (i == 0)
+            engine::log::Debug(
+                "first frame shown {:.0f} ms after start",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count());
     }
     recorder.Finish(runtime);
     if (!opt.screenshot.empty() && !runtime.graphics().SaveScreenshot(opt.screenshot)) return EXIT_FAILURE;
