@@ -26,12 +26,16 @@ struct Options {
     std::optional<double> soak;  // seconds of the soak: every level in turn, headless, by the autopilot
     std::string lang;            // "en" or "es"; empty: the system's language
     std::string logLevel = "info";
+    std::string replay;      // play this recorded run back, then exit
     std::string screenshot;  // write the last frame here as a PNG, then exit
     int windowWidth = 540, windowHeight = 960;
     bool vsync = true;
     engine::NetworkMode network = engine::NetworkMode::Auto;  // or forced on or off
     std::string ads;  // the house ad network: ok, fail, slow or off; empty: ok in a window, off headless
 };
+
+// The program's version, as --version prints it and replays record it.
+const char* Version();
 
 // Parses argv; `levels` is how many levels there are to start at. Returns the
 // exit code to stop with (after --help, --version or a bad option, whose message
