@@ -135,7 +135,7 @@ void StartOverlay(GameObject& canvas, GameController& run) {
 }
 
 GameObject& SwitchIcon(GameObject& parent, const std::string& name, float x, const char* on, const char* off) {
-    GameObject& icon = Element(parent, name, {kCentre, {150, 150}, {x, 40}});
+    GameObject& icon = Element(parent, name, {kCentre, {150, 150}, {x, 110}});
     AddImage(Fill(icon, "On"), ArtSprite(on));
     AddImage(Fill(icon, "Off"), ArtSprite(off));
     auto& animator = icon.AddComponent<engine::Animator>();
@@ -149,8 +149,8 @@ void PausePanel(GameObject& canvas, GameController& run) {
     GameObject& panel = shade.transform().GetChild(0).gameObject();
     run.titlePanelPause = Display(Label(panel, "Title", {kTop, {800, 140}, {0, -110}}, Tr("pause"), 88,
                                         TextAnchor::MiddleCentre, Color::White(), true));
-    run.musicText = Label(panel, "MusicText", {kCentre, {300, 70}, {-170, 170}}, Tr("music"), 48);
-    run.soundText = Label(panel, "SoundText", {kCentre, {300, 70}, {170, 170}}, Tr("sound"), 48);
+    run.musicText = Label(panel, "MusicText", {kCentre, {300, 70}, {-170, 240}}, Tr("music"), 48);
+    run.soundText = Label(panel, "SoundText", {kCentre, {300, 70}, {170, 240}}, Tr("sound"), 48);
     GameObject& music = SwitchIcon(panel, "MusicIcon", -170, "MusicOn", "MusicOff");
     GameObject& sound = SwitchIcon(panel, "SoundIcon", 170, "SoundOn", "SoundOff");
     auto& settings = panel.AddComponent<game::Settings>();
@@ -163,8 +163,8 @@ void PausePanel(GameObject& canvas, GameController& run) {
     sound.AddComponent<engine::Button>().onClick.AddListener(Clicking([s] {
         if (s) s->SoundButtonPush();
     }));
-    PanelButton(panel, "Continue", -140, Tr("resume"), Run(&GameController::ContinueLevel));
-    GameObject& row = Element(panel, "Row", {kCentre, {760, 150}, {0, -310}});
+    PanelButton(panel, "Continue", -70, Tr("resume"), Run(&GameController::ContinueLevel));
+    GameObject& row = Element(panel, "Row", {kCentre, {760, 150}, {0, -240}});
     HalfButton(row, "Restart", -1, Tr("restart"), Run(&GameController::Restart));
     HalfButton(row, "Levels", 1, Tr("levels"), Run(&GameController::OpenMenuScreen));
     panel.AddComponent<game::PanelEventAnimator>();
@@ -263,7 +263,7 @@ void ResumeCountdown(GameObject& canvas) {
 game::SettingsPanel& PauseOptions(GameObject& canvas, GameController& run) {
     game::SettingsPanel& options = ui::AddSettingsScreen(canvas);
     engine::Ref<game::SettingsPanel> panel(options);
-    PanelButton(run.pausePanel->transform().GetChild(0).gameObject(), "Options", -480, Tr("options"), Clicking([panel] {
+    PanelButton(run.pausePanel->transform().GetChild(0).gameObject(), "Options", -410, Tr("options"), Clicking([panel] {
                     if (panel) panel->Open();
                 }));
     return options;

@@ -1,6 +1,7 @@
 #include "game/frontend/SettingsPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/ship/PlayerMoving.h"
 
@@ -18,6 +19,20 @@ void SettingsPanel::Close() {
 }
 
 bool SettingsPanel::isOpen() const { return gameObject().activeSelf(); }
+
+void SettingsPanel::OnActivated() {
+    if (!holdingBack_) engine::Input::HoldBack();
+    holdingBack_ = true;
+}
+
+void SettingsPanel::OnDeactivated() {
+    if (holdingBack_) engine::Input::LetBack();
+    holdingBack_ = false;
+}
+
+void SettingsPanel::OnFrame() {
+    if (engine::Input::TakeBack()) Close();
+}
 
 void SettingsPanel::Step(Setting setting, int direction) {
     PlayerSettings::Step(setting, direction);

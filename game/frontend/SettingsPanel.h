@@ -30,8 +30,16 @@ public:
     void Step(Setting setting, int direction);
     bool isOpen() const;
 
+    // While it shows, the screen takes the back button (which closes it) from
+    // the screen under it.
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void OnFrame() override;
+
 private:
     void ShowValues();
+
+    bool holdingBack_ = false;
 };
 
 }  // namespace game

@@ -114,6 +114,20 @@ TEST_F(Settings, ChosenOnTheScreenTheyReachTheShipAndSurviveARestart) {
     EXPECT_FALSE(PlayerSettings::On(Setting::ScreenShake));
 }
 
+TEST_F(Settings, TheBackKeyClosesTheScreenAndLeavesThePauseUnderIt) {
+    auto rt = Launch();
+    OpenOptions(*rt);
+    const game::SettingsPanel& screen = Screen();
+    Input::PressBack();
+    rt->Step();
+    rt->Step();
+    EXPECT_FALSE(screen.isOpen());
+    EXPECT_TRUE(game::GameController::instance->pausePanel->activeSelf()) << "the pause under it stays";
+    Input::PressBack();
+    rt->RunFor(0.5);
+    EXPECT_FALSE(game::GameController::instance->pausePanel->activeSelf()) << "the next press is the pause's again";
+}
+
 TEST_F(Settings, TheLookSettingsReachTheirObjects) {
     for (const bool chosen : {false, true}) {
         SCOPED_TRACE(chosen ? "chosen" : "defaults");
