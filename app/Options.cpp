@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <set>
+#include <sstream>
 
 namespace app {
 
@@ -27,6 +29,21 @@ CLI::Validator WholeNumber(T min, T max, std::string allowed) {
 }
 
 }  // namespace
+
+std::vector<int> ParseLevelList(const std::string& text, int count) {
+    std::set<int> levels;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, ',');) {
+        int first = 0, last = 0;
+        const int read = std::sscanf(part.c_str(), "%d-%d", &first, &last);
+        if (read == 1) last = first;
+        const std::string plain =
+            read == 1 ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
+        if (read < 1 || part != plain || first < 1 || last < first || last > count) return {};
+        for (int l = first; l <= last; ++l) levels.insert(l);
+    }
+    return {levels.begin(), levels.end()};
+}
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels, std::ostream& info,
                                 std::ostream& errors) {
@@ -54,6 +71,21 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
                    "Headless, the autopilot plays every level in turn for this many seconds, printing each "
                    "result and the resident memory every minute")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--lab", out.lab,
+                   "The level lab: headless, the autopilot plays every level on several seeds at two skills, and "
+                   "a ship left alone too; writes a report, plots and a page into this directory and exits 1 when "
+                   "a level cannot be won or a level file is refused")
+        ->type_name("DIR");
+    cli.add_option("--lab-seeds", out.labSeeds,
+                   "The lab's seeds for each autopilot skill (default 5; four times as "
+                   "many for the ship left alone)")
+        ->check(WholeNumber(1, 1000, "a whole number from 1 to 1000"));
+    std::string labLevels;
+    cli.add_option("--lab-levels", labLevels, "The levels the lab plays, as in 1-12,24 (default: all)");
+    cli.add_flag("--lab-quick", out.labQuick,
+                 "The lab's quick run: one seed, the first, middle and last level of each world");
+    cli.add_option("--jobs", out.jobs, "The lab's processes at once (default: one per core)")
+        ->check(WholeNumber(1, 1024, "a whole number from 1 to 1024"));
     cli.add_option("--lang", out.lang, "Language of the texts: en or es (default: the system's)")
         ->check(CLI::IsMember({"en", "es"}));
     cli.add_option("--log-level", out.logLevel, "Log level: trace, debug, info, warn, error, off")
@@ -77,6 +109,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
             throw CLI::ValidationError("--window-size", "between 90x160 and 16384x16384");
         if (cli.count("--data-dir") > 0 && out.dataDir.empty())
             throw CLI::ValidationError("--data-dir", "names no directory; leave it out to use the usual one");
+        if (!labLevels.empty() && (out.labLevels = ParseLevelList(labLevels, levels)).empty())
+            throw CLI::ValidationError("--lab-levels", "expected level numbers and ranges from 1 to " +
+                                                           std::to_string(levels) + ", as in 1-12,24");
+        if (cli.count("--lab") > 0 && out.lab.empty())
+            throw CLI::ValidationError("--lab", "names no directory for the report");
         if (!out.screenshot.empty() && out.headless)
             throw CLI::ValidationError("--screenshot", "needs a window; it cannot be used with --headless");
     } catch (const CLI::ParseError& e) {
@@ -87,7 +124,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
     }
     out.vsync = !noVsync;
     out.network = networkModes.at(network);
-    if (out.soak) out.headless = true;
+    if (out.soak || !out.lab.empty()) out.headless = true;
+    // A lab's hundreds of runs would each log their start.
+    if (!out.lab.empty() && cli.count("--log-level") == 0) out.logLevel = "warn";
     return std::nullopt;
 }
 

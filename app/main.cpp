@@ -7,6 +7,7 @@
 
 #include "app/Options.h"
 #include "app/Soak.h"
+#include "app/lab/Lab.h"
 #include "content/art/Art.h"
 #include "content/audio/GameSounds.h"
 #include "content/levels/LevelLibrary.h"
@@ -76,12 +77,6 @@ void ArmShip(const app::Options& opt) {
     if (opt.power > 0) guns->SetWeaponPower(opt.power);
 }
 
-void AddAutopilot() {
-    engine::GameObject& pilot = engine::CreateObject("Autopilot");
-    pilot.MarkSurviveSceneLoad();
-    pilot.AddComponent<game::Autopilot>();
-}
-
 // A headless level run: plays until the level is won or lost, or until its frames
 // run out, and says how it went. Without --frames the autopilot plays a level to
 // its end; a ship left alone gets the usual 600 frames.
@@ -115,6 +110,7 @@ int main(int argc, char** argv) {
     engine::log::Init(opt.logLevel);
     if (!opt.lang.empty()) engine::OverrideSystemLanguage(opt.lang);
     content::ui::UseGameFonts();
+    if (!opt.lab.empty()) return app::lab::RunLab({opt.lab, opt.labSeeds, opt.labLevels, opt.labQuick, opt.jobs});
 
     engine::RuntimeOptions ro;
     ro.seed = SeedFrom(opt);
@@ -144,13 +140,13 @@ int main(int argc, char** argv) {
     }
     if (opt.soak) {
         runtime.SetBuildList(content::BuildList());
-        AddAutopilot();
+        game::Autopilot::Spawn();
         return app::Soak(runtime, *opt.soak);
     }
     if (!StartScene(runtime, opt)) return EXIT_FAILURE;
     ArmShip(opt);
     if (opt.autoplay) {
-        AddAutopilot();
+        game::Autopilot::Spawn();
     }
     if (!view && game::GameController::instance) return ReportLevelRun(runtime, opt);
 

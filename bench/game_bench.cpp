@@ -29,9 +29,7 @@ void GameFrameFiringAtPowerFour(benchmark::State& state) {
         Runtime rt(std::move(o));
         rt.SetBuildList(content::BuildList());
         content::StartAtLevel(rt, 1);
-        GameObject& pilot = CreateObject("Autopilot");
-        pilot.MarkSurviveSceneLoad();
-        pilot.AddComponent<game::Autopilot>();
+        game::Autopilot::Spawn();
         rt.RunFor(2);
         game::Player& ship = *game::GameController::instance->playerScript;
         ship.damageFrequency = 1e9f;  // the ship lives the whole minute

@@ -1,4 +1,4 @@
-// The enemies of the first world: four ships, an asteroid and a formation.
+// The enemies of the five worlds, an asteroid and a formation.
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -58,6 +58,20 @@ const Archetype kScout{"Scout", 0.28f, 3, 100, {{0, -0.25f}}, "AimedBullet", {0.
 const Archetype kFighter{"Fighter", 0.36f, 7, 200, {{0, -0.35f}}, "EnemyBullet", {1, 0.7f, 0.3f, 1}};
 const Archetype kGunship{"Gunship", 0.45f, 14, 350, {{-0.3f, -0.4f}, {0.3f, -0.4f}}, "EnemyBolt", {1, 0.4f, 0.7f, 1}};
 const Archetype kBomber{"Bomber", 0.55f, 24, 600, {{0, -0.5f}}, "ScatterRing", {1, 0.9f, 0.4f, 1}};
+// Each world's own, in the order they are met: straight and aimed shots, then
+// spreads, rings and twin volleys, tougher world by world.
+const Archetype kWorldArchetypes[] = {
+    {"BlueDrone", 0.32f, 5, 150, {{0, -0.3f}}, "EnemyBullet", {0.5f, 0.8f, 1, 1}},
+    {"BlueLancer", 0.34f, 9, 250, {{0, -0.45f}}, "EnemyBolt", {0.6f, 0.9f, 1, 1}},
+    {"CrimsonWasp", 0.36f, 10, 300, {{-0.2f, -0.35f}, {0.2f, -0.35f}}, "AimedBullet", {1, 0.45f, 0.3f, 1}},
+    {"CrimsonManta", 0.55f, 32, 700, {{0, -0.45f}}, "SpreadFan", {1, 0.35f, 0.35f, 1}},
+    {"EmeraldSpore", 0.38f, 14, 350, {{0, -0.3f}}, "SporeRing", {0.5f, 1, 0.6f, 1}},
+    {"EmeraldArc", 0.34f, 12, 400, {{-0.18f, -0.5f}, {0.18f, -0.5f}}, "EnemyBolt", {0.7f, 1, 0.9f, 1}},
+    {"VioletShard", 0.36f, 14, 420, {{0, -0.45f}}, "NarrowFan", {0.9f, 0.6f, 1, 1}},
+    {"VioletPrism", 0.6f, 44, 950, {{0, -0.55f}}, "PrismRing", {1, 0.5f, 1, 1}},
+    {"GoldenHarrier", 0.48f, 22, 600, {{-0.35f, -0.4f}, {0.35f, -0.4f}}, "AimedBullet", {1, 0.85f, 0.4f, 1}},
+    {"GoldenSentinel", 0.55f, 55, 1200, {{0, -0.55f}}, "WideFan", {1, 0.95f, 0.6f, 1}},
+};
 
 // The formation's five scouts: an arrow pointing down the screen.
 const Vector2 kArrow[] = {{0, -0.5f}, {-0.7f, 0}, {0.7f, 0}, {-1.4f, 0.5f}, {1.4f, 0.5f}};
@@ -67,7 +81,9 @@ const Vector2 kArrow[] = {{0, -0.5f}, {-0.7f, 0}, {0.7f, 0}, {-1.4f, 0.5f}, {1.4
 void AddEnemyPrefabs(PrefabSet& set) {
     const Shared fx{&set.Get("Explosion"), &set.Get("RayBurn")};
     const PrefabSet* all = &set;
-    for (const Archetype* a : {&kScout, &kFighter, &kGunship, &kBomber})
+    std::vector<const Archetype*> archetypes = {&kScout, &kFighter, &kGunship, &kBomber};
+    for (const Archetype& a : kWorldArchetypes) archetypes.push_back(&a);
+    for (const Archetype* a : archetypes)
         set.Add(a->art, PrefabKind::Enemy, [a, fx, all](GameObject& go) { BuildEnemy(go, *a, fx, *all, true); });
 
     set.Add("ArrowFormation", PrefabKind::Group, [fx, all](GameObject& go) {

@@ -102,12 +102,22 @@ void AddShotPrefabs(PrefabSet& set) {
         AddCircle(go, 0.08f);
         Thrust(go, 3);
     });
-    set.Add("ScatterRing", PrefabKind::Shot, [bullet = &ringBullet](GameObject& go) {
-        auto& ring = go.AddComponent<game::ScatteringProjectilesCreator>();
-        ring.count = 10;
-        ring.speed = 3.2f;
-        ring.projectile = bullet;
-    });
+    // Rings all round and fans down the screen, out of the same bullets.
+    struct Scatter {
+        const char* name;
+        int count;
+        float speed, spread;
+    };
+    for (const Scatter& sc :
+         {Scatter{"ScatterRing", 10, 3.2f, 0}, Scatter{"SporeRing", 8, 2.6f, 0}, Scatter{"PrismRing", 14, 3.0f, 0},
+          Scatter{"SpreadFan", 5, 4.2f, 60}, Scatter{"NarrowFan", 3, 5.0f, 30}, Scatter{"WideFan", 7, 3.8f, 100}})
+        set.Add(sc.name, PrefabKind::Shot, [sc, bullet = &ringBullet](GameObject& go) {
+            auto& ring = go.AddComponent<game::ScatteringProjectilesCreator>();
+            ring.count = sc.count;
+            ring.speed = sc.speed;
+            ring.spread = sc.spread;
+            ring.projectile = bullet;
+        });
 
     set.Add("EnemyBolt", PrefabKind::Shot, [](GameObject& go) {
         Bullet<game::EnemyHomingProjectile>(go, layers::kEnemyShot, 1, true, true);

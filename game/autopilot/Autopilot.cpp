@@ -166,14 +166,26 @@ void Autopilot::OnFrame() {
         Release();
         return;
     }
-    const Vector3 aim = ChooseTarget(Look(PlayerMoving::instance->transform()));
-    const Vector3 screen = engine::Camera::main()->WorldToScreenPoint(aim);
+    sinceLook_ += engine::Time::deltaTime();
+    if (!pressed_ || sinceLook_ >= reactionSeconds) {
+        aim_ = ChooseTarget(Look(PlayerMoving::instance->transform()));
+        sinceLook_ = 0;
+    }
+    const Vector3 screen = engine::Camera::main()->WorldToScreenPoint(aim_);
     if (!pressed_) {
         engine::Input::Press(kFinger, {screen.x, screen.y});
         pressed_ = true;
     } else {
         engine::Input::MoveTo(kFinger, {screen.x, screen.y});
     }
+}
+
+Autopilot& Autopilot::Spawn(float reactionSeconds) {
+    engine::GameObject& pilot = engine::CreateObject("Autopilot");
+    pilot.MarkSurviveSceneLoad();
+    auto& autopilot = pilot.AddComponent<Autopilot>();
+    autopilot.reactionSeconds = reactionSeconds;
+    return autopilot;
 }
 
 void Autopilot::OnDeactivated() { Release(); }

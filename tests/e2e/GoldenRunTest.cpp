@@ -67,9 +67,7 @@ Golden Play(int level, uint64_t seed) {
     engine::Runtime rt(std::move(options));
     rt.SetBuildList(content::BuildList());
     EXPECT_TRUE(content::StartAtLevel(rt, level));
-    engine::GameObject& pilot = engine::CreateObject("Autopilot");
-    pilot.MarkSurviveSceneLoad();
-    pilot.AddComponent<game::Autopilot>();
+    game::Autopilot::Spawn();
     const RunOutcome outcome = content::PlayUntilDecided(rt, 30 * 60);
     const game::GameController& run = *game::GameController::instance;
     return {level,           seed,
