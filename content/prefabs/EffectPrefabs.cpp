@@ -7,7 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/text/TextMesh.h"
 #include "game/scene/DirectMoving.h"
-#include "game/scene/KeepBelowTop.h"
+#include "game/scene/KeepInView.h"
 #include "game/scene/VisualEffect.h"
 
 namespace content {
@@ -17,18 +17,38 @@ using engine::GameObject;
 
 namespace {
 
-void Lifetime(GameObject& go, float seconds, bool pooled) {
+struct Life {
+    float seconds = 0;
+    bool pooled = false;  // goes back to the pool when it ends, instead of being destroyed
+};
+
+void Lifetime(GameObject& go, const Life& life) {
     auto& fx = go.AddComponent<game::VisualEffect>();
-    fx.destructionTime = seconds;
-    fx.isPooled = pooled;
+    fx.destructionTime = life.seconds;
+    fx.isPooled = life.pooled;
 }
 
-void Explosion(GameObject& go, float scale, bool pooled) {
-    Lifetime(go, 1.1f, pooled);
-    AddBurst(go, static_cast<int>(26 * scale), 4.5f * scale, 0.28f * scale, 0.7f, {1, 0.85f, 0.5f, 1},
-             {1, 0.25f, 0.1f, 0}, order::kEffect);
-    auto& smoke = AddBurst(go.AddChild("Smoke"), static_cast<int>(10 * scale), 1.2f * scale, 0.6f * scale, 1.0f,
-                           {0.6f, 0.45f, 0.5f, 0.5f}, {0.2f, 0.15f, 0.25f, 0}, order::kEffect - 1);
+struct Blast {
+    float scale = 1;
+    bool pooled = false;
+};
+
+void Explosion(GameObject& go, const Blast& blast) {
+    const auto [scale, pooled] = blast;
+    Lifetime(go, {.seconds = 1.1f, .pooled = pooled});
+    AddBurst(go, {.count = static_cast<int>(26 * scale),
+                  .speed = 4.5f * scale,
+                  .size = 0.28f * scale,
+                  .lifetime = 0.7f,
+                  .from = {1, 0.85f, 0.5f, 1},
+                  .to = {1, 0.25f, 0.1f, 0}});
+    auto& smoke = AddBurst(go.AddChild("Smoke"), {.count = static_cast<int>(10 * scale),
+                                                  .speed = 1.2f * scale,
+                                                  .size = 0.6f * scale,
+                                                  .lifetime = 1.0f,
+                                                  .from = {0.6f, 0.45f, 0.5f, 0.5f},
+                                                  .to = {0.2f, 0.15f, 0.25f, 0},
+                                                  .sortingOrder = order::kEffect - 1});
     smoke.sprite = nullptr;  // the soft dot
     smoke.blend = engine::BlendMode::Alpha;
 }
@@ -45,33 +65,56 @@ std::shared_ptr<engine::AnimatorController> RiseAndFade() {
 }  // namespace
 
 void AddEffectPrefabs(PrefabSet& set) {
-    set.Add("Explosion", PrefabKind::Effect, [](GameObject& go) { Explosion(go, 1, true); });
-    set.Add("BigExplosion", PrefabKind::Effect, [](GameObject& go) { Explosion(go, 2.2f, false); });
-    set.Add("ShipExplosion", PrefabKind::Effect, [](GameObject& go) { Explosion(go, 1.8f, false); });
+    set.Add("Explosion", PrefabKind::Effect, [](GameObject& go) { Explosion(go, {.scale = 1, .pooled = true}); });
+    set.Add("BigExplosion", PrefabKind::Effect, [](GameObject& go) { Explosion(go, {.scale = 2.2f}); });
+    set.Add("ShipExplosion", PrefabKind::Effect, [](GameObject& go) { Explosion(go, {.scale = 1.8f}); });
     set.Add("RocketBlast", PrefabKind::Effect, [](GameObject& go) {
-        Lifetime(go, 0.8f, false);
-        AddBurst(go, 30, 5.5f, 0.32f, 0.5f, {1, 0.75f, 0.35f, 1}, {1, 0.2f, 0.05f, 0}, order::kEffect);
+        Lifetime(go, {.seconds = 0.8f});
+        AddBurst(go, {.count = 30,
+                      .speed = 5.5f,
+                      .size = 0.32f,
+                      .lifetime = 0.5f,
+                      .from = {1, 0.75f, 0.35f, 1},
+                      .to = {1, 0.2f, 0.05f, 0}});
     });
     set.Add("ImpactFX", PrefabKind::Effect, [](GameObject& go) {
-        Lifetime(go, 0.4f, false);
-        AddBurst(go, 6, 2.5f, 0.14f, 0.25f, {0.7f, 1, 1, 1}, {0.2f, 0.6f, 1, 0}, order::kEffect);
+        Lifetime(go, {.seconds = 0.4f});
+        AddBurst(go, {.count = 6,
+                      .speed = 2.5f,
+                      .size = 0.14f,
+                      .lifetime = 0.25f,
+                      .from = {0.7f, 1, 1, 1},
+                      .to = {0.2f, 0.6f, 1, 0}});
     });
     set.Add("ClickBurst", PrefabKind::Effect, [](GameObject& go) {
-        auto& burst = AddBurst(go, 18, 3.2f, 0.16f, 0.45f, {0.75f, 0.95f, 1, 1}, {0.3f, 0.6f, 1, 0}, order::kText);
+        auto& burst = AddBurst(go, {.count = 18,
+                                    .speed = 3.2f,
+                                    .size = 0.16f,
+                                    .lifetime = 0.45f,
+                                    .from = {0.75f, 0.95f, 1, 1},
+                                    .to = {0.3f, 0.6f, 1, 0},
+                                    .sortingOrder = order::kText});
         burst.shape.type = engine::ParticleSystem::ShapeType::Circle;
         burst.shape.radius = 0.5f;
     });
     set.Add("RayBurn", PrefabKind::Effect, [](GameObject& go) {
-        Lifetime(go, 0.3f, true);
-        AddBurst(go, 5, 1.5f, 0.16f, 0.25f, {0.7f, 1, 0.7f, 1}, {0.2f, 1, 0.4f, 0}, order::kEffect);
+        Lifetime(go, {.seconds = 0.3f, .pooled = true});
+        AddBurst(go, {.count = 5,
+                      .speed = 1.5f,
+                      .size = 0.16f,
+                      .lifetime = 0.25f,
+                      .from = {0.7f, 1, 0.7f, 1},
+                      .to = {0.2f, 1, 0.4f, 0}});
     });
     set.Add("FloatingScore", PrefabKind::Effect, [](GameObject& go) {
         constexpr float kRise = 1.1f, kLife = 0.8f;
-        Lifetime(go, kLife, true);
+        Lifetime(go, {.seconds = kLife, .pooled = true});
         go.AddComponent<game::DirectMoving>().speed = kRise;
         // It starts low enough that its text, 0.2 above its centre, ends its rise
-        // under the HUD band.
-        go.AddComponent<game::KeepBelowTop>().margin = ui::kHudBandWorldHeight + kRise * kLife + 0.2f;
+        // under the HUD band, and far enough from a side for four digits.
+        auto& place = go.AddComponent<game::KeepInView>();
+        place.topMargin = ui::kHudBandWorldHeight + kRise * kLife + 0.2f;
+        place.sideMargin = 0.45f;
         GameObject& label = go.AddChild("Text");
         auto& text = label.AddComponent<engine::TextMesh>();
         text.fontSize = 30;

@@ -32,6 +32,7 @@ struct Shared {
     const engine::Prefab* burn;
 };
 
+// A pooled enemy goes back to the pool when it dies; a group's members are made anew.
 void BuildEnemy(GameObject& go, const Archetype& a, const Shared& fx, const PrefabSet& set, bool pooled) {
     go.SetTag("Enemy");
     go.SetLayer(layers::kEnemy);
@@ -54,23 +55,107 @@ void BuildEnemy(GameObject& go, const Archetype& a, const Shared& fx, const Pref
     go.AddComponent<game::FollowThePath>();
 }
 
-const Archetype kScout{"Scout", 0.28f, 3, 100, {{0, -0.25f}}, "AimedBullet", {0.5f, 1, 0.8f, 1}};
-const Archetype kFighter{"Fighter", 0.36f, 7, 200, {{0, -0.35f}}, "EnemyBullet", {1, 0.7f, 0.3f, 1}};
-const Archetype kGunship{"Gunship", 0.45f, 14, 350, {{-0.3f, -0.4f}, {0.3f, -0.4f}}, "EnemyBolt", {1, 0.4f, 0.7f, 1}};
-const Archetype kBomber{"Bomber", 0.55f, 24, 600, {{0, -0.5f}}, "ScatterRing", {1, 0.9f, 0.4f, 1}};
+const Archetype kScout{.art = "Scout",
+                       .radius = 0.28f,
+                       .health = 3,
+                       .score = 100,
+                       .muzzles = {{0, -0.25f}},
+                       .bullet = "AimedBullet",
+                       .flash = {0.5f, 1, 0.8f, 1}};
+const Archetype kFighter{.art = "Fighter",
+                         .radius = 0.36f,
+                         .health = 7,
+                         .score = 200,
+                         .muzzles = {{0, -0.35f}},
+                         .bullet = "EnemyBullet",
+                         .flash = {1, 0.7f, 0.3f, 1}};
+const Archetype kGunship{.art = "Gunship",
+                         .radius = 0.45f,
+                         .health = 14,
+                         .score = 350,
+                         .muzzles = {{-0.3f, -0.4f}, {0.3f, -0.4f}},
+                         .bullet = "EnemyBolt",
+                         .flash = {1, 0.4f, 0.7f, 1}};
+const Archetype kBomber{.art = "Bomber",
+                        .radius = 0.55f,
+                        .health = 24,
+                        .score = 600,
+                        .muzzles = {{0, -0.5f}},
+                        .bullet = "ScatterRing",
+                        .flash = {1, 0.9f, 0.4f, 1}};
 // Each world's own, in the order they are met: straight and aimed shots, then
 // spreads, rings and twin volleys, tougher world by world.
 const Archetype kWorldArchetypes[] = {
-    {"BlueDrone", 0.32f, 5, 150, {{0, -0.3f}}, "EnemyBullet", {0.5f, 0.8f, 1, 1}},
-    {"BlueLancer", 0.34f, 9, 250, {{0, -0.45f}}, "EnemyBolt", {0.6f, 0.9f, 1, 1}},
-    {"CrimsonWasp", 0.36f, 10, 300, {{-0.2f, -0.35f}, {0.2f, -0.35f}}, "AimedBullet", {1, 0.45f, 0.3f, 1}},
-    {"CrimsonManta", 0.55f, 32, 700, {{0, -0.45f}}, "SpreadFan", {1, 0.35f, 0.35f, 1}},
-    {"EmeraldSpore", 0.38f, 14, 350, {{0, -0.3f}}, "SporeRing", {0.5f, 1, 0.6f, 1}},
-    {"EmeraldArc", 0.34f, 12, 400, {{-0.18f, -0.5f}, {0.18f, -0.5f}}, "EnemyBolt", {0.7f, 1, 0.9f, 1}},
-    {"VioletShard", 0.36f, 14, 420, {{0, -0.45f}}, "NarrowFan", {0.9f, 0.6f, 1, 1}},
-    {"VioletPrism", 0.6f, 44, 950, {{0, -0.55f}}, "PrismRing", {1, 0.5f, 1, 1}},
-    {"GoldenHarrier", 0.48f, 22, 600, {{-0.35f, -0.4f}, {0.35f, -0.4f}}, "AimedBullet", {1, 0.85f, 0.4f, 1}},
-    {"GoldenSentinel", 0.55f, 55, 1200, {{0, -0.55f}}, "WideFan", {1, 0.95f, 0.6f, 1}},
+    {.art = "BlueDrone",
+     .radius = 0.32f,
+     .health = 5,
+     .score = 150,
+     .muzzles = {{0, -0.3f}},
+     .bullet = "EnemyBullet",
+     .flash = {0.5f, 0.8f, 1, 1}},
+    {.art = "BlueLancer",
+     .radius = 0.34f,
+     .health = 9,
+     .score = 250,
+     .muzzles = {{0, -0.45f}},
+     .bullet = "EnemyBolt",
+     .flash = {0.6f, 0.9f, 1, 1}},
+    {.art = "CrimsonWasp",
+     .radius = 0.36f,
+     .health = 10,
+     .score = 300,
+     .muzzles = {{-0.2f, -0.35f}, {0.2f, -0.35f}},
+     .bullet = "AimedBullet",
+     .flash = {1, 0.45f, 0.3f, 1}},
+    {.art = "CrimsonManta",
+     .radius = 0.55f,
+     .health = 32,
+     .score = 700,
+     .muzzles = {{0, -0.45f}},
+     .bullet = "SpreadFan",
+     .flash = {1, 0.35f, 0.35f, 1}},
+    {.art = "EmeraldSpore",
+     .radius = 0.38f,
+     .health = 14,
+     .score = 350,
+     .muzzles = {{0, -0.3f}},
+     .bullet = "SporeRing",
+     .flash = {0.5f, 1, 0.6f, 1}},
+    {.art = "EmeraldArc",
+     .radius = 0.34f,
+     .health = 12,
+     .score = 400,
+     .muzzles = {{-0.18f, -0.5f}, {0.18f, -0.5f}},
+     .bullet = "EnemyBolt",
+     .flash = {0.7f, 1, 0.9f, 1}},
+    {.art = "VioletShard",
+     .radius = 0.36f,
+     .health = 14,
+     .score = 420,
+     .muzzles = {{0, -0.45f}},
+     .bullet = "NarrowFan",
+     .flash = {0.9f, 0.6f, 1, 1}},
+    {.art = "VioletPrism",
+     .radius = 0.6f,
+     .health = 44,
+     .score = 950,
+     .muzzles = {{0, -0.55f}},
+     .bullet = "PrismRing",
+     .flash = {1, 0.5f, 1, 1}},
+    {.art = "GoldenHarrier",
+     .radius = 0.48f,
+     .health = 22,
+     .score = 600,
+     .muzzles = {{-0.35f, -0.4f}, {0.35f, -0.4f}},
+     .bullet = "AimedBullet",
+     .flash = {1, 0.85f, 0.4f, 1}},
+    {.art = "GoldenSentinel",
+     .radius = 0.55f,
+     .health = 55,
+     .score = 1200,
+     .muzzles = {{0, -0.55f}},
+     .bullet = "WideFan",
+     .flash = {1, 0.95f, 0.6f, 1}},
 };
 
 // The formation's five scouts: an arrow pointing down the screen.
@@ -79,7 +164,7 @@ const Vector2 kArrow[] = {{0, -0.5f}, {-0.7f, 0}, {0.7f, 0}, {-1.4f, 0.5f}, {1.4
 }  // namespace
 
 void AddEnemyPrefabs(PrefabSet& set) {
-    const Shared fx{&set.Get("Explosion"), &set.Get("RayBurn")};
+    const Shared fx{.explosion = &set.Get("Explosion"), .burn = &set.Get("RayBurn")};
     const PrefabSet* all = &set;
     std::vector<const Archetype*> archetypes = {&kScout, &kFighter, &kGunship, &kBomber};
     for (const Archetype& a : kWorldArchetypes) archetypes.push_back(&a);

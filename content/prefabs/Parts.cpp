@@ -45,25 +45,24 @@ engine::ParticleSystem& AddMuzzleFlash(engine::GameObject& go, engine::Color col
     return ps;
 }
 
-engine::ParticleSystem& AddBurst(engine::GameObject& go, int count, float speed, float size, float lifetime,
-                                 engine::Color from, engine::Color to, int sortingOrder) {
+engine::ParticleSystem& AddBurst(engine::GameObject& go, const Burst& burst) {
     auto& ps = go.AddComponent<engine::ParticleSystem>();
-    ps.main.duration = lifetime;
-    ps.main.startLifetime = engine::MinMaxValue(lifetime * 0.5f, lifetime);
-    ps.main.startSpeed = engine::MinMaxValue(speed * 0.3f, speed);
-    ps.main.startSize = engine::MinMaxValue(size * 0.5f, size);
-    ps.main.startColor = from;
+    ps.main.duration = burst.lifetime;
+    ps.main.startLifetime = engine::MinMaxValue(burst.lifetime * 0.5f, burst.lifetime);
+    ps.main.startSpeed = engine::MinMaxValue(burst.speed * 0.3f, burst.speed);
+    ps.main.startSize = engine::MinMaxValue(burst.size * 0.5f, burst.size);
+    ps.main.startColor = burst.from;
     ps.main.simulationSpace = engine::SimulationSpace::World;
-    ps.emission.bursts = {{0, count}};
+    ps.emission.bursts = {{0, burst.count}};
     ps.shape.type = engine::ParticleSystem::ShapeType::Circle;
     ps.shape.radius = 0.1f;
     ps.colorOverLifetime.enabled = true;
-    ps.colorOverLifetime.color = engine::ColorGradient(from, to);
+    ps.colorOverLifetime.color = engine::ColorGradient(burst.from, burst.to);
     ps.sizeOverLifetime.enabled = true;
     ps.sizeOverLifetime.start = 1;
     ps.sizeOverLifetime.end = 0.3f;
     ps.sprite = ArtSprite("Spark");
-    ps.sortingOrder = sortingOrder;
+    ps.sortingOrder = burst.sortingOrder;
     return ps;
 }
 

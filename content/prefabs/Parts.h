@@ -29,9 +29,15 @@ void AddBox(engine::GameObject& go, engine::Vector2 size, engine::Vector2 offset
 
 // A muzzle flash that plays only when asked.
 engine::ParticleSystem& AddMuzzleFlash(engine::GameObject& go, engine::Color colour, int sortingOrder);
-// A burst of sparks that plays each time its object is activated.
-engine::ParticleSystem& AddBurst(engine::GameObject& go, int count, float speed, float size, float lifetime,
-                                 engine::Color from, engine::Color to, int sortingOrder);
+// A burst of sparks that plays each time its object is activated: `count` sparks
+// of up to `speed` and `size`, living up to `lifetime` seconds, fading `from` → `to`.
+struct Burst {
+    int count = 0;
+    float speed = 0, size = 0, lifetime = 0;
+    engine::Color from, to;
+    int sortingOrder = order::kEffect;
+};
+engine::ParticleSystem& AddBurst(engine::GameObject& go, const Burst& burst);
 
 void AddEffectPrefabs(PrefabSet& set);
 void AddShotPrefabs(PrefabSet& set);

@@ -19,11 +19,21 @@ struct Planet {
 
 // By world (content/art/WorldLook.cpp), three each.
 const Planet kPlanets[] = {
-    {"PlanetAmber", -1.4f, 0.8f, 2},     {"PlanetRinged", 1.5f, 1.0f, 0},    {"PlanetIce", 0.6f, 0.6f, -3},
-    {"PlanetMagma", -1.3f, 0.7f, 2},     {"PlanetRust", 1.4f, 0.8f, 0},      {"MoonCinder", 0.9f, 0.38f, -4},
-    {"PlanetToxic", -1.4f, 0.76f, 1.5f}, {"PlanetOcean", 1.3f, 0.6f, -2},    {"MoonJade", -0.7f, 0.38f, 3},
-    {"PlanetGeode", 1.3f, 0.65f, 2},     {"PlanetAmethyst", -1.4f, 0.9f, 0}, {"MoonQuartz", 0.7f, 0.34f, -3},
-    {"SunDying", -1.5f, 0.75f, 0.5f},    {"PlanetGilded", 1.5f, 0.56f, 2},   {"BlackHole", 1.0f, 0.9f, 0},
+    {.art = "PlanetAmber", .x = -1.4f, .radius = 0.8f, .spin = 2},
+    {.art = "PlanetRinged", .x = 1.5f, .radius = 1.0f, .spin = 0},
+    {.art = "PlanetIce", .x = 0.6f, .radius = 0.6f, .spin = -3},
+    {.art = "PlanetMagma", .x = -1.3f, .radius = 0.7f, .spin = 2},
+    {.art = "PlanetRust", .x = 1.4f, .radius = 0.8f, .spin = 0},
+    {.art = "MoonCinder", .x = 0.9f, .radius = 0.38f, .spin = -4},
+    {.art = "PlanetToxic", .x = -1.4f, .radius = 0.76f, .spin = 1.5f},
+    {.art = "PlanetOcean", .x = 1.3f, .radius = 0.6f, .spin = -2},
+    {.art = "MoonJade", .x = -0.7f, .radius = 0.38f, .spin = 3},
+    {.art = "PlanetGeode", .x = 1.3f, .radius = 0.65f, .spin = 2},
+    {.art = "PlanetAmethyst", .x = -1.4f, .radius = 0.9f, .spin = 0},
+    {.art = "MoonQuartz", .x = 0.7f, .radius = 0.34f, .spin = -3},
+    {.art = "SunDying", .x = -1.5f, .radius = 0.75f, .spin = 0.5f},
+    {.art = "PlanetGilded", .x = 1.5f, .radius = 0.56f, .spin = 2},
+    {.art = "BlackHole", .x = 1.0f, .radius = 0.9f, .spin = 0},
 };
 
 }  // namespace

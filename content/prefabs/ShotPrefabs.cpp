@@ -15,17 +15,26 @@ using engine::GameObject;
 
 namespace {
 
+struct Round {
+    int layer = layers::kShipShot;
+    int damage = 1;
+    bool enemy = false;   // hurts the ship, not the enemies
+    bool pooled = false;  // goes back to the pool when it hits or leaves
+};
+
 template <class P = game::Projectile>
-P& Bullet(GameObject& go, int layer, int damage, bool enemy, bool pooled) {
+P& Bullet(GameObject& go, const Round& round) {
     go.SetTag("Projectile");
-    go.SetLayer(layer);
+    go.SetLayer(round.layer);
     auto& p = go.AddComponent<P>();
-    p.damage = damage;
-    p.enemyBullet = enemy;
+    p.damage = round.damage;
+    p.enemyBullet = round.enemy;
     p.destroyedByCollision = true;
-    p.isPooled = pooled;
+    p.isPooled = round.pooled;
     return p;
 }
+
+constexpr Round kEnemyRound{.layer = layers::kEnemyShot, .damage = 1, .enemy = true, .pooled = true};
 
 void Thrust(GameObject& go, float speed) { go.AddComponent<game::DirectMoving>().speed = speed; }
 
@@ -35,7 +44,7 @@ void AddShotPrefabs(PrefabSet& set) {
     const engine::Prefab* impact = &set.Get("ImpactFX");
 
     set.Add("LaserShot", PrefabKind::Shot, [impact](GameObject& go) {
-        Bullet(go, layers::kShipShot, 1, false, true).impactBulletFX = impact;
+        Bullet(go, {.layer = layers::kShipShot, .damage = 1, .pooled = true}).impactBulletFX = impact;
         AddSprite(go, "LaserShot", order::kShipShot);
         AddBox(go, {0.12f, 0.42f});
         Thrust(go, 15);
@@ -73,14 +82,14 @@ void AddShotPrefabs(PrefabSet& set) {
         centre.expansionSpeed = 1.4f;
         for (const char* name : {"OrbA", "OrbB"}) {
             GameObject& orb = go.AddChild(name);
-            Bullet(orb, layers::kShipShot, 2, false, false).impactBulletFX = impact;
+            Bullet(orb, {.layer = layers::kShipShot, .damage = 2}).impactBulletFX = impact;
             AddSprite(orb, "SwirlOrb", order::kShipShot);
             AddCircle(orb, 0.12f);
         }
     });
 
     set.Add("EnemyBullet", PrefabKind::Shot, [](GameObject& go) {
-        Bullet(go, layers::kEnemyShot, 1, true, true);
+        Bullet(go, kEnemyRound);
         AddSprite(go, "EnemyBullet", order::kEnemyShot);
         AddCircle(go, 0.08f);
         Thrust(go, -5.5f);  // enemies fire down the screen
@@ -88,7 +97,7 @@ void AddShotPrefabs(PrefabSet& set) {
 
     // A slow round aimed at the ship as it leaves: a ship that never moves takes every one.
     set.Add("AimedBullet", PrefabKind::Shot, [](GameObject& go) {
-        Bullet<game::EnemyHomingProjectile>(go, layers::kEnemyShot, 1, true, true);
+        Bullet<game::EnemyHomingProjectile>(go, kEnemyRound);
         AddSprite(go, "AimedBullet", order::kEnemyShot);
         AddCircle(go, 0.08f);
         Thrust(go, 3.8f);
@@ -97,7 +106,7 @@ void AddShotPrefabs(PrefabSet& set) {
     // A ring's bullets have a template of their own: the ring turns and speeds
     // them, and pooled copies keep that.
     const engine::Prefab& ringBullet = set.Add("RingBullet", PrefabKind::Shot, [](GameObject& go) {
-        Bullet(go, layers::kEnemyShot, 1, true, true);
+        Bullet(go, kEnemyRound);
         AddSprite(go, "EnemyBullet", order::kEnemyShot);
         AddCircle(go, 0.08f);
         Thrust(go, 3);
@@ -108,9 +117,15 @@ void AddShotPrefabs(PrefabSet& set) {
         int count;
         float speed, spread;
     };
-    for (const Scatter& sc :
-         {Scatter{"ScatterRing", 10, 3.2f, 0}, Scatter{"SporeRing", 8, 2.6f, 0}, Scatter{"PrismRing", 14, 3.0f, 0},
-          Scatter{"SpreadFan", 5, 4.2f, 60}, Scatter{"NarrowFan", 3, 5.0f, 30}, Scatter{"WideFan", 7, 3.8f, 100}})
+    const Scatter scatters[] = {
+        {.name = "ScatterRing", .count = 10, .speed = 3.2f, .spread = 0},
+        {.name = "SporeRing", .count = 8, .speed = 2.6f, .spread = 0},
+        {.name = "PrismRing", .count = 14, .speed = 3.0f, .spread = 0},
+        {.name = "SpreadFan", .count = 5, .speed = 4.2f, .spread = 60},
+        {.name = "NarrowFan", .count = 3, .speed = 5.0f, .spread = 30},
+        {.name = "WideFan", .count = 7, .speed = 3.8f, .spread = 100},
+    };
+    for (const Scatter& sc : scatters)
         set.Add(sc.name, PrefabKind::Shot, [sc, bullet = &ringBullet](GameObject& go) {
             auto& ring = go.AddComponent<game::ScatteringProjectilesCreator>();
             ring.count = sc.count;
@@ -120,7 +135,7 @@ void AddShotPrefabs(PrefabSet& set) {
         });
 
     set.Add("EnemyBolt", PrefabKind::Shot, [](GameObject& go) {
-        Bullet<game::EnemyHomingProjectile>(go, layers::kEnemyShot, 1, true, true);
+        Bullet<game::EnemyHomingProjectile>(go, kEnemyRound);
         AddSprite(go, "EnemyBolt", order::kEnemyShot);
         AddCircle(go, 0.08f);
         Thrust(go, 4.5f);  // along its aim, at the ship

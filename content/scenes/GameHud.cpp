@@ -1,11 +1,12 @@
 // The game scene's interface: the HUD, the start overlay, and the pause, game-over
-// and win panels, with their buttons bound to the level run.
+// and win panels, with their buttons bound to the level run and their widgets handed to it.
 #include "content/scenes/GameHud.h"
 
 #include "content/art/Art.h"
 #include "content/lang/Tr.h"
 #include "content/scenes/GameAnimations.h"
 #include "content/ui/HudBand.h"
+#include "content/ui/Widgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
 #include "game/frontend/BackButton.h"
@@ -60,7 +61,7 @@ engine::Button& PanelButton(GameObject& parent, const std::string& name, float y
     return AddButton(parent, name, {kCentre, {width, 150}, {0, y}}, ArtSprite("Button"), label, std::move(onClick));
 }
 
-void Hud(GameObject& canvas, GameHud& out) {
+void Hud(GameObject& canvas, GameController& run) {
     // First, so that everything of the HUD is drawn over it.
     AddImage(Element(canvas, "HudBand", {kTop, {1080, kHudBandHeight}, {0, 0}, {0.5f, 1}}), ArtSprite("HudShade"))
         .raycastTarget = false;
@@ -85,15 +86,15 @@ void Hud(GameObject& canvas, GameHud& out) {
     engine::Button& pause = AddButton(canvas, "PauseButton", {kTop, {120, 120}, {0, -95}}, ArtSprite("PauseIcon"), "",
                                       Run(&GameController::OpenPauseMenu));
     pause.gameObject().SetActive(false);
-    out.pauseButton = pause.gameObject();
+    run.pauseButton = pause.gameObject();
 
-    out.instruction = Label(canvas, "Instruction", {kBottom, {1000, 120}, {0, 130}}, Tr("tutorial"), 44,
+    run.instruction = Label(canvas, "Instruction", {kBottom, {1000, 120}, {0, 130}}, Tr("tutorial"), 44,
                             TextAnchor::MiddleCentre, kSky);
 
     engine::Button& laser = AddButton(canvas, "LaserButton", {kBottomRight, {190, 190}, {-140, 200}},
                                       ArtSprite("LaserButton"), "", Clicking([] {
-                                          if (GameController* run = GameController::instance.get())
-                                              run->ActivateLaser(true);
+                                          if (GameController* current = GameController::instance.get())
+                                              current->ActivateLaser(true);
                                       }));
     GameObject& bar = Element(laser.gameObject(), "Countdown", {kBottom, {190, 26}, {0, -30}});
     AddImage(bar, ArtSprite("BarFrame"));
@@ -104,8 +105,8 @@ void Hud(GameObject& canvas, GameHud& out) {
     countdown.fill = mask;
     countdown.color = Color::FromBytes(120, 255, 170);
     laser.gameObject().SetActive(false);
-    out.laserButton = laser.gameObject();
-    out.laserBar = countdown;
+    run.LaserButtom = laser.gameObject();
+    run.progressBarLaser = countdown;
 }
 
 // The title the overlay shows when no translation replaces it: the level about to start.
@@ -114,10 +115,10 @@ std::string LevelTitle() {
     return Tr(game::worlds::LevelTitleKey(progress ? progress->cLevel : 0));
 }
 
-void StartOverlay(GameObject& canvas, GameHud& out) {
+void StartOverlay(GameObject& canvas, GameController& run) {
     GameObject& overlay = Element(canvas, "StartOverlay", {kCentre, {900, 420}, {0, 160}});
     AddImage(overlay, ArtSprite("Panel"));
-    out.levelText = Display(Label(overlay, "LevelText", {kTop, {860, 150}, {0, -120}}, LevelTitle(), 96,
+    run.LevelText = Display(Label(overlay, "LevelText", {kTop, {860, 150}, {0, -120}}, LevelTitle(), 96,
                                   TextAnchor::MiddleCentre, Color::White(), true));
     Label(overlay, "Ready", {kBottom, {860, 120}, {0, 110}}, Tr("getready"), 60, TextAnchor::MiddleCentre, kSky);
     overlay.AddComponent<game::PanelEventAnimator>();
@@ -134,13 +135,13 @@ GameObject& SwitchIcon(GameObject& parent, const std::string& name, float x, con
     return icon;
 }
 
-void PausePanel(GameObject& canvas, GameHud& out) {
+void PausePanel(GameObject& canvas, GameController& run) {
     GameObject& shade = PanelBase(canvas, "PausePanel", {860, 880});
     GameObject& panel = shade.transform().GetChild(0).gameObject();
-    out.pauseTitle = Display(Label(panel, "Title", {kTop, {800, 140}, {0, -110}}, Tr("pause"), 88,
-                                   TextAnchor::MiddleCentre, Color::White(), true));
-    out.musicText = Label(panel, "MusicText", {kCentre, {300, 70}, {-170, 170}}, Tr("music"), 48);
-    out.soundText = Label(panel, "SoundText", {kCentre, {300, 70}, {170, 170}}, Tr("sound"), 48);
+    run.titlePanelPause = Display(Label(panel, "Title", {kTop, {800, 140}, {0, -110}}, Tr("pause"), 88,
+                                        TextAnchor::MiddleCentre, Color::White(), true));
+    run.musicText = Label(panel, "MusicText", {kCentre, {300, 70}, {-170, 170}}, Tr("music"), 48);
+    run.soundText = Label(panel, "SoundText", {kCentre, {300, 70}, {170, 170}}, Tr("sound"), 48);
     GameObject& music = SwitchIcon(panel, "MusicIcon", -170, "MusicOn", "MusicOff");
     GameObject& sound = SwitchIcon(panel, "SoundIcon", 170, "SoundOn", "SoundOff");
     auto& settings = panel.AddComponent<game::Settings>();
@@ -157,31 +158,32 @@ void PausePanel(GameObject& canvas, GameHud& out) {
     PanelButton(panel, "Restart", -310, Tr("restart"), Run(&GameController::Restart));
     panel.AddComponent<game::PanelEventAnimator>();
     panel.AddComponent<engine::Animator>().controller = animations::PanelOpen("FinAnimacionPausePanel");
-    out.pausePanel = shade;
+    run.pausePanel = shade;
 }
 
-void GameOverPanel(GameObject& canvas, GameHud& out) {
+void GameOverPanel(GameObject& canvas, GameController& run) {
     GameObject& shade = PanelBase(canvas, "GameOverPanel", {860, 960});
     GameObject& panel = shade.transform().GetChild(0).gameObject();
-    out.gameOverTitle = Display(Label(panel, "Title", {kTop, {800, 150}, {0, -120}}, Tr("gameover"), 92,
-                                      TextAnchor::MiddleCentre, Color::FromBytes(255, 120, 120), true));
-    out.finalScore = Display(Label(panel, "FinalScore", {kCentre, {800, 100}, {0, 190}}, Tr("Score"), 64));
-    out.bestScore =
+    run.gameOverTitleText = Display(Label(panel, "Title", {kTop, {800, 150}, {0, -120}}, Tr("gameover"), 92,
+                                          TextAnchor::MiddleCentre, Color::FromBytes(255, 120, 120), true));
+    run.finalScoreText = Display(Label(panel, "FinalScore", {kCentre, {800, 100}, {0, 190}}, Tr("Score"), 64));
+    run.bestScoreText =
         Label(panel, "BestScore", {kCentre, {800, 80}, {0, 105}}, Tr("bestscore"), 48, TextAnchor::MiddleCentre, kGold);
     engine::Button& revive =
         PanelButton(panel, "Revive", -20, Tr("revivir"), Run(&GameController::RewardedVideoRevivir));
-    out.reviveButton = revive.gameObject();
-    out.reviveLabel = revive.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
+    run.ButtonRevivirGameOver = revive.gameObject();
+    run.TextButtonRevivirGameOver =
+        revive.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
     PanelButton(panel, "Restart", -200, Tr("tryagain"), Run(&GameController::Restart));
     panel.AddComponent<engine::Animator>().controller = animations::PanelOpen("FinAnimacionGamOverPanel");
     panel.AddComponent<game::PanelEventAnimator>();
-    out.gameOverScreen = shade;
+    run.gameOverScreen = shade;
 }
 
-void WinPanel(GameObject& canvas, GameHud& out) {
+void WinPanel(GameObject& canvas, GameController& run) {
     GameObject& shade = PanelBase(canvas, "WinPanel", {880, 1180});
     GameObject& panel = shade.transform().GetChild(0).gameObject();
-    out.winTitle = Display(
+    run.titlePanelWin = Display(
         Label(panel, "Title", {kTop, {820, 150}, {0, -110}}, Tr("levelup"), 84, TextAnchor::MiddleCentre, kGold, true));
     GameObject& stars = Element(panel, "Stars", {kTop, {700, 200}, {0, -330}});
     auto& shower = panel.AddComponent<game::MostrarEstrellasPanel>();
@@ -194,7 +196,7 @@ void WinPanel(GameObject& canvas, GameHud& out) {
         AddImage(star, ArtSprite("StarFull")).SetEnabled(false);
         shower.star.emplace_back(star);
     }
-    out.winScore = Label(panel, "Score", {kCentre, {800, 90}, {0, 135}}, Tr("score"), 56);
+    run.ScorePanelWin = Label(panel, "Score", {kCentre, {800, 90}, {0, 135}}, Tr("score"), 56);
     // What this run earned beside what is owned now, one row for coins, one for energy.
     Label(panel, "EarnedHeader", {kCentre, {300, 60}, {0, 50}}, Tr("earned"), 36, TextAnchor::MiddleCentre, kSky);
     Label(panel, "TotalHeader", {kCentre, {240, 60}, {270, 50}}, Tr("total"), 36, TextAnchor::MiddleCentre, kSky);
@@ -207,39 +209,38 @@ void WinPanel(GameObject& canvas, GameHud& out) {
         total = Display(Label(line, "Total", {kCentre, {240, 90}, {270, 0}}, "0", 56, TextAnchor::MiddleCentre,
                               Color::White(), true));
     };
-    rewardRow("CoinsLine", -30, "CoinIcon", kGold, out.winCoins, out.winCoinsTotal);
-    rewardRow("EnergyLine", -120, "EnergyIcon", Color::FromBytes(140, 255, 170), out.winEnergy, out.winEnergyTotal);
+    rewardRow("CoinsLine", -30, "CoinIcon", kGold, run.CoinPanelWin, run.CoinTotalWin);
+    rewardRow("EnergyLine", -120, "EnergyIcon", Color::FromBytes(140, 255, 170), run.EnergyPanelWin,
+              run.EnergyTotalWin);
 
     GameObject& row = Element(panel, "Buttons", {kBottom, {820, 320}, {0, 200}});
     AddButton(row, "Next", {kTop, {560, 150}, {0, -75}}, ArtSprite("Button"), Tr("nextlevel"),
               Run(&GameController::NextLevel));
     AddButton(row, "Restart", {kBottom, {560, 150}, {0, 75}}, ArtSprite("Button"), Tr("playagain"),
               Run(&GameController::Restart));
-    out.winButtons = row;
+    run.buttonsWindowWin = row;
     engine::Button& credits = AddButton(panel, "Credits", {kBottom, {560, 150}, {0, 275}}, ArtSprite("Button"),
                                         Tr("credits"), Run(&GameController::GoCreditos));
     credits.gameObject().SetActive(false);
-    out.credits = credits.gameObject();
+    run.creditos = credits.gameObject();
 
     auto& animator = panel.AddComponent<engine::Animator>();
     animator.controller = animations::WinPanel("Stars", 3);
     shower.anim = animator;
     panel.AddComponent<game::PanelEventAnimator>();
-    out.winPanel = shade;
+    run.levelCompletePanel = shade;
 }
 
 }  // namespace
 
-GameHud BuildGameHud() {
-    GameHud out;
+void BuildGameHud(GameController& run) {
     GameObject& canvas = CanvasRoot("Canvas", 0);
-    Hud(canvas, out);
-    StartOverlay(canvas, out);
-    PausePanel(canvas, out);
-    GameOverPanel(canvas, out);
-    WinPanel(canvas, out);
+    Hud(canvas, run);
+    StartOverlay(canvas, run);
+    PausePanel(canvas, run);
+    GameOverPanel(canvas, run);
+    WinPanel(canvas, run);
     canvas.AddComponent<game::BackButton>().onBack.AddListener(Run(&GameController::Back));
-    return out;
 }
 
 }  // namespace content

@@ -1,22 +1,14 @@
-// The game scene's interface, and the widgets the level run is wired to.
+// The game scene's interface: the HUD, the start overlay and the pause, game-over
+// and win panels. Each widget the level run uses is handed to it where it is
+// built, so a new widget is wired in that one place.
 #pragma once
 
-#include "content/ui/Widgets.h"
-
 namespace game {
-class ProgressBar;
+class GameController;
 }
 
 namespace content {
 
-struct GameHud {
-    engine::Ref<engine::Text> levelText, instruction, gameOverTitle, finalScore, reviveLabel, pauseTitle, musicText,
-        soundText, winTitle, winScore, winCoins, winEnergy, winCoinsTotal, winEnergyTotal, bestScore;
-    engine::Ref<engine::GameObject> gameOverScreen, reviveButton, pausePanel, pauseButton, winPanel, winButtons,
-        credits, laserButton;
-    engine::Ref<game::ProgressBar> laserBar;
-};
-
-GameHud BuildGameHud();
+void BuildGameHud(game::GameController& run);
 
 }  // namespace content

@@ -114,7 +114,6 @@ void BuildGameScene() {
     Ref<engine::Animator> shakes = Camera();
     const auto tiles = Background();
     Boundary();
-    const GameHud hud = BuildGameHud();
 
     GameObject& go = engine::CreateObject("GameController");
     auto& run = go.AddComponent<game::GameController>();
@@ -122,32 +121,9 @@ void BuildGameScene() {
     run.LevelsControllers = Levels(tiles);
     run.LevelsPooling = PoolGroups();
     run.hand = TutorialHand();
-    run.instruction = hud.instruction;
     run.showScoreDestroid = &GamePrefabs().Get("FloatingScore");
-    run.LevelText = hud.levelText;
-    run.gameOverScreen = hud.gameOverScreen;
-    run.ButtonRevivirGameOver = hud.reviveButton;
-    run.TextButtonRevivirGameOver = hud.reviveLabel;
-    run.gameOverTitleText = hud.gameOverTitle;
-    run.finalScoreText = hud.finalScore;
-    run.pausePanel = hud.pausePanel;
-    run.titlePanelPause = hud.pauseTitle;
-    run.musicText = hud.musicText;
-    run.soundText = hud.soundText;
-    run.pauseButton = hud.pauseButton;
-    run.levelCompletePanel = hud.winPanel;
-    run.titlePanelWin = hud.winTitle;
-    run.ScorePanelWin = hud.winScore;
-    run.CoinPanelWin = hud.winCoins;
-    run.EnergyPanelWin = hud.winEnergy;
-    run.CoinTotalWin = hud.winCoinsTotal;
-    run.EnergyTotalWin = hud.winEnergyTotal;
-    run.bestScoreText = hud.bestScore;
     run.animCamera = shakes;
-    run.LaserButtom = hud.laserButton;
-    run.progressBarLaser = hud.laserBar;
-    run.buttonsWindowWin = hud.winButtons;
-    run.creditos = hud.credits;
+    BuildGameHud(run);
     ui::AddLoadingOverlay();
 }
 

@@ -22,10 +22,16 @@ using engine::GameObject;
 
 namespace {
 
-engine::Ref<engine::AudioSource> Channel(GameObject& parent, const char* name, bool loop, float volume) {
-    auto& source = parent.AddChild(name).AddComponent<engine::AudioSource>();
-    source.loop = loop;
-    source.volume = volume;
+struct ChannelSetup {
+    const char* name;
+    bool loop = false;
+    float volume = 1;
+};
+
+engine::Ref<engine::AudioSource> Channel(GameObject& parent, const ChannelSetup& setup) {
+    auto& source = parent.AddChild(setup.name).AddComponent<engine::AudioSource>();
+    source.loop = setup.loop;
+    source.volume = setup.volume;
     return source;
 }
 
@@ -40,9 +46,9 @@ void Progress() {
 void Sound() {
     GameObject& go = engine::CreateObject("SoundManager");
     auto& s = go.AddComponent<game::SoundManager>();
-    s.audioSourceMusic = Channel(go, "Music", true, 0.55f);
-    s.audioSourceUI = Channel(go, "UI", false, 0.8f);
-    s.audioSourceFX = Channel(go, "FX", false, 0.7f);
+    s.audioSourceMusic = Channel(go, {.name = "Music", .loop = true, .volume = 0.55f});
+    s.audioSourceUI = Channel(go, {.name = "UI", .volume = 0.8f});
+    s.audioSourceFX = Channel(go, {.name = "FX", .volume = 0.7f});
     struct Field {
         game::Clip game::SoundManager::*clip;
         const char* name;

@@ -5,24 +5,23 @@
 
 namespace engine {
 
-void SpatialGrid::Build(std::span<const Item> items) {
-    items_.assign(items.begin(), items.end());
+void SpatialGrid::Build(std::span<const Rect> boxes) {
+    items_.resize(boxes.size());
     slotOf_.clear();
     entries_.clear();
-    if (items.empty()) {
+    if (boxes.empty()) {
         extentCells_ = {0, 0, -1, -1};
         return;
     }
-    uint32_t maxId = 0;
     std::size_t covered = 0;
-    extent_ = items[0].box;
-    for (const Item& it : items) {
-        extent_.Encapsulate(it.box);
-        maxId = std::max(maxId, it.id);
-        covered += static_cast<std::size_t>(RangeOf(it.box).cells());
+    extent_ = boxes[0];
+    for (uint32_t i = 0; i < boxes.size(); ++i) {
+        items_[i] = {boxes[i], i};
+        extent_.Encapsulate(boxes[i]);
+        covered += static_cast<std::size_t>(RangeOf(boxes[i]).cells());
     }
     extentCells_ = RangeOf(extent_);
-    if (stamps_.size() <= maxId) stamps_.resize(maxId + 1, stamp_);
+    if (stamps_.size() < boxes.size()) stamps_.resize(boxes.size(), stamp_);
 
     const uint32_t tableSize = std::bit_ceil(static_cast<uint32_t>(std::max<std::size_t>(16, covered * 2)));
     mask_ = tableSize - 1;

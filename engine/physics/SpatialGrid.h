@@ -1,6 +1,7 @@
 // SpatialGrid: a uniform grid of square cells over an unbounded plane, hashed
 // into a table sized to what it holds. It is rebuilt from a set of boxes and then
-// answers which of them may overlap a box or lie along a ray.
+// answers which of them may overlap a box or lie along a ray, naming each box by
+// its index in that set.
 //
 // Queries clamp themselves to the area the boxes cover and fall back to a plain
 // walk over the boxes when that would visit more cells than there are boxes, so a
@@ -22,11 +23,6 @@ namespace engine {
 
 class SpatialGrid {
 public:
-    struct Item {
-        Rect box;
-        uint32_t id;
-    };
-
     explicit SpatialGrid(float cellSize = 1) { SetCellSize(cellSize); }
 
     // The caller passes a positive, finite size.
@@ -36,9 +32,14 @@ public:
     }
     float cellSize() const { return cell_; }
 
-    // Files every item under each cell its box covers. Boxes should span a few
-    // cells at most: wider ones are better tested on their own.
-    void Build(std::span<const Item> items);
+    // Files every box under each cell it covers. Boxes should span a few cells at
+    // most: wider ones are better tested on their own.
+    void Build(std::span<const Rect> boxes);
+
+    bool empty() const { return items_.empty(); }
+    // The smallest box around every filed box: a box that does not touch it
+    // overlaps none of them. Meaningless when empty.
+    const Rect& extent() const { return extent_; }
 
     // Calls fn(id) once for every filed id whose box overlaps `query`.
     template <class Fn>
@@ -52,6 +53,10 @@ public:
     void Trace(Vector2 origin, Vector2 dir, float maxDistance, Fn&& fn) const;
 
 private:
+    struct Item {
+        Rect box;
+        uint32_t id;
+    };
     struct Range {
         int32_t x0, y0, x1, y1;
         int64_t cells() const { return int64_t(x1 - x0 + 1) * int64_t(y1 - y0 + 1); }
@@ -80,13 +85,13 @@ private:
     void NextStamp();
 
     float cell_ = 1, inv_ = 1;
-    std::vector<Item> items_;        // one per id
+    std::vector<Item> items_;        // one per box, by index
     std::vector<Item> entries_;      // one per covered cell, grouped by table slot
     std::vector<uint32_t> start_;    // table slot -> first entry; one extra at the end
     std::vector<uint32_t> slotOf_;   // build scratch: the slot of each entry
     std::vector<uint32_t> scratch_;  // build scratch: the next free place per slot
     std::vector<uint32_t> spans_;    // build scratch: how many slots each item went to
-    std::vector<uint32_t> stamps_;   // per id: the query that last reported it
+    std::vector<uint32_t> stamps_;   // per box: the query that last reported it
     uint32_t stamp_ = 0;
     uint32_t mask_ = 0;
     Rect extent_{};

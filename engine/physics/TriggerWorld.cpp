@@ -26,16 +26,15 @@ TriggerWorld::TriggerWorld() { SetCellSize(kDefaultCellSize); }
 
 void TriggerWorld::SetCellSize(float size) {
     cellSize_ = size;
-    for (Layer& l : layers_) {
-        l.grid.SetCellSize(size);
-        l.gridStale = true;
-    }
+    for (SpatialGrid& g : grids_) g.SetCellSize(size);
+    staleGrids_ = ~0u;
     for (BodyId id = 0; id < bodies_.size(); ++id) {
-        Body& b = bodies_[id];
-        if (!b.valid || b.oversized == IsOversized(b.shape)) continue;
+        const Place at = places_[id];
+        if (at.list == kUnlisted) continue;
+        const TriggerShape shape = lists_[at.list].shapes[at.index];
+        if ((at.list % 2 != 0) == IsOversized(shape)) continue;
         Unlist(id);
-        b.oversized = !b.oversized;
-        Enlist(id);
+        Enlist(id, shape);
     }
 }
 
@@ -43,24 +42,32 @@ bool TriggerWorld::IsOversized(const TriggerShape& s) const {
     return std::max(s.extent.x, s.extent.y) * 2 > kMaxSpanCells * cellSize_;
 }
 
-// Only valid bodies are listed.
 void TriggerWorld::Unlist(BodyId id) {
-    const Body& b = bodies_[id];
-    if (!b.valid) return;
-    List& list = ListOf(b);
-    list[b.listIndex] = list.back();
-    bodies_[list[b.listIndex].id].listIndex = b.listIndex;
-    list.pop_back();
-    MarkStale(b.layer);
+    Place& at = places_[id];
+    if (at.list == kUnlisted) return;
+    List& list = lists_[at.list];
+    const BodyId last = list.ids.back();
+    list.shapes[at.index] = list.shapes.back();
+    list.ids[at.index] = last;
+    places_[last].index = at.index;
+    list.shapes.pop_back();
+    list.ids.pop_back();
+    const int layer = LayerOfList(at.list);
+    staleGrids_ |= 1u << layer;
+    if (Regular(layer).empty() && Oversized(layer).empty()) occupied_ &= ~(1u << layer);
+    at.list = kUnlisted;
 }
 
-void TriggerWorld::Enlist(BodyId id) {
-    Body& b = bodies_[id];
-    if (!b.valid) return;
-    List& list = ListOf(b);
-    b.listIndex = static_cast<uint32_t>(list.size());
-    list.push_back({b.shape.bounds(), id});
-    MarkStale(b.layer);
+void TriggerWorld::Enlist(BodyId id, const TriggerShape& shape) {
+    const int layer = bodies_[id].layer;
+    Place& at = places_[id];
+    at.list = ListOf(layer, IsOversized(shape));
+    List& list = lists_[at.list];
+    at.index = static_cast<uint32_t>(list.size());
+    list.shapes.push_back(shape);
+    list.ids.push_back(id);
+    staleGrids_ |= 1u << layer;
+    occupied_ |= 1u << layer;
 }
 
 BodyId TriggerWorld::TakeFreeId(BodyId wanted) {
@@ -76,6 +83,7 @@ BodyId TriggerWorld::TakeFreeId(BodyId wanted) {
         if (!bodies_[id].live) return id;
     }
     bodies_.emplace_back();
+    places_.emplace_back();
     return static_cast<BodyId>(bodies_.size() - 1);
 }
 
@@ -87,10 +95,7 @@ BodyId TriggerWorld::Add(const BodyDef& def, BodyId wanted) {
     b.order = def.order;
     b.layer = static_cast<uint8_t>(LayerMatrix::IsLayer(def.layer) ? def.layer : 0);
     b.live = true;
-    b.shape = def.shape;
-    b.valid = def.shape.IsUsable();
-    b.oversized = b.valid && IsOversized(def.shape);
-    Enlist(id);
+    if (def.shape.IsUsable()) Enlist(id, def.shape);
     ++bodyCount_;
     return id;
 }
@@ -108,7 +113,6 @@ void TriggerWorld::Remove(BodyId id, std::vector<BodyId>* endedWith) {
     }
     Unlist(id);
     bodies_[id].live = false;
-    bodies_[id].valid = false;
     bodies_[id].contacts = kNoContact;
     free_.push_back(id);
     --bodyCount_;
@@ -116,72 +120,86 @@ void TriggerWorld::Remove(BodyId id, std::vector<BodyId>* endedWith) {
 
 void TriggerWorld::Reshape(BodyId id, const TriggerShape& shape) {
     Unlist(id);
-    Body& b = bodies_[id];
-    b.shape = shape;
-    b.valid = shape.IsUsable();
-    b.oversized = b.valid && IsOversized(shape);
-    Enlist(id);
+    if (shape.IsUsable()) Enlist(id, shape);
 }
 
 void TriggerWorld::Relayer(BodyId id, int layer) {
-    Body& b = bodies_[id];
     if (!LayerMatrix::IsLayer(layer)) return;
+    const Place at = places_[id];
+    bodies_[id].layer = static_cast<uint8_t>(layer);
+    if (at.list == kUnlisted) return;
+    const TriggerShape shape = lists_[at.list].shapes[at.index];
     Unlist(id);
-    b.layer = static_cast<uint8_t>(layer);
-    Enlist(id);
+    Enlist(id, shape);
 }
 
 SpatialGrid& TriggerWorld::GridOf(int layer) {
-    Layer& l = layers_[layer];
-    if (l.gridStale) {
-        l.grid.Build(l.regular);
-        l.gridStale = false;
+    SpatialGrid& grid = grids_[layer];
+    if (staleGrids_ & (1u << layer)) {
+        const List& list = Regular(layer);
+        boxes_.resize(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) boxes_[i] = list.shapes[i].bounds();
+        grid.Build(boxes_);
+        staleGrids_ &= ~(1u << layer);
     }
-    return l.grid;
-}
-
-uint32_t TriggerWorld::OccupiedLayers() const {
-    uint32_t bits = 0;
-    for (int l = 0; l < LayerMatrix::kLayers; ++l)
-        if (!layers_[l].regular.empty() || !layers_[l].oversized.empty()) bits |= 1u << l;
-    return bits;
+    return grid;
 }
 
 // ---- the step ------------------------------------------------------------------
 
 void TriggerWorld::Step() {
     newPairs_.clear();
-    const uint32_t occupied = OccupiedLayers();
-    ForEachBit(occupied, [&](int a) {
-        const uint32_t meets = matrix_.Row(a) & occupied;
+    ForEachBit(occupied_, [&](int a) {
+        const uint32_t meets = matrix_.Row(a) & occupied_;
         ForEachBit(meets & (~0u << a), [&](int b) { FindGridPairs(a, b); });
-        if (!layers_[a].oversized.empty()) ForEachBit(meets, [&](int b) { FindOversizedPairs(a, b); });
+        if (!Oversized(a).empty()) ForEachBit(meets, [&](int b) { FindOversizedPairs(a, b); });
     });
     std::sort(newPairs_.begin(), newPairs_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
     UpdateContacts();
 }
 
-// The smaller layer files its shapes in a grid; the larger one probes it.
+// The smaller layer files its shapes in a grid; the larger one probes it. Most
+// probes lie far from everything they could meet: those within reach of the
+// grid are picked out first, without a branch per probe to mispredict.
 void TriggerWorld::FindGridPairs(int a, int b) {
-    const List& listA = layers_[a].regular;
-    const List& listB = layers_[b].regular;
+    const List& listA = Regular(a);
+    const List& listB = Regular(b);
     if (listA.empty() || listB.empty()) return;
     const bool aFiles = listA.size() <= listB.size();
+    const List& filed = aFiles ? listA : listB;
+    const List& probes = aFiles ? listB : listA;
     SpatialGrid& grid = GridOf(aFiles ? a : b);
-    for (const SpatialGrid::Item& probe : aFiles ? listB : listA) {
-        grid.Query(probe.box, [&](BodyId other) {
-            if (a != b || other > probe.id) TestPair(probe.id, other);  // within one layer, each pair once
+    const Rect reach = grid.extent();
+    near_.resize(probes.size());
+    std::size_t count = 0;
+    for (uint32_t i = 0; i < probes.size(); ++i) {
+        const Rect box = probes.shapes[i].bounds();
+        near_[count] = i;
+        count += (box.min.x <= reach.max.x) & (reach.min.x <= box.max.x) & (box.min.y <= reach.max.y) &
+                 (reach.min.y <= box.max.y);
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        const uint32_t i = near_[k];
+        const TriggerShape& probe = probes.shapes[i];
+        grid.Query(probe.bounds(), [&](uint32_t f) {
+            if (a != b || f > i)
+                TestPair(probes.ids[i], probe, filed.ids[f], filed.shapes[f]);  // within one layer, each pair once
         });
     }
 }
 
 void TriggerWorld::FindOversizedPairs(int a, int b) {
-    const Layer& lb = layers_[b];
-    for (const SpatialGrid::Item& big : layers_[a].oversized) {
-        for (const SpatialGrid::Item& it : lb.regular)
-            if (big.box.Touches(it.box)) TestPair(big.id, it.id);
-        for (const SpatialGrid::Item& it : lb.oversized)  // each pair of two wide shapes once
-            if (it.id > big.id && big.box.Touches(it.box)) TestPair(big.id, it.id);
+    const List& big = Oversized(a);
+    const List& regular = Regular(b);
+    const List& wide = Oversized(b);
+    for (std::size_t i = 0; i < big.size(); ++i) {
+        const Rect box = big.shapes[i].bounds();
+        for (std::size_t j = 0; j < regular.size(); ++j)
+            if (box.Touches(regular.shapes[j].bounds()))
+                TestPair(big.ids[i], big.shapes[i], regular.ids[j], regular.shapes[j]);
+        for (std::size_t j = 0; j < wide.size(); ++j)  // each pair of two wide shapes once
+            if (wide.ids[j] > big.ids[i] && box.Touches(wide.shapes[j].bounds()))
+                TestPair(big.ids[i], big.shapes[i], wide.ids[j], wide.shapes[j]);
     }
 }
 
@@ -254,22 +272,23 @@ std::optional<TriggerWorld::RayHit> TriggerWorld::Raycast(Vector2 origin, Vector
     BodyId best = 0;
     float bestDistance = std::numeric_limits<float>::infinity();
     bool found = false;
-    auto consider = [&](BodyId id) {
-        const Body& b = bodies_[id];
+    auto consider = [&](BodyId id, const TriggerShape& shape) {
         float t;
-        if (!b.shape.Raycast(origin, dir, maxDistance, t)) return;
-        if (!found || t < bestDistance || (t == bestDistance && b.order < bodies_[best].order)) {
+        if (!shape.Raycast(origin, dir, maxDistance, t)) return;
+        if (!found || t < bestDistance || (t == bestDistance && bodies_[id].order < bodies_[best].order)) {
             best = id;
             bestDistance = t;
             found = true;
         }
     };
-    ForEachBit(layerMask & OccupiedLayers(), [&](int l) {
-        GridOf(l).Trace(origin, dir, maxDistance, [&](BodyId id) {
-            consider(id);
+    ForEachBit(layerMask & occupied_, [&](int l) {
+        const List& regular = Regular(l);
+        GridOf(l).Trace(origin, dir, maxDistance, [&](uint32_t i) {
+            consider(regular.ids[i], regular.shapes[i]);
             return bestDistance;
         });
-        for (const SpatialGrid::Item& it : layers_[l].oversized) consider(it.id);
+        const List& wide = Oversized(l);
+        for (std::size_t i = 0; i < wide.size(); ++i) consider(wide.ids[i], wide.shapes[i]);
     });
     if (!found) return std::nullopt;
     return RayHit{best, origin + dir * bestDistance, bestDistance};
@@ -277,14 +296,13 @@ std::optional<TriggerWorld::RayHit> TriggerWorld::Raycast(Vector2 origin, Vector
 
 void TriggerWorld::Overlap(const TriggerShape& shape, uint32_t layerMask, std::vector<BodyId>& out) {
     const std::size_t from = out.size();
-    auto consider = [&](BodyId id) {
-        const Body& b = bodies_[id];
-        if (shape.Touches(b.shape)) out.push_back(id);
+    auto consider = [&](const List& list, std::size_t i) {
+        if (shape.Touches(list.shapes[i])) out.push_back(list.ids[i]);
     };
     const Rect box = shape.bounds();
-    ForEachBit(layerMask & OccupiedLayers(), [&](int l) {
-        GridOf(l).Query(box, consider);
-        for (const SpatialGrid::Item& it : layers_[l].oversized) consider(it.id);
+    ForEachBit(layerMask & occupied_, [&](int l) {
+        GridOf(l).Query(box, [&](uint32_t i) { consider(Regular(l), i); });
+        for (std::size_t i = 0; i < Oversized(l).size(); ++i) consider(Oversized(l), i);
     });
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
               [&](BodyId x, BodyId y) { return bodies_[x].order < bodies_[y].order; });

@@ -9,10 +9,15 @@
 // probed by the larger one; shapes many cells wide are kept out of the grids and
 // tested one by one.
 //
+// What a step reads every time lies in flat arrays: each layer lists the shapes
+// of its bodies side by side, so moving a body writes one entry and a probe walks
+// memory in order; what only pairs need (orders, groups, contacts) is kept apart.
+//
 // Queries see the shapes as last set. Ids of removed bodies are reused.
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -64,20 +69,25 @@ public:
     void Remove(BodyId id, std::vector<BodyId>* endedWith = nullptr);
     // A shape that is not usable (TriggerShape::IsUsable) takes part in nothing.
     void SetShape(BodyId id, const TriggerShape& shape) {
-        Body& b = bodies_[id];
-        if (shape.kind != b.shape.kind || !(shape.extent == b.shape.extent)) return Reshape(id, shape);
-        if (shape.centre == b.shape.centre) return;
-        if (!b.valid || !shape.IsUsable()) return Reshape(id, shape);
-        b.shape.centre = shape.centre;  // only moved: it stays in its list
-        ListOf(b)[b.listIndex].box = shape.bounds();
-        MarkStale(b.layer);
+        const Place at = places_[id];
+        if (at.list != kUnlisted) {
+            TriggerShape& listed = lists_[at.list].shapes[at.index];
+            if (shape.kind == listed.kind && shape.extent == listed.extent && std::isfinite(shape.centre.x) &&
+                std::isfinite(shape.centre.y)) {
+                if (shape.centre == listed.centre) return;
+                listed.centre = shape.centre;  // only moved: it stays where it is listed
+                staleGrids_ |= 1u << LayerOfList(at.list);
+                return;
+            }
+        }
+        Reshape(id, shape);
     }
     void SetLayer(BodyId id, int layer) {
         if (layer != bodies_[id].layer) Relayer(id, layer);
     }
 
     bool IsLive(BodyId id) const { return id < bodies_.size() && bodies_[id].live; }
-    bool IsUsable(BodyId id) const { return bodies_[id].valid; }
+    bool IsUsable(BodyId id) const { return places_[id].list != kUnlisted; }
     uint32_t order(BodyId id) const { return bodies_[id].order; }
 
     void Step();
@@ -101,24 +111,27 @@ public:
     void Overlap(const TriggerShape& shape, uint32_t layerMask, std::vector<BodyId>& out);
 
 private:
+    // What pairs and queries need of a body; its shape is kept where it is listed.
     struct Body {
-        TriggerShape shape;
         uintptr_t group = 0;
         uint32_t order = 0;
-        uint32_t listIndex = 0;          // place in its layer's list, while valid
         uint32_t contacts = kNoContact;  // first of its contacts
         uint32_t contactCount = 0;
         uint8_t layer = 0;
         bool live = false;
-        bool valid = false;  // usable, and so listed
-        bool oversized = false;
     };
-    using List = std::vector<SpatialGrid::Item>;  // the valid bodies of a layer and their boxes
-    struct Layer {
-        List regular;    // filed in the grid
-        List oversized;  // too wide for it
-        SpatialGrid grid;
-        bool gridStale = true;
+    // Where a body's shape is listed: every step reads it, so it is kept small.
+    static constexpr uint8_t kUnlisted = 0xFF;
+    struct Place {
+        uint32_t index = 0;
+        uint8_t list = kUnlisted;  // see ListOf; kUnlisted while its shape is not usable
+    };
+    // The usable shapes of one layer, of one kind of size, side by side.
+    struct List {
+        std::vector<TriggerShape> shapes;
+        std::vector<BodyId> ids;
+        std::size_t size() const { return ids.size(); }
+        bool empty() const { return ids.empty(); }
     };
     struct Contact {
         uint64_t key;
@@ -132,24 +145,28 @@ private:
         BodyId first, second;
     };
 
+    // Each layer has two lists: the shapes filed in its grid, and those too wide for it.
+    static constexpr uint8_t ListOf(int layer, bool oversized) { return static_cast<uint8_t>(layer * 2 + oversized); }
+    static constexpr int LayerOfList(uint8_t list) { return list / 2; }
+    const List& Regular(int layer) const { return lists_[ListOf(layer, false)]; }
+    const List& Oversized(int layer) const { return lists_[ListOf(layer, true)]; }
+
     BodyId TakeFreeId(BodyId wanted);
     void Reshape(BodyId id, const TriggerShape& shape);
     void Relayer(BodyId id, int layer);
     bool IsOversized(const TriggerShape& s) const;
-    List& ListOf(const Body& b) { return b.oversized ? layers_[b.layer].oversized : layers_[b.layer].regular; }
     void Unlist(BodyId id);
-    void Enlist(BodyId id);
-    void MarkStale(int layer) { layers_[layer].gridStale = true; }
+    void Enlist(BodyId id, const TriggerShape& shape);
     SpatialGrid& GridOf(int layer);
-    uint32_t OccupiedLayers() const;
 
     void FindGridPairs(int a, int b);
     void FindOversizedPairs(int a, int b);
     // An overlap that is already a contact is marked seen; a new one is kept aside.
-    void TestPair(BodyId i, BodyId j) {
+    void TestPair(BodyId i, const TriggerShape& si, BodyId j, const TriggerShape& sj) {
+        if (!si.Touches(sj)) return;
         const Body& p = bodies_[i];
         const Body& q = bodies_[j];
-        if ((p.group != 0 && p.group == q.group) || !p.shape.Touches(q.shape)) return;
+        if (p.group != 0 && p.group == q.group) return;
         const Pair pair = p.order < q.order ? Pair{uint64_t(p.order) << 32 | q.order, i, j}
                                             : Pair{uint64_t(q.order) << 32 | p.order, j, i};
         if (const uint32_t k = FindContact(pair); k != kNoContact)
@@ -162,8 +179,12 @@ private:
     void LinkContacts();
 
     std::vector<Body> bodies_;
-    std::vector<BodyId> free_;  // may hold ids taken since through `wanted`
-    std::array<Layer, LayerMatrix::kLayers> layers_;
+    std::vector<Place> places_;  // by body id, as bodies_
+    std::vector<BodyId> free_;   // may hold ids taken since through `wanted`
+    std::array<List, 2 * LayerMatrix::kLayers> lists_;
+    std::array<SpatialGrid, LayerMatrix::kLayers> grids_;
+    uint32_t staleGrids_ = ~0u;  // a bit per layer whose grid no longer matches its list
+    uint32_t occupied_ = 0;      // a bit per layer with a listed shape
     LayerMatrix matrix_;
     float cellSize_ = kDefaultCellSize;
     std::size_t bodyCount_ = 0;
@@ -171,6 +192,8 @@ private:
     std::vector<Contact> contacts_, nextContacts_;  // sorted by key
     std::vector<Pair> newPairs_;
     std::vector<ContactEvent> events_;
+    std::vector<uint32_t> near_;  // step scratch: the probes that reach a grid
+    std::vector<Rect> boxes_;     // scratch: the boxes a grid is built from
 };
 
 }  // namespace engine

@@ -1,14 +1,14 @@
 #include "game/frontend/IntroScript.h"
 
 #include "engine/core/Core.h"
-#include "engine/prefs/PrefStore.h"
 #include "game/frontend/SceneList.h"
+#include "game/progress/GalaxyManager.h"
 #include "game/services/SoundManager.h"
 
 namespace game {
 
 void IntroScript::OnFirstFrame() {
-    introVista = engine::Prefs::GetInt("IntroVista", 0);
+    introVista = GalaxyManager::IntroSeen() ? 1 : 0;
     if (introVista != 0) {
         engine::SceneManager::LoadScene(std::string(scenes::NameOf(scenes::kMainMenu)));
         return;
@@ -18,6 +18,6 @@ void IntroScript::OnFirstFrame() {
 }
 
 // A skipped intro counts as seen too: whoever skipped it does not want it again.
-void IntroScript::OnFinished() { engine::Prefs::SetInt("IntroVista", 1); }
+void IntroScript::OnFinished() { GalaxyManager::SaveIntroSeen(); }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // IntroScript: the intro, shown on the first launch only. Once it has played
-// to its end (or been skipped) "IntroVista" is stored and later launches go
-// straight to the main menu.
+// to its end (or been skipped) the progress store notes it (SaveIntroSeen) and
+// later launches go straight to the main menu.
 #pragma once
 
 #include "game/frontend/VideoScreen.h"

@@ -2,8 +2,6 @@
 // rating, best score, unlocking, rewards and saving, and the buttons that leave.
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/PrefStore.h"
-#include "engine/prefs/PrefTransaction.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/LevelChanger.h"
 #include "game/frontend/SceneList.h"
@@ -21,7 +19,6 @@
 namespace game {
 
 using engine::GameObject;
-using engine::Prefs;
 using State = GalaxyManager::State;
 
 namespace {
@@ -67,8 +64,7 @@ engine::Routine GameController::GameOverCor() {
     co_await engine::Wait(0.5f);
     SetText(finalScoreText, ScoreLine("Score", score_));
     const int level = Progress().ClampLevel(Progress().cLevel, "lost level");
-    SetText(bestScoreText,
-            ScoreLine("bestscore", std::max(score_, Prefs::GetInt(GalaxyManager::LevelScoreKey(level), 0))));
+    SetText(bestScoreText, ScoreLine("bestscore", std::max(score_, GalaxyManager::StoredBestScore(level))));
     Show(gameOverScreen, true);
     co_await engine::Wait(0.5f);
     AskForInterstitial();
@@ -145,37 +141,14 @@ void GameController::SaveLevelCompleted() {
     engine::log::Info("level {} won: {} lives, {} s of {} s allowed, {} stars", level + 1, lives, timeCount_,
                       waves * timeCountLevel, stars);
 
-    // Everything the win writes reaches the disk as one: a crash never leaves the
-    // next level unlocked without the score, or the coins paid without the energy.
-    engine::PrefTransaction together;
-    const int next = level < gm.TOTAL_LEVEL - 1 ? level + 1 : 0;
-    if (gm.levelPassed < next) {
-        Prefs::SetInt("levelPassed", next);
-        gm.levelPassed = next;
-    }
-
-    const std::string scoreKey = GalaxyManager::LevelScoreKey(level);
-    if (score_ >= Prefs::GetInt(scoreKey, 0)) {
-        Prefs::SetInt(scoreKey, score_);
-        Prefs::SetInt(GalaxyManager::LevelStarKey(level), stars);
-        if (level < static_cast<int>(gm.lvStar.size())) gm.lvStar[level] = stars;
-        gm.bestScore = gm.StoredBestScoreTotal();
-    }
-
-    // The stars now stored for the level; the store answers when the list was
-    // never filled (a run started without level select).
-    const int stored =
-        level < static_cast<int>(gm.lvStar.size()) ? gm.lvStar[level] : GalaxyManager::StoredStars(level);
-
+    // The rewards go by the stars the level keeps: a replay below the best score
+    // pays by those stored before.
+    const int stored = gm.StarsKeptAfter(level, score_, stars);
     const int coinReward = RewardFor(coins_, rewadsCoinCompleteLevel, stored, lives);
-    SetText(CoinPanelWin, std::to_string(coinReward));
-    gm.Coins = engine::SaturatingAdd(gm.Coins, coinReward);
     const int energyReward = RewardFor(Energy_, rewadsEnergiCompleteLevel, stored, lives);
+    gm.SaveLevelResult(level, score_, stars, coinReward, energyReward);
+    SetText(CoinPanelWin, std::to_string(coinReward));
     SetText(EnergyPanelWin, std::to_string(energyReward));
-    gm.Energy = engine::SaturatingAdd(gm.Energy, energyReward);
-    gm.SaveData();
-
-    if (Prefs::GetInt("levelPassed", 0) <= level && level < gm.TOTAL_LEVEL) Prefs::SetInt("levelPassed", level);
 
     if (LeaderBoardManager* board = LeaderBoardManager::instance.get()) {
         board->ButtonUpdateLeaderBoardScore();

@@ -23,11 +23,7 @@ void PlayFX(Clip SoundManager::*clip) {
 void MostrarEstrellasPanel::ShowStar() {
     const GalaxyManager* gm = GalaxyManager::instance.get();
     if (!gm) return;
-    const int level = gm->cLevel;
-    // Without the list (a run started straight in the game), the stored stars.
-    int n = level >= 0 && level < static_cast<int>(gm->lvStar.size()) ? gm->lvStar[level]
-                                                                      : GalaxyManager::StoredStars(level);
-    n = std::clamp(n, 0, static_cast<int>(star.size()));
+    const int n = std::clamp(gm->StarsOf(gm->cLevel), 0, static_cast<int>(star.size()));
     for (int i = 0; i < n; ++i) {
         if (!star[i]) continue;
         star[i]->transform().SetLocalScale({0.01f, 0.01f, 0.01f});

@@ -18,6 +18,18 @@ namespace game {
 
 using engine::Prefs;
 
+// The progress keys. This file alone reads and writes them.
+namespace {
+constexpr const char* kCoinsKey = "Coins";
+constexpr const char* kEnergyKey = "Energy";
+constexpr const char* kChosenShipKey = "NaveSelected";    // "the ship selected"
+constexpr const char* kUnlockedLevelKey = "levelPassed";  // the furthest level unlocked
+constexpr const char* kIntroSeenKey = "IntroVista";       // "intro seen"
+std::string LevelScoreKey(int level) { return "levelScore_" + std::to_string(level); }
+std::string LevelStarKey(int level) { return "levelStar_" + std::to_string(level); }
+std::string ShipPriceKey(int ship) { return "NaveCost" + std::to_string(ship); }  // "ship cost"
+}  // namespace
+
 void GalaxyManager::OnCreated() { KeepFirstInstance(instance, *this); }
 
 void GalaxyManager::OnFirstFrame() {
@@ -29,36 +41,34 @@ void GalaxyManager::OnFirstFrame() {
 void GalaxyManager::LoadData() {
     InicializeCoin();
     InicializeEnergy();
-    if (Prefs::HasKey(NaveCostKey(0))) {
+    if (Prefs::HasKey(ShipPriceKey(0))) {
         for (std::size_t i = 0; i < NaveCost.size(); ++i) {
             // Only "owned" is taken back; any other stored price is ignored.
-            if (Prefs::GetInt(NaveCostKey(static_cast<int>(i)), NaveCost[i]) == 0) NaveCost[i] = 0;
+            if (Prefs::GetInt(ShipPriceKey(static_cast<int>(i)), NaveCost[i]) == 0) NaveCost[i] = 0;
         }
     }
-    NaveIndex = Prefs::GetInt("NaveSelected", 0);
+    NaveIndex = Prefs::GetInt(kChosenShipKey, 0);
     if (const int ships = static_cast<int>(NaveCost.size()); ships > 0 && (NaveIndex < 0 || NaveIndex >= ships)) {
         engine::log::Warn("stored chosen ship {} is outside ships 0..{}; using ship 0", NaveIndex, ships - 1);
         NaveIndex = 0;
     }
 }
 
-void GalaxyManager::InicializeCoin() { Coins = Prefs::GetInt("Coins", 0); }
+void GalaxyManager::InicializeCoin() { Coins = Prefs::GetInt(kCoinsKey, 0); }
 
 void GalaxyManager::InicializeEnergy() {
-    if (!Prefs::HasKey("Energy")) {
+    if (!Prefs::HasKey(kEnergyKey)) {
         Energy = 5;
-        Prefs::SetInt("Energy", 5);
+        Prefs::SetInt(kEnergyKey, 5);
     }
-    Energy = Prefs::GetInt("Energy", 5);
+    Energy = Prefs::GetInt(kEnergyKey, 5);
 }
 
-void GalaxyManager::LoadNextScene() {
-    LevelChanger::GoTo(Prefs::GetInt("IntroVista", 0) != 0 ? scenes::kMainMenu : scenes::kIntro);
-}
+void GalaxyManager::LoadNextScene() { LevelChanger::GoTo(IntroSeen() ? scenes::kMainMenu : scenes::kIntro); }
 
 void GalaxyManager::Init() {
     bestScore = StoredBestScoreTotal();
-    levelPassed = ClampLevel(Prefs::GetInt("levelPassed", 0), "unlocked level");
+    levelPassed = ClampLevel(Prefs::GetInt(kUnlockedLevelKey, 0), "unlocked level");
     cLevel = levelPassed;
     lvStar.clear();
     for (int i = 0; i < TOTAL_LEVEL; ++i) lvStar.push_back(StoredStars(i));
@@ -76,20 +86,20 @@ void GalaxyManager::ResetData() {
         cLevel = ClampLevel(parsed, "level of the scene name");
     }
     levelScore.clear();
-    for (int i = 0; i < TOTAL_LEVEL; ++i) levelScore.push_back(Prefs::GetInt(LevelScoreKey(i), 0));
+    for (int i = 0; i < TOTAL_LEVEL; ++i) levelScore.push_back(StoredBestScore(i));
 }
 
 void GalaxyManager::SaveData() {
     engine::PrefTransaction together;
     SaveCoin();
     SaveEnergy();
-    for (std::size_t i = 0; i < NaveCost.size(); ++i) Prefs::SetInt(NaveCostKey(static_cast<int>(i)), NaveCost[i]);
-    Prefs::SetInt("NaveSelected", NaveIndex);
+    for (std::size_t i = 0; i < NaveCost.size(); ++i) Prefs::SetInt(ShipPriceKey(static_cast<int>(i)), NaveCost[i]);
+    Prefs::SetInt(kChosenShipKey, NaveIndex);
 }
 
-void GalaxyManager::SaveCoin() { Prefs::SetInt("Coins", Coins); }
+void GalaxyManager::SaveCoin() { Prefs::SetInt(kCoinsKey, Coins); }
 
-void GalaxyManager::SaveEnergy() { Prefs::SetInt("Energy", Energy); }
+void GalaxyManager::SaveEnergy() { Prefs::SetInt(kEnergyKey, Energy); }
 
 void GalaxyManager::AddCoins(int amount) {
     Coins = engine::SaturatingAdd(Coins, amount);
@@ -144,9 +154,47 @@ int GalaxyManager::StoredStars(int level) {
     return stars;
 }
 
+int GalaxyManager::StarsOf(int level) const {
+    return level >= 0 && level < static_cast<int>(lvStar.size()) ? lvStar[level] : StoredStars(level);
+}
+
+int GalaxyManager::StoredBestScore(int level) { return Prefs::GetInt(LevelScoreKey(level), 0); }
+
+bool GalaxyManager::KeepsRecord(int level, int score) { return score >= StoredBestScore(level); }
+
+int GalaxyManager::StarsKeptAfter(int level, int score, int stars) const {
+    return KeepsRecord(level, score) ? stars : StarsOf(level);
+}
+
+void GalaxyManager::SaveLevelResult(int level, int score, int stars, int coins, int energy) {
+    // Everything a win writes reaches the disk as one: a crash never leaves the
+    // next level unlocked without the score, or the coins paid without the energy.
+    engine::PrefTransaction together;
+    const int next = level < TOTAL_LEVEL - 1 ? level + 1 : 0;
+    if (levelPassed < next) {
+        Prefs::SetInt(kUnlockedLevelKey, next);
+        levelPassed = next;
+    }
+    if (KeepsRecord(level, score)) {
+        Prefs::SetInt(LevelScoreKey(level), score);
+        Prefs::SetInt(LevelStarKey(level), stars);
+        if (level < static_cast<int>(lvStar.size())) lvStar[level] = stars;
+        bestScore = StoredBestScoreTotal();
+    }
+    Coins = engine::SaturatingAdd(Coins, coins);
+    Energy = engine::SaturatingAdd(Energy, energy);
+    SaveData();
+    // The last level wraps `next` to 0 above, which unlocks nothing: it stays unlocked.
+    if (Prefs::GetInt(kUnlockedLevelKey, 0) <= level && level < TOTAL_LEVEL) Prefs::SetInt(kUnlockedLevelKey, level);
+}
+
+bool GalaxyManager::IntroSeen() { return Prefs::GetInt(kIntroSeenKey, 0) != 0; }
+
+void GalaxyManager::SaveIntroSeen() { Prefs::SetInt(kIntroSeenKey, 1); }
+
 int GalaxyManager::StoredBestScoreTotal() const {
     int total = 0;
-    for (int i = 0; i < TOTAL_LEVEL; ++i) total = engine::SaturatingAdd(total, Prefs::GetInt(LevelScoreKey(i), 0));
+    for (int i = 0; i < TOTAL_LEVEL; ++i) total = engine::SaturatingAdd(total, StoredBestScore(i));
     return total;
 }
 

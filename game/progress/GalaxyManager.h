@@ -63,15 +63,32 @@ public:
     int ClampLevel(int index, const char* what) const;
     bool IsRunning() const { return StateGame == State::isRun; }
 
-    static std::string LevelScoreKey(int level) { return "levelScore_" + std::to_string(level); }
-    static std::string LevelStarKey(int level) { return "levelStar_" + std::to_string(level); }
-    static std::string NaveCostKey(int ship) { return "NaveCost" + std::to_string(ship); }
     static constexpr int kMaxStars = 3;
     // The stars stored for a level index: a value outside 0..3 (a damaged save)
     // would overpay or take coins away, so it is clamped, with a log line.
     static int StoredStars(int level);
+    // The stars of a level: lvStar's, or the store's when the list was never
+    // filled (a run started without level select).
+    int StarsOf(int level) const;
+    // The stored best score of a level.
+    static int StoredBestScore(int level);
     // Sum of the stored best scores of every level, at most INT_MAX.
     int StoredBestScoreTotal() const;
+
+    // A won level. The stars it keeps after a run of `score` rated `stars`: the
+    // run's own when the score equals or beats the best one, else those stored.
+    int StarsKeptAfter(int level, int score, int stars) const;
+    // Saves it, as one transaction: the next level unlocked, the best score with
+    // its stars (if kept), the coins and energy paid, and the ship data.
+    void SaveLevelResult(int level, int score, int stars, int coins, int energy);
+
+    // The intro has been seen (or skipped) once: later launches go to the main menu.
+    static bool IntroSeen();
+    static void SaveIntroSeen();
+
+private:
+    static bool KeepsRecord(int level, int score);
+    void PayWithoutHangar(int& currency, void (GalaxyManager::*save)(), int amount, const char* what);
 };
 
 }  // namespace game

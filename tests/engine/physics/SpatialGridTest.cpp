@@ -28,27 +28,20 @@ std::vector<Rect> Field(Rng& rng, int count) {
     return boxes;
 }
 
-std::vector<SpatialGrid::Item> Items(const std::vector<Rect>& boxes) {
-    std::vector<SpatialGrid::Item> items;
-    for (uint32_t i = 0; i < boxes.size(); ++i) items.push_back({boxes[i], i});
-    return items;
-}
-
 TEST(SpatialGrid, QueryFindsExactlyTheOverlappingBoxesOnce) {
     Rng rng(7);
     const auto boxes = Field(rng, 300);
-    const auto items = Items(boxes);
     for (float cell : {0.25f, 1.0f, 3.0f}) {
         SpatialGrid grid(cell);
-        grid.Build(items);
+        grid.Build(boxes);
         for (int q = 0; q < 200; ++q) {
             const float half = q % 10 == 0 ? 1e6f : rng.Range(0.0f, 2.0f);  // now and then, a huge query
             const Rect query = Rect::FromCentre({rng.Range(-4.0f, 4.0f), rng.Range(-6.0f, 6.0f)}, {2 * half, 2 * half});
             std::multiset<uint32_t> found;
             grid.Query(query, [&](uint32_t id) { found.insert(id); });
             std::multiset<uint32_t> expected;
-            for (const auto& it : items)
-                if (it.box.Touches(query)) expected.insert(it.id);
+            for (uint32_t i = 0; i < boxes.size(); ++i)
+                if (boxes[i].Touches(query)) expected.insert(i);
             ASSERT_EQ(found, expected) << "cell " << cell << ", query " << q;
         }
     }
@@ -57,11 +50,10 @@ TEST(SpatialGrid, QueryFindsExactlyTheOverlappingBoxesOnce) {
 TEST(SpatialGrid, TraceOffersEveryBoxTheRayCrosses) {
     Rng rng(11);
     const auto boxes = Field(rng, 300);
-    const auto items = Items(boxes);
     constexpr float kInf = std::numeric_limits<float>::infinity();
     for (float cell : {0.25f, 1.0f}) {
         SpatialGrid grid(cell);
-        grid.Build(items);
+        grid.Build(boxes);
         for (int r = 0; r < 200; ++r) {
             const Vector2 origin{rng.Range(-8.0f, 8.0f), rng.Range(-8.0f, 8.0f)};
             const float angle = rng.Range(0.0f, 2 * kPi);
@@ -72,11 +64,11 @@ TEST(SpatialGrid, TraceOffersEveryBoxTheRayCrosses) {
                 offered.insert(id);
                 return kInf;  // never satisfied: walk the whole ray
             });
-            for (const auto& it : items) {
+            for (uint32_t i = 0; i < boxes.size(); ++i) {
                 float t;
-                const TriggerShape box = TriggerShape::Box(it.box.centre(), it.box.size());
+                const TriggerShape box = TriggerShape::Box(boxes[i].centre(), boxes[i].size());
                 if (box.Raycast(origin, dir, reach, t)) {
-                    ASSERT_TRUE(offered.count(it.id)) << "ray " << r << " box " << it.id;
+                    ASSERT_TRUE(offered.count(i)) << "ray " << r << " box " << i;
                 }
             }
         }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/camera/Camera.h"
@@ -9,7 +11,7 @@
 #include "game/scene/DirectMoving.h"
 #include "game/scene/HorDirectMoving.h"
 #include "game/scene/HorRepeatingBackground.h"
-#include "game/scene/KeepBelowTop.h"
+#include "game/scene/KeepInView.h"
 #include "game/scene/Planets_Parent.h"
 #include "game/scene/RepeatingBackground.h"
 #include "game/scene/VisualEffect.h"
@@ -39,29 +41,45 @@ TEST(Movers, FlyAlongTheirOwnDirections) {
     EXPECT_NEAR(back.transform().position().y, -3, 1e-4f);
 }
 
-// A floating score that would start in the band along the top of the view starts
-// below it instead, and then moves freely.
-TEST(Movers, KeepBelowTopMovesWhereTheyStart) {
+// A floating score that would start in the band along the top of the view, or
+// so near a side that the edge would cut it, starts inside instead, and then
+// moves freely.
+TEST(Movers, KeepInViewMovesWhereTheyStart) {
     Runtime rt;
     GameObject& cameraObject = CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
-    cameraObject.AddComponent<Camera>();  // the view's top edge at y = 5
-    auto rising = [](const char* name, float y) -> GameObject& {
+    const Camera& camera = cameraObject.AddComponent<Camera>();  // the view's top edge at y = 5
+    const float right = camera.ViewportToWorldPoint({1, 1, 0}).x;
+    auto rising = [](Vector3 at) -> GameObject& {
         Core::BuildScope scope;  // set up before it appears
-        GameObject& go = CreateObject(name);
-        go.transform().SetPosition({0, y, 0});
+        GameObject& go = CreateObject("score");
+        go.transform().SetPosition(at);
         go.AddComponent<DirectMoving>().speed = 2;
-        go.AddComponent<KeepBelowTop>().margin = 1.5f;
+        auto& place = go.AddComponent<KeepInView>();
+        place.topMargin = 1.5f;
+        place.sideMargin = 0.5f;
         return go;
     };
-    GameObject& low = rising("low", 2);
-    GameObject& high = rising("high", 4.6f);
-    EXPECT_FLOAT_EQ(low.transform().position().y, 2);
-    EXPECT_FLOAT_EQ(high.transform().position().y, 3.5f) << "moved down as it appears";
+    const struct {
+        Vector3 from, to;
+    } cases[] = {
+        {{0, 2, 0}, {0, 2, 0}},                              // well inside: left alone
+        {{0, 4.6f, 0}, {0, 3.5f, 0}},                        // in the band: below it
+        {{-right - 0.3f, 1, 0}, {-right + 0.5f, 1, 0}},      // past the left edge
+        {{right - 0.1f, 4.9f, 0}, {right - 0.5f, 3.5f, 0}},  // in the top right corner
+    };
+    std::vector<GameObject*> scores;
+    for (const auto& c : cases) {
+        GameObject& go = rising(c.from);
+        scores.push_back(&go);
+        EXPECT_NEAR(go.transform().position().x, c.to.x, 1e-4f) << c.from.x << ", " << c.from.y;
+        EXPECT_NEAR(go.transform().position().y, c.to.y, 1e-4f) << c.from.x << ", " << c.from.y;
+    }
     rt.RunFor(0.5);
-    EXPECT_NEAR(low.transform().position().y, 3, 0.05f);
-    EXPECT_NEAR(high.transform().position().y, 4.5f, 0.05f) << "only where it starts is kept";
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        EXPECT_NEAR(scores[i]->transform().position().y, cases[i].to.y + 1, 0.05f) << "only where it starts is kept";
 
+    GameObject& high = *scores[1];
     high.SetActive(false);
     high.SetActive(true);  // a pooled copy handed out again
     EXPECT_FLOAT_EQ(high.transform().position().y, 3.5f);
