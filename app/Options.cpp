@@ -83,7 +83,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
     std::string labLevels;
     cli.add_option("--lab-levels", labLevels, "The levels the lab plays, as in 1-12,24 (default: all)");
     cli.add_flag("--lab-quick", out.labQuick,
-                 "The lab's quick run: one seed, the first, middle and last level of each world");
+                 "The lab's quick run: one seed, the first and the last level of each world");
     cli.add_option("--jobs", out.jobs, "The lab's processes at once (default: one per core)")
         ->check(WholeNumber(1, 1024, "a whole number from 1 to 1024"));
     cli.add_option("--lang", out.lang, "Language of the texts: en or es (default: the system's)")

@@ -25,7 +25,7 @@ struct Options {
     std::string lab;             // the level lab writes its report here; empty: no lab
     int labSeeds = 5;            // the lab's seeds for each autopilot skill
     std::vector<int> labLevels;  // the levels the lab plays; empty: all of them
-    bool labQuick = false;       // the lab's quick run: one seed, three levels a world
+    bool labQuick = false;       // the lab's quick run: one seed, the first and last level of each world
     int jobs = 0;                // the lab's processes at once; 0: one per core
     std::string lang;            // "en" or "es"; empty: the system's language
     std::string logLevel = "info";

@@ -17,7 +17,7 @@ namespace {
 std::vector<int> QuickLevels(int count) {
     std::vector<int> levels;
     for (int first = 1; first <= count; first += kLevelsPerWorld)
-        for (int level : {first, first + kLevelsPerWorld / 2 - 1, first + kLevelsPerWorld - 1})
+        for (int level : {first, first + kLevelsPerWorld - 1})
             if (level <= count) levels.push_back(level);
     return levels;
 }

@@ -12,7 +12,7 @@ struct LabOptions {
     std::string dir;          // where the report goes
     int seeds = 5;            // per autopilot skill; a ship left alone gets four times as many
     std::vector<int> levels;  // counted from 1; empty: every level
-    bool quick = false;       // one seed; the first, the middle and the last level of each world
+    bool quick = false;       // one seed; the first and the last level of each world
     int jobs = 0;             // processes at once; 0: one per core
 };
 

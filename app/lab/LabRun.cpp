@@ -40,14 +40,6 @@ constexpr std::pair<LabRun::End, const char*> kEnds[] = {{LabRun::End::Won, "won
                                                          {LabRun::End::Undecided, "undecided"},
                                                          {LabRun::End::Failed, "failed"}};
 
-// What the field holds at this moment: ships, rocks, shots and pickups.
-long ObjectsInPlay() {
-    long n = 0;
-    for (const char* tag : {"Enemy", "Asteroides", "BossEnemy", "MiniBossEnemy", "Projectile", "Rocket", "Bonus"})
-        n += static_cast<long>(engine::FindAllWithTag(tag).size());
-    return n;
-}
-
 int Lives() {
     const game::GameController* run = game::GameController::instance.get();
     return run && run->playerScript ? run->playerScript->health : 0;
@@ -66,6 +58,13 @@ LabRun::End EndOf(RunOutcome::End end) {
 }
 
 }  // namespace
+
+long ObjectsInPlay() {
+    long n = 0;
+    for (const char* tag : {"Enemy", "Asteroides", "BossEnemy", "MiniBossEnemy", "Projectile", "Rocket", "Bonus"})
+        n += static_cast<long>(engine::FindAllWithTag(tag).size());
+    return n;
+}
 
 const char* SkillName(Skill skill) {
     for (const SkillEntry& e : kSkills)

@@ -38,6 +38,9 @@ struct LabRun {
 
 const char* EndName(LabRun::End end);
 
+// What the field holds at this moment: ships, rocks, shots and pickups.
+long ObjectsInPlay();
+
 // A run as one line of text and back (how a worker process hands it over).
 std::string Encode(const LabRun& run);
 std::optional<LabRun> Decode(const std::string& line);
