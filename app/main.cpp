@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "app/Options.h"
 #include "app/Soak.h"
@@ -17,6 +18,7 @@
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/input/SdlTouchSource.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemLanguage.h"
@@ -128,7 +130,7 @@ int main(int argc, char** argv) {
     ro.renderer = std::move(window);
     engine::Runtime runtime(std::move(ro));
     std::optional<engine::SdlTouchSource> fingers;
-    if (view) fingers.emplace(runtime.touches(), runtime.backKey(), *view);
+    if (view) fingers.emplace(runtime.touches(), runtime.backKey(), runtime.focus(), *view);
 
     // A window shows the pictures and plays the sounds: make them all off the main
     // thread while the first screens run. Headless runs make none of them.
@@ -157,6 +159,8 @@ int main(int argc, char** argv) {
     for (long i = 0; frames < 0 || i < frames; ++i) {
         if (fingers && !fingers->Poll()) break;
         if (engine::Application::IsQuitting()) break;
+        // Minimised or in the background, the loop idles instead of spinning.
+        if (!engine::Input::HasFocus()) std::this_thread::sleep_for(std::chrono::milliseconds(30));
         if (fixedSteps) {
             runtime.Step();
             continue;

@@ -9,12 +9,14 @@
 #include "content/ui/Widgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "game/frontend/BackButton.h"
 #include "game/frontend/Worlds.h"
 #include "game/levelrun/GameController.h"
 #include "game/levelrun/MostrarEstrellasPanel.h"
 #include "game/levelrun/PanelEventAnimator.h"
 #include "game/levelrun/ProgressBar.h"
+#include "game/levelrun/ResumeCountdown.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/services/Settings.h"
 #include "game/services/SoundManager.h"
@@ -59,6 +61,19 @@ GameObject& PanelBase(GameObject& canvas, const std::string& name, Vector2 size)
 engine::Button& PanelButton(GameObject& parent, const std::string& name, float y, const std::string& label,
                             std::function<void()> onClick, float width = 560) {
     return AddButton(parent, name, {kCentre, {width, 150}, {0, y}}, ArtSprite("Button"), label, std::move(onClick));
+}
+
+// Two buttons side by side, each half a row wide; `side` is -1 (left) or 1 (right).
+engine::Button& HalfButton(GameObject& row, const std::string& name, float side, const std::string& label,
+                           std::function<void()> onClick) {
+    return AddButton(row, name, {kCentre, {370, 150}, {side * 195, 0}}, ArtSprite("Button"), label, std::move(onClick));
+}
+
+// The ways out of a finished run: level select and the hangar.
+void LeaveRow(GameObject& parent, const Place& place) {
+    GameObject& row = Element(parent, "LeaveRow", place);
+    HalfButton(row, "Levels", -1, Tr("levels"), Run(&GameController::OpenMenuScreen));
+    HalfButton(row, "Hangar", 1, Tr("hangar"), Run(&GameController::OpenTiendaScreen));
 }
 
 void Hud(GameObject& canvas, GameController& run) {
@@ -155,33 +170,44 @@ void PausePanel(GameObject& canvas, GameController& run) {
         if (s) s->SoundButtonPush();
     }));
     PanelButton(panel, "Continue", -140, Tr("resume"), Run(&GameController::ContinueLevel));
-    PanelButton(panel, "Restart", -310, Tr("restart"), Run(&GameController::Restart));
+    GameObject& row = Element(panel, "Row", {kCentre, {760, 150}, {0, -310}});
+    HalfButton(row, "Restart", -1, Tr("restart"), Run(&GameController::Restart));
+    HalfButton(row, "Levels", 1, Tr("levels"), Run(&GameController::OpenMenuScreen));
     panel.AddComponent<game::PanelEventAnimator>();
     panel.AddComponent<engine::Animator>().controller = animations::PanelOpen("FinAnimacionPausePanel");
     run.pausePanel = shade;
 }
 
 void GameOverPanel(GameObject& canvas, GameController& run) {
-    GameObject& shade = PanelBase(canvas, "GameOverPanel", {860, 960});
+    GameObject& shade = PanelBase(canvas, "GameOverPanel", {860, 1100});
     GameObject& panel = shade.transform().GetChild(0).gameObject();
     run.gameOverTitleText = Display(Label(panel, "Title", {kTop, {800, 150}, {0, -120}}, Tr("gameover"), 92,
                                           TextAnchor::MiddleCentre, Color::FromBytes(255, 120, 120), true));
-    run.finalScoreText = Display(Label(panel, "FinalScore", {kCentre, {800, 100}, {0, 190}}, Tr("Score"), 64));
+    run.finalScoreText = Display(Label(panel, "FinalScore", {kCentre, {800, 100}, {0, 250}}, Tr("Score"), 64));
     run.bestScoreText =
-        Label(panel, "BestScore", {kCentre, {800, 80}, {0, 105}}, Tr("bestscore"), 48, TextAnchor::MiddleCentre, kGold);
+        Label(panel, "BestScore", {kCentre, {800, 80}, {0, 165}}, Tr("bestscore"), 48, TextAnchor::MiddleCentre, kGold);
+    // One row a button, closed up when the revival row is hidden (no video ready).
+    GameObject& rows = Element(panel, "Buttons", {kCentre, {800, 500}, {0, -190}});
+    auto& column = rows.AddComponent<engine::GridLayoutGroup>();
+    column.columns = 1;
+    column.cellSize = {800, 150};
+    column.spacing = {0, 25};
+    column.childAlignment = TextAnchor::MiddleCentre;
+    GameObject& reviveRow = Element(rows, "ReviveRow", {});
     engine::Button& revive =
-        PanelButton(panel, "Revive", -20, Tr("revivir"), Run(&GameController::RewardedVideoRevivir));
-    run.ButtonRevivirGameOver = revive.gameObject();
+        PanelButton(reviveRow, "Revive", 0, Tr("revivir"), Run(&GameController::RewardedVideoRevivir));
+    run.ButtonRevivirGameOver = reviveRow;
     run.TextButtonRevivirGameOver =
         revive.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
-    PanelButton(panel, "Restart", -200, Tr("tryagain"), Run(&GameController::Restart));
+    PanelButton(Element(rows, "RestartRow", {}), "Restart", 0, Tr("tryagain"), Run(&GameController::Restart));
+    LeaveRow(rows, {});
     panel.AddComponent<engine::Animator>().controller = animations::PanelOpen("FinAnimacionGamOverPanel");
     panel.AddComponent<game::PanelEventAnimator>();
     run.gameOverScreen = shade;
 }
 
 void WinPanel(GameObject& canvas, GameController& run) {
-    GameObject& shade = PanelBase(canvas, "WinPanel", {880, 1180});
+    GameObject& shade = PanelBase(canvas, "WinPanel", {880, 1350});
     GameObject& panel = shade.transform().GetChild(0).gameObject();
     run.titlePanelWin = Display(
         Label(panel, "Title", {kTop, {820, 150}, {0, -110}}, Tr("levelup"), 84, TextAnchor::MiddleCentre, kGold, true));
@@ -196,10 +222,10 @@ void WinPanel(GameObject& canvas, GameController& run) {
         AddImage(star, ArtSprite("StarFull")).SetEnabled(false);
         shower.star.emplace_back(star);
     }
-    run.ScorePanelWin = Label(panel, "Score", {kCentre, {800, 90}, {0, 135}}, Tr("score"), 56);
+    run.ScorePanelWin = Label(panel, "Score", {kCentre, {800, 90}, {0, 220}}, Tr("score"), 56);
     // What this run earned beside what is owned now, one row for coins, one for energy.
-    Label(panel, "EarnedHeader", {kCentre, {300, 60}, {0, 50}}, Tr("earned"), 36, TextAnchor::MiddleCentre, kSky);
-    Label(panel, "TotalHeader", {kCentre, {240, 60}, {270, 50}}, Tr("total"), 36, TextAnchor::MiddleCentre, kSky);
+    Label(panel, "EarnedHeader", {kCentre, {300, 60}, {0, 135}}, Tr("earned"), 36, TextAnchor::MiddleCentre, kSky);
+    Label(panel, "TotalHeader", {kCentre, {240, 60}, {270, 135}}, Tr("total"), 36, TextAnchor::MiddleCentre, kSky);
     const auto rewardRow = [&](const char* name, float y, const char* icon, Color colour,
                                engine::Ref<engine::Text>& earned, engine::Ref<engine::Text>& total) {
         GameObject& line = Element(panel, name, {kCentre, {800, 90}, {0, y}});
@@ -209,26 +235,34 @@ void WinPanel(GameObject& canvas, GameController& run) {
         total = Display(Label(line, "Total", {kCentre, {240, 90}, {270, 0}}, "0", 56, TextAnchor::MiddleCentre,
                               Color::White(), true));
     };
-    rewardRow("CoinsLine", -30, "CoinIcon", kGold, run.CoinPanelWin, run.CoinTotalWin);
-    rewardRow("EnergyLine", -120, "EnergyIcon", Color::FromBytes(140, 255, 170), run.EnergyPanelWin,
-              run.EnergyTotalWin);
+    rewardRow("CoinsLine", 55, "CoinIcon", kGold, run.CoinPanelWin, run.CoinTotalWin);
+    rewardRow("EnergyLine", -35, "EnergyIcon", Color::FromBytes(140, 255, 170), run.EnergyPanelWin, run.EnergyTotalWin);
 
-    GameObject& row = Element(panel, "Buttons", {kBottom, {820, 320}, {0, 200}});
+    GameObject& row = Element(panel, "Buttons", {kBottom, {820, 320}, {0, 370}});
     AddButton(row, "Next", {kTop, {560, 150}, {0, -75}}, ArtSprite("Button"), Tr("nextlevel"),
               Run(&GameController::NextLevel));
     AddButton(row, "Restart", {kBottom, {560, 150}, {0, 75}}, ArtSprite("Button"), Tr("playagain"),
               Run(&GameController::Restart));
     run.buttonsWindowWin = row;
-    engine::Button& credits = AddButton(panel, "Credits", {kBottom, {560, 150}, {0, 275}}, ArtSprite("Button"),
+    // In their stead after the last level, centred where they were.
+    engine::Button& credits = AddButton(panel, "Credits", {kBottom, {560, 150}, {0, 370}}, ArtSprite("Button"),
                                         Tr("credits"), Run(&GameController::GoCreditos));
     credits.gameObject().SetActive(false);
     run.creditos = credits.gameObject();
+    LeaveRow(panel, {kBottom, {760, 150}, {0, 115}});
 
     auto& animator = panel.AddComponent<engine::Animator>();
     animator.controller = animations::WinPanel("Stars", 3);
     shower.anim = animator;
     panel.AddComponent<game::PanelEventAnimator>();
     run.levelCompletePanel = shade;
+}
+
+// The count back into play after the player left the game, over the frozen field.
+void ResumeCountdown(GameObject& canvas) {
+    auto& countdown = canvas.AddComponent<game::ResumeCountdown>();
+    countdown.digits = Display(Label(canvas, "ResumeCountdown", {kCentre, {600, 420}, {0, 120}}, "3", 300,
+                                     TextAnchor::MiddleCentre, kGold, true));
 }
 
 }  // namespace
@@ -238,6 +272,7 @@ void BuildGameHud(GameController& run) {
     Hud(canvas, run);
     StartOverlay(canvas, run);
     PausePanel(canvas, run);
+    ResumeCountdown(canvas);
     GameOverPanel(canvas, run);
     WinPanel(canvas, run);
     canvas.AddComponent<game::BackButton>().onBack.AddListener(Run(&GameController::Back));

@@ -35,6 +35,8 @@ public:
     // Once per frame, with the frame's real (unscaled) seconds: sound plays on
     // while the game is paused.
     virtual void Update(double seconds) = 0;
+    // Silences every voice, playing or to come, without stopping any.
+    virtual void SetMuted(bool muted) = 0;
 };
 
 // What sources call; reaches the running game's backend.

@@ -29,6 +29,8 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     bool IsPlaying(VoiceId voice) const override { return voices_.count(voice) != 0; }
     void Update(double seconds) override;
+    void SetMuted(bool muted) override { muted_ = muted; }
+    bool muted() const { return muted_; }
 
     const std::vector<AudioRecord>& records() const { return records_; }
     void ClearRecords() { records_.clear(); }
@@ -50,6 +52,7 @@ private:
     std::map<VoiceId, Voice> voices_;  // ordered: ids grow with time
     std::vector<AudioRecord> records_;
     VoiceId next_ = 1;
+    bool muted_ = false;
 };
 
 }  // namespace engine

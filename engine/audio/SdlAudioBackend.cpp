@@ -138,4 +138,6 @@ bool SdlAudioBackend::IsPlaying(VoiceId voice) const {
     return ch >= 0 && Mix_Playing(ch) != 0;
 }
 
+void SdlAudioBackend::SetMuted(bool muted) { Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME); }
+
 }  // namespace engine

@@ -33,6 +33,7 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     bool IsPlaying(VoiceId voice) const override;
     void Update(double /*seconds*/) override {}
+    void SetMuted(bool muted) override;
 
     int mixerChannels() const { return static_cast<int>(voices_.size()); }
 

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/AppFocus.h"
 #include "engine/input/BackKey.h"
 #include "engine/input/TouchTracker.h"
 
@@ -9,6 +10,7 @@ namespace engine {
 namespace {
 TouchTracker* bound = nullptr;
 BackKey* boundBack = nullptr;
+AppFocus* boundFocus = nullptr;
 
 TouchTracker* ForInjection() {
     if (!bound) log::Error("input: no game is running to take the touch");
@@ -16,9 +18,10 @@ TouchTracker* ForInjection() {
 }
 }  // namespace
 
-void Input::Bind(TouchTracker* tracker, BackKey* back) {
+void Input::Bind(TouchTracker* tracker, BackKey* back, AppFocus* focus) {
     bound = tracker;
     boundBack = back;
+    boundFocus = focus;
 }
 TouchTracker* Input::tracker() { return bound; }
 
@@ -52,6 +55,17 @@ void Input::PressBack() {
         boundBack->Press();
     else
         log::Error("input: no game is running to take the back button");
+}
+
+bool Input::HasFocus() { return !boundFocus || boundFocus->focused(); }
+bool Input::FocusChanged() { return boundFocus && boundFocus->changed(); }
+
+void Input::SetFocus(bool focused) {
+    if (!boundFocus) {
+        log::Error("input: no game is running to take the focus change");
+        return;
+    }
+    focused ? boundFocus->Gain() : boundFocus->Lose();
 }
 
 }  // namespace engine

@@ -8,6 +8,10 @@
 // The back button (Escape on the desktop) reads as down for the one frame after
 // it was pressed; PressBack injects a press the same way.
 //
+// HasFocus tells whether the player is with the game (the window focused and
+// shown, the app in the foreground); FocusChanged holds for the one frame in
+// which that changed. SetFocus injects a change the same way.
+//
 // Press / MoveTo / Release / Cancel inject fingers for headless runs (tests,
 // the autopilot); like real fingers they take effect at the next frame's input
 // phase, so a press injected now reads as Began during the next Step.
@@ -17,6 +21,7 @@
 
 namespace engine {
 
+class AppFocus;
 class BackKey;
 class TouchTracker;
 
@@ -35,8 +40,12 @@ public:
     static bool GetBackDown();
     static void PressBack();
 
+    static bool HasFocus();
+    static bool FocusChanged();
+    static void SetFocus(bool focused);
+
     // The running game's tracker (the Runtime binds its own).
-    static void Bind(TouchTracker* tracker, BackKey* back = nullptr);
+    static void Bind(TouchTracker* tracker, BackKey* back = nullptr, AppFocus* focus = nullptr);
     static TouchTracker* tracker();
 };
 

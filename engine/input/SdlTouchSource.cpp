@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/input/AppFocus.h"
 #include "engine/input/BackKey.h"
 #include "engine/input/TouchTracker.h"
 #include "engine/render/backend/SdlRenderBackend.h"
@@ -45,14 +46,42 @@ void SdlTouchSource::CancelAll() {
     mouseDown_ = false;
 }
 
+void SdlTouchSource::HandleWindow(uint8_t event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            window_.RefreshView();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            CancelAll();
+            focus_.Lose();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            focus_.Gain();
+            break;
+        default:
+            break;
+    }
+}
+
 void SdlTouchSource::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.RefreshView();
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
+            HandleWindow(e.window.event);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            CancelAll();
+            focus_.Lose();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            focus_.Gain();
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;

@@ -25,7 +25,7 @@ Runtime::Runtime(RuntimeOptions options)
       core_(std::make_unique<Core>(options.seed)),
       physics_(std::make_unique<PhysicsWorld>()) {
     Prefs::Bind(prefs_.get());
-    Input::Bind(&touches_, &backKey_);
+    Input::Bind(&touches_, &backKey_, &focus_);
     Audio::Bind(audio_.get());
     MainThread::Bind(mainThread_);
     NetworkReachability::SetMode(options.network);
@@ -46,6 +46,9 @@ void Runtime::Step(double seconds) {
     core_->BeginFrame(seconds);
     touches_.Update();
     backKey_.Update();
+    focus_.Update();
+    // Away from the game, nothing is heard.
+    if (focus_.changed()) audio_->SetMuted(!focus_.focused());
     pointers_.Update(touches_.touches());
     audio_->Update(seconds);
     // Callbacks from other threads land right after input, before any hook of the frame.

@@ -12,6 +12,7 @@
 #include "engine/anim/AnimatorRunner.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Core.h"
+#include "engine/input/AppFocus.h"
 #include "engine/input/BackKey.h"
 #include "engine/input/TouchTracker.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -48,6 +49,7 @@ public:
     Graphics& graphics() { return *graphics_; }
     TouchTracker& touches() { return touches_; }
     BackKey& backKey() { return backKey_; }
+    AppFocus& focus() { return focus_; }
     AnimatorRunner& animators() { return animators_; }
     TweenRunner& tweens() { return tweens_; }
     AudioBackend& audio() { return *audio_; }
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<PrefStore> prefs_;
     TouchTracker touches_;
     BackKey backKey_;
+    AppFocus focus_;
     PointerRouter pointers_;
     std::unique_ptr<Graphics> graphics_;
     AnimatorRunner animators_;  // before the Core: its objects leave them as they go

@@ -9,9 +9,10 @@
 
 namespace game {
 
+// Asteroides: "asteroids".
 class Asteroides : public engine::Component {
 public:
-    void FinLluviaAsteroides();
+    void FinLluviaAsteroides();  // "end of the asteroid shower"
     bool ReceiveMessage(const std::string& name) override;
 };
 

@@ -33,10 +33,10 @@ public:
 
     void OnFirstFrame() override;
 
-    void Explocion();
+    void Explocion();  // "explosion", misspelled
     void AttackFireType1();
     void AttackFireType2();
-    engine::Routine CrearEffectImpactoNave();
+    engine::Routine CrearEffectImpactoNave();  // "make the ship's impact effect"
 
 protected:
     // Animation events both bosses answer to.

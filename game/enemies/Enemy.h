@@ -56,6 +56,7 @@ public:
     // The firing sequences; the wave runs them, so they hold the enemy by Ref.
     static engine::Routine ActivateShooting(engine::Ref<Enemy> self);
     static engine::Routine ActivateShootingBlock(engine::Ref<Enemy> self) { return ActivateShooting(std::move(self)); }
+    // "Make the ship jolt": the hit flash.
     engine::Routine CrearBoteNave(engine::Ref<engine::Transform> spriteTransform);
 
 protected:

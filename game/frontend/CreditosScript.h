@@ -6,6 +6,7 @@
 
 namespace game {
 
+// CreditosScript: "credits".
 class CreditosScript : public VideoScreen {
 public:
     void OnFirstFrame() override;

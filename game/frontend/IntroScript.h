@@ -9,7 +9,7 @@ namespace game {
 
 class IntroScript : public VideoScreen {
 public:
-    int introVista = 0;
+    int introVista = 0;  // "intro seen"
 
     void OnFirstFrame() override;
 

@@ -21,6 +21,7 @@ namespace game {
 
 class GalaxyManager;
 
+// MenuTiendaController: "shop menu": the hangar.
 class MenuTiendaController : public engine::Component {
 public:
     engine::Ref<engine::Animator> animMenu;
@@ -41,7 +42,7 @@ public:
         noEnergyMessaje, noEnergyButtonVideo, getCoinsTitle, getCoinsMessaje, getEnergyTitle, getEnergyMessaje;
     int energyStartRun = 1;
     int boosterPowerUpCost = 0, boosterShieldCost = 0, boosterLaserCost = 0, boosterBotCost = 0;
-    int naveIndex = 0;
+    int naveIndex = 0;  // "ship index"
     // The buttons that ask for a coin or an energy video, shown only while one is
     // ready, and the launch button, which takes no second press.
     engine::Ref<engine::GameObject> ButtonGetCoins, ButtonGetEnergy;
@@ -71,7 +72,7 @@ public:
     void Back();
 
     // What a coin or energy video pays, from the ad controller.
-    void ShowGetCoins(int cantidad);
+    void ShowGetCoins(int cantidad);  // "cantidad": the amount
     void ShowGetEnergy(int cantidad);
 
     // The number of ships that can be shown and bought.

@@ -8,11 +8,12 @@
 
 namespace game {
 
+// SelectorNaveEventAnimator: "ship selector".
 class SelectorNaveEventAnimator : public engine::Component {
 public:
     void SoundOnAnimIn();
     void SoundOnAnimOut();
-    void OnCompleteAnimacion();
+    void OnCompleteAnimacion();  // "animation"
     bool ReceiveMessage(const std::string& name) override;
 };
 

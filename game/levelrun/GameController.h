@@ -55,10 +55,10 @@ public:
     int timeCountLevel = 120;
     std::vector<engine::Ref<engine::GameObject>> LevelsControllers;
     std::vector<engine::Ref<engine::GameObject>> LevelsPooling;
-    const engine::Prefab* showScoreDestroid = nullptr;
+    const engine::Prefab* showScoreDestroid = nullptr;  // score shown on a kill ("destroyed", misspelled)
     engine::Ref<engine::Text> LevelText;
     engine::Ref<engine::GameObject> gameOverScreen;
-    engine::Ref<engine::GameObject> ButtonRevivirGameOver;
+    engine::Ref<engine::GameObject> ButtonRevivirGameOver;  // "revive" button
     engine::Ref<engine::Text> TextButtonRevivirGameOver;
     engine::Ref<engine::Text> gameOverTitleText;
     engine::Ref<engine::Text> finalScoreText;
@@ -71,15 +71,15 @@ public:
     // Beside what the run earned, what is owned once it is paid; and the level's best score on game over.
     engine::Ref<engine::Text> CoinTotalWin, EnergyTotalWin, bestScoreText;
     engine::Ref<engine::Animator> animCamera;
-    std::vector<engine::Ref<engine::GameObject>> naveList;
+    std::vector<engine::Ref<engine::GameObject>> naveList;  // "ship list"
     engine::Ref<engine::GameObject> Bot;
-    engine::Ref<engine::GameObject> LaserButtom;
+    engine::Ref<engine::GameObject> LaserButtom;  // "button", misspelled
     int CountDownLaser = 40;
     engine::Ref<ProgressBar> progressBarLaser;
     engine::Ref<engine::GameObject> buttonsWindowWin;
-    engine::Ref<engine::GameObject> creditos;
-    int rewadsCoinCompleteLevel = 20;
-    int rewadsEnergiCompleteLevel = 1;
+    engine::Ref<engine::GameObject> creditos;  // "credits" button
+    int rewadsCoinCompleteLevel = 20;          // "rewards", misspelled
+    int rewadsEnergiCompleteLevel = 1;         // "rewards", "energy", misspelled
 
     // Run state that other components read and write.
     bool gameIsActive = false;
@@ -128,8 +128,8 @@ public:
     void AddScore(int count);
     void AddCoin();
     void AddEnergy();
-    void ActualizarEstado();
-    void FinalizaAsteroides();
+    void ActualizarEstado();    // "update the state": one counted enemy fewer
+    void FinalizaAsteroides();  // "end the asteroids": the shower's rest is written off
     void ActiveBooster();
     void MusicLevel();
     void InitLevelController();
@@ -149,20 +149,20 @@ public:
 
     // End of the run.
     void GameOver();
-    void RewardedVideoRevivir();
-    void Revivir(int vidas);
+    void RewardedVideoRevivir();  // "revive" after a rewarded video
+    void Revivir(int vidas);      // "revive" with `vidas`, lives
     void LevelCompleted();
     void GameWin();
     void SaveLevelCompleted();
-    void UpdateTextCoinRecived();
+    void UpdateTextCoinRecived();  // "received", misspelled
     void UpdateTextEnergyRecived();
     void CloseGameWinPanel();
     void Restart();
     void NextLevel();
     void OpenMenuScreen();
     void Back();
-    void OpenTiendaScreen();
-    void GoCreditos();
+    void OpenTiendaScreen();  // "shop": the hangar
+    void GoCreditos();        // "credits"
 
     // The rating and reward rules, on their own for clarity and tests.
     static int StarsFor(int lives, int seconds, int limitSeconds);
@@ -176,7 +176,7 @@ private:
     // (game over, win); a revival starts it again.
     engine::Routine TimeCountWaitAsecond();
     void StartClock();
-    engine::Routine GameOverCor();
+    engine::Routine GameOverCor();  // "Cor": coroutine
     engine::Routine WaitForBullet();
     engine::Routine GameWinCor();
     // Shared by the start and the end of the run.

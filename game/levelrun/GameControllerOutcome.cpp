@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/LevelChanger.h"
 #include "game/frontend/SceneList.h"
+#include "game/frontend/Worlds.h"
 #include "game/levelrun/GameController.h"
 #include "game/levelrun/LevelController.h"
 #include "game/progress/GalaxyManager.h"
@@ -64,7 +65,8 @@ engine::Routine GameController::GameOverCor() {
     co_await engine::Wait(0.5f);
     SetText(finalScoreText, ScoreLine("Score", score_));
     const int level = Progress().ClampLevel(Progress().cLevel, "lost level");
-    SetText(bestScoreText, ScoreLine("bestscore", std::max(score_, GalaxyManager::StoredBestScore(level))));
+    // The level's record, as level select counts it: a lost run sets none.
+    SetText(bestScoreText, ScoreLine("bestscore", GalaxyManager::StoredBestScore(level)));
     Show(gameOverScreen, true);
     co_await engine::Wait(0.5f);
     AskForInterstitial();
@@ -153,11 +155,8 @@ void GameController::SaveLevelCompleted() {
     if (LeaderBoardManager* board = LeaderBoardManager::instance.get()) {
         board->ButtonUpdateLeaderBoardScore();
         if (stored == 3) board->CompleteLevelWithAllLive();
-        if (level >= 11 && level <= 22) board->CompletedFirstWorld();
-        if (level >= 23 && level <= 34) board->CompletedSecondWorld();
-        if (level >= 35 && level <= 46) board->CompletedThirdWorld();
-        if (level >= 47 && level <= 58) board->CompletedFourthWorld();
-        if (level >= 59) board->CompletedFifthWorld();
+        // Winning the last level of a world, or any after it, completes that world.
+        board->CompletedWorlds((level + 1) / worlds::kLevelsPerWorld);
     }
 }
 

@@ -55,7 +55,7 @@ public:
 
     void OnFirstFrame() override;
 
-    void InicializaTotalEnemigosNivel();
+    void InicializaTotalEnemigosNivel();  // "count the level's enemies"
     void InitBackGroundColor();
     int GetEnemiesWave(int index) const;
     // One turn of the wave schedule (PlayWaves): counts and starts the next wave,

@@ -13,6 +13,7 @@ class Animator;
 
 namespace game {
 
+// MostrarEstrellasPanel: "show the stars panel".
 class MostrarEstrellasPanel : public engine::Component {
 public:
     std::vector<engine::Ref<engine::GameObject>> star;  // each with a UI image; three expected
@@ -24,7 +25,7 @@ public:
     void ShowStar();
     void HideStar();
     void Effect();
-    void RecivedRewardWinCoin();
+    void RecivedRewardWinCoin();  // "received", misspelled
     void RecivedRewardWinEnergy();
 };
 

@@ -10,9 +10,9 @@ namespace game {
 
 class PanelEventAnimator : public engine::Component {
 public:
-    void FinAnimacionInicio();
-    void FinAnimacionPausePanel();
-    void FinAnimacionGamOverPanel() {}
+    void FinAnimacionInicio();          // "end of the start animation"
+    void FinAnimacionPausePanel();      // "end of the pause panel's animation"
+    void FinAnimacionGamOverPanel() {}  // "end of the game-over panel's animation"
     void CallShowStar();
     bool ReceiveMessage(const std::string& name) override;
 };

@@ -8,7 +8,7 @@ namespace game {
 
 enum class BonusType : int32_t {
     levelup = 0,
-    short_Lazer = 1,
+    short_Lazer = 1,  // "laser", misspelled
     rocket = 2,
     swirling = 3,
     ray = 4,

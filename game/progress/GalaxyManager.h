@@ -27,23 +27,23 @@ public:
     int bestScore = 0;
     std::vector<int> lvStar;
     std::vector<int> levelScore;
-    engine::Ref<MenuTiendaController> tiendaController;
+    engine::Ref<MenuTiendaController> tiendaController;  // "shop": the hangar, while open
     int Coins = 0;
     int Energy = 0;
-    int NaveIndex = 0;
+    int NaveIndex = 0;  // "ship index": the chosen ship
     bool BoosterPowerUp = false;
     bool BoosterShield = false;
     bool BoosterLaser = false;
     bool BoosterBot = false;
-    std::vector<int> NaveCost;
+    std::vector<int> NaveCost;  // "ship prices"; 0 is owned
     State StateGame = State::isRun;
-    engine::Vector3 inicialPositionPlayer;
+    engine::Vector3 inicialPositionPlayer;  // "initial", misspelled
 
     void OnCreated() override;
     void OnFirstFrame() override;
 
     void LoadData();
-    void InicializeCoin();
+    void InicializeCoin();  // "initialise", misspelled
     void InicializeEnergy();
     void LoadNextScene();
     void Init();
@@ -54,9 +54,9 @@ public:
     // A reward paid in: added and saved at once.
     void AddCoins(int amount);
     void AddEnergy(int amount);
-    void RewardsVideoReceiveMoney(int cantidad);
+    void RewardsVideoReceiveMoney(int cantidad);  // "cantidad": the amount
     void RewardsVideoReceiveEnergy(int cantidad);
-    void RewardsVideoReceiveVida(int vidas);
+    void RewardsVideoReceiveVida(int vidas);  // "life": a revival of `vidas`, lives
 
     // A level index that the level tables can be indexed with: out-of-range
     // values (a damaged save) are clamped, with a log line.

@@ -5,6 +5,7 @@
 
 namespace game {
 
+// Planets_Parent: the parent of a planet.
 class Planets_Parent : public engine::Component {
 public:
     float speed = 0;

@@ -26,9 +26,11 @@ public:
     void CompletedThirdWorld() { Unlock("CompletedThirdWorld"); }
     void CompletedFourthWorld() { Unlock("CompletedFourthWorld"); }
     void CompletedFifthWorld() { Unlock("CompletedFifthWorld"); }
+    // The achievement of the last of `worlds` worlds completed (1 to 5; none for 0).
+    void CompletedWorlds(int worlds);
     void CompleteLevelWithAllLive() { Unlock("CompleteLevelWithAllLive"); }
     void PurchasePowerUps() { Unlock("PurchasePowerUps"); }
-    void PurchaseOneNavy() { Unlock("PurchaseOneNavy"); }
+    void PurchaseOneNavy() { Unlock("PurchaseOneNavy"); }  // "bought one ship"
 
 private:
     void Unlock(const std::string& achievement);

@@ -16,10 +16,10 @@ public:
     bool IsReadyRewardVida() const { return false; }
     bool IsReadyRewardCoin() const { return false; }
     bool IsReadyRewardEnergy() const { return false; }
-    void MostrarRewardVida() {}
+    void MostrarRewardVida() {}  // "show" the life video
     void MostrarRewardCoins() {}
     void MostrarRewardEnergy() {}
-    void MostrarInterstitialCadaVariasVeces() {}
+    void MostrarInterstitialCadaVariasVeces() {}  // "show an interstitial every few times"
     void PerdirBannerBotton() {}
     void OcultarBanner() {}
 };

@@ -10,6 +10,7 @@ class AudioSource;
 
 namespace game {
 
+// ReproduceAudio: "play audio".
 class ReproduceAudio : public engine::Component {
 public:
     float delay = 0.2f;

@@ -38,7 +38,7 @@ public:
     void ChangeMusic(const Clip& clip);
     void StopMusic();
     void PlaySoundFX(const Clip& clip);
-    void PlaySoundIU(const Clip& clip);
+    void PlaySoundIU(const Clip& clip);  // "UI", letters swapped
     void PlaySound(const std::string& name);
 
     // The clip a sound name plays; names outside the table play `bonus`.

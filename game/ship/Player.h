@@ -49,11 +49,11 @@ public:
     void OnDeactivated() override;
 
     void GetDamage(int damage);
-    void GetDestroyForColisionOtherNavy();
+    void GetDestroyForColisionOtherNavy();  // "destroyed by a collision with another ship"
     void Destruction();
     void UpdateHealthIndicator();
     void ActivaEscudoInicio();
-    void AddUnoLife();
+    void AddUnoLife();  // "add one life"
     void ActiveBoosterShield();
     void ActiveBonusShield(float BonusShieldTime);
     void DesactiveCollider2d();
@@ -73,7 +73,7 @@ private:
     engine::Ref<engine::SpriteRenderer> playerSprite;
     TimedEffect bonusShield;
     bool bonusShieldOn_ = false;
-    engine::Ref<engine::Animator> anin;
+    engine::Ref<engine::Animator> anin;  // "anim", misspelled
 };
 
 }  // namespace game

@@ -26,6 +26,7 @@ namespace game {
 
 class Enemy;
 
+// Short_Lazer: the short laser ("laser" misspelled).
 enum class ActiveShootingMode : int32_t { Short_Lazer = 0, Swirling = 1, Rocket = 2, Ray = 3 };
 
 struct ShootingMode {
@@ -73,18 +74,20 @@ public:
     void OnDeactivated() override { fullPower.Reset(); }
 
     void MakeAShot();
-    void CreateLazerShot(engine::GameObject& lazer, engine::Vector3 pos, float rot);
+    void CreateLazerShot(engine::GameObject& lazer, engine::Vector3 pos, float rot);  // "laser", misspelled
     void ShootRay();
     void FillListParticlesRay();
-    void SetEstateParticlesRay(bool state);
+    void SetEstateParticlesRay(bool state);  // "state", misspelled: the ray's sparks on or off
     void UpdatePowerIndicator();
     // The weapon power (1 to maxweaponPower) changes only through these.
     int weaponPower() const { return weaponPower_; }
     void SetWeaponPower(int power);
-    void InicialiceWeaponPower();
+    void InicialiceWeaponPower();  // "initialise", misspelled
     void IncrementWeaponPower();
     void DecrementWeaponPower();
+    // "Bonus counter": full power for TimeBonus seconds, then the power from before.
     void ContadorBonus(float TimeBonus);
+    // "Power-up counter": one level of power is taken back after TimePowerUp seconds.
     void ContadorPowerUp(float TimePowerUp);
     void ResetFire() {}
 

@@ -156,10 +156,17 @@ const Landing kLandings[] = {
     {"level, paused", "SoundIcon", kStays},
     {"level, paused", "Continue", kStays},
     {"level, paused", "Restart", scenes::kGame},
+    {"level, paused", "Levels", scenes::kLevelSelect},
     {"level won", "Next", scenes::kGame},
     {"level won", "Restart", scenes::kGame},
+    {"level won", "Levels", scenes::kLevelSelect},
+    {"level won", "Hangar", scenes::kHangar},
     {"last level won", "Credits", scenes::kCredits},
+    {"last level won", "Levels", scenes::kLevelSelect},
+    {"last level won", "Hangar", scenes::kHangar},
     {"level lost", "Restart", scenes::kGame},
+    {"level lost", "Levels", scenes::kLevelSelect},
+    {"level lost", "Hangar", scenes::kHangar},
 };
 
 const Landing* LandingOf(const std::string& screen, const std::string& button) {

@@ -8,6 +8,7 @@
 #include "engine/core/Core.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Text.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/levelrun/GameController.h"
 #include "game/progress/GalaxyManager.h"
@@ -66,6 +67,20 @@ TEST_F(LevelRun, DestroyedShipShowsTheGameOverPanel) {
     EXPECT_EQ(outcome.end, RunOutcome::End::Lost);
     EXPECT_FALSE(run.ButtonRevivirGameOver->activeSelf()) << "no revival video is ready without an ad network";
     EXPECT_EQ(Stored("levelScore_0"), -1) << "a lost run saves nothing";
+}
+
+// The best line is the level's record, which a lost run never raises: a run
+// that scored more than it shows the record, not itself.
+TEST_F(LevelRun, GameOverShowsTheRunsScoreAndTheLevelsRecord) {
+    Prefs::SetInt("levelScore_0", 400);
+    Start(1);
+    rt.RunFor(3);
+    GameController& run = *GameController::instance;
+    run.AddScore(900 - run.score());
+    run.playerScript->GetDestroyForColisionOtherNavy();
+    rt.RunFor(1);
+    EXPECT_EQ(run.finalScoreText->text, "Score: 900");
+    EXPECT_EQ(run.bestScoreText->text, "Best: 400");
 }
 
 // The ship flies and fires for a minute against an endless stream of enemies;

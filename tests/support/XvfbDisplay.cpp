@@ -53,6 +53,11 @@ bool XvfbDisplay::Start(std::string& why) {
         previousDisplay_ = d;
     }
     setenv("DISPLAY", (":" + number).c_str(), 1);
+    // With one software-rasteriser thread a core (fifteen here), LeakSanitizer's
+    // check at exit met a stale thread-local block of theirs and crashed the
+    // tracer (under ctest only, every time); two threads draw these small frames
+    // as well.
+    setenv("LP_NUM_THREADS", "2", 0);
     return true;
 }
 

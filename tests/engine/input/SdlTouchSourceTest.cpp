@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlTouchSource.h"
 #include "engine/render/backend/SdlRenderBackend.h"
@@ -65,7 +66,7 @@ protected:
         RuntimeOptions ro;
         ro.renderer = std::move(window);
         rt = std::make_unique<Runtime>(std::move(ro));
-        source = std::make_unique<SdlTouchSource>(rt->touches(), rt->backKey(), *view);
+        source = std::make_unique<SdlTouchSource>(rt->touches(), rt->backKey(), rt->focus(), *view);
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
@@ -115,5 +116,52 @@ TEST_F(WindowEvents, EscapeAndThePhonesBackKeyPressBackForOneFrame) {
         EXPECT_TRUE(Input::GetBackDown()) << SDL_GetScancodeName(key);
         rt->Step();
         EXPECT_FALSE(Input::GetBackDown()) << "only the frame after the press";
+    }
+}
+
+TEST_F(WindowEvents, LeavingTheWindowTakesTheFocusAwayAndSilencesTheGameUntilItComesBack) {
+    auto& audio = dynamic_cast<NullAudioBackend&>(rt->audio());
+    const auto window = [](SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        return e;
+    };
+    const auto app = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        return e;
+    };
+    const struct {
+        const char* what;
+        SDL_Event away, back;
+    } cases[] = {
+        {"focus", window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_FOCUS_GAINED)},
+        {"minimised", window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_RESTORED)},
+        {"hidden", window(SDL_WINDOWEVENT_HIDDEN), window(SDL_WINDOWEVENT_SHOWN)},
+        {"phone background", app(SDL_APP_WILLENTERBACKGROUND), app(SDL_APP_DIDENTERFOREGROUND)},
+    };
+    for (const auto& c : cases) {
+        PushMouse(SDL_MOUSEBUTTONDOWN, 300, 300);
+        source->Poll();
+        rt->Step();
+        SDL_Event away = c.away;
+        SDL_PushEvent(&away);
+        source->Poll();
+        rt->Step();
+        EXPECT_FALSE(Input::HasFocus()) << c.what;
+        EXPECT_TRUE(Input::FocusChanged()) << c.what;
+        EXPECT_TRUE(audio.muted()) << c.what;
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled) << c.what << ": the finger is let go";
+        rt->Step();
+        EXPECT_FALSE(Input::FocusChanged()) << c.what << ": only the frame of the change";
+        SDL_Event back = c.back;
+        SDL_PushEvent(&back);
+        source->Poll();
+        rt->Step();
+        EXPECT_TRUE(Input::HasFocus()) << c.what;
+        EXPECT_TRUE(Input::FocusChanged()) << c.what;
+        EXPECT_FALSE(audio.muted()) << c.what;
+        rt->Step();
     }
 }
