@@ -62,6 +62,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
     cli.add_option("--level", out.level, "Start straight at this level (" + levelRange + "), skipping the menus")
         ->type_name("N")
         ->check(WholeNumber(1, levels, levelRange));
+    auto* wave = cli.add_option("--wave", out.wave, "With --level: start the level at its wave K (from 1)")
+                     ->type_name("K")
+                     ->check(WholeNumber(1, 1000, "a whole number from 1"));
+    auto* boss = cli.add_flag("--boss", out.boss, "With --level: start the level straight at its boss or mini-boss");
+    wave->excludes(boss);
+    cli.add_flag("--bot", out.bot, "The support bot flies with the ship, as if bought in the hangar");
     cli.add_option("--weapon", out.weapon, "Start with this weapon mode (a gallery of the weapons)")
         ->check(CLI::IsMember({"laser", "swirling", "rocket", "ray"}));
     cli.add_option("--power", out.power, "Start with this weapon power")->check(CLI::Range(1, 4));
@@ -114,6 +120,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
                                                            std::to_string(levels) + ", as in 1-12,24");
         if (cli.count("--lab") > 0 && out.lab.empty())
             throw CLI::ValidationError("--lab", "names no directory for the report");
+        if ((out.wave > 0 || out.boss) && out.level == 0)
+            throw CLI::ValidationError(out.boss ? "--boss" : "--wave", "needs --level N: which level to start");
         if (!out.screenshot.empty() && out.headless)
             throw CLI::ValidationError("--screenshot", "needs a window; it cannot be used with --headless");
     } catch (const CLI::ParseError& e) {

@@ -18,6 +18,9 @@ struct Options {
     std::optional<long> frames;  // run this many frames, then exit 0
     std::string scene;           // build index or name to start in
     int level = 0;               // start straight at this level (from 1); 0: the usual way
+    int wave = 0;                // with level: start at this wave of it (from 1); 0: the first
+    bool boss = false;           // with level: start straight at its boss
+    bool bot = false;            // the support bot flies with the ship, as if bought
     bool autoplay = false;       // the autopilot plays
     std::string weapon;          // the ship's weapon mode at the start: laser, swirling, rocket or ray
     int power = 0;               // the ship's weapon power at the start, 1 to 4; 0: as usual

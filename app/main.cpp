@@ -1,4 +1,5 @@
 // nebula-vanguard: picks the window or headless backends and runs the game loop.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/levelrun/GameController.h"
+#include "game/progress/GalaxyManager.h"
 #include "game/ship/PlayerShooting.h"
 
 namespace {
@@ -62,7 +64,7 @@ bool StartScene(engine::Runtime& runtime, const app::Options& opt) {
         return false;
     }
     runtime.SetBuildList(std::move(scenes));
-    if (opt.level > 0) return content::StartAtLevel(runtime, opt.level);
+    if (opt.level > 0) return content::StartAtLevel(runtime, opt.level, {std::max(opt.wave, 1), opt.boss});
     return content::StartInScene(runtime, first);
 }
 
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
     }
     if (!StartScene(runtime, opt)) return EXIT_FAILURE;
     ArmShip(opt);
+    if (opt.bot && game::GalaxyManager::instance) game::GalaxyManager::instance->BoosterBot = true;
     if (opt.autoplay) {
         game::Autopilot::Spawn();
     }

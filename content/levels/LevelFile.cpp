@@ -179,7 +179,24 @@ std::vector<engine::Vector2> ReadPath(Reader& r, const json& wave, const std::st
     return out;
 }
 
+// A boss comes alone and flies its own way in: a wave of it has nothing else to say.
+WaveData ReadBossWave(Reader& r, const json& w, const std::string& at, const NameCatalogue& names) {
+    WaveData wave;
+    wave.boss = true;
+    if (!r.Object(w, at, {"timeToStart", "boss"})) return wave;
+    wave.timeToStart = r.Number(w, at, "timeToStart", 0.0f, 0, kLongestWait);
+    std::set<std::string> bosses;
+    for (const auto& [name, mini] : names.bosses) bosses.insert(name);
+    wave.enemy = r.Name(w["boss"], at + "/boss", bosses, "a boss or mini-boss");
+    wave.count = wave.enemyGroup = 1;
+    wave.speed = 1;
+    wave.loop = true;  // the wave stays until its boss is down
+    wave.shooting = {0, 5, 5};  // a boss fires by its own animations, not the wave's volleys
+    return wave;
+}
+
 WaveData ReadWave(Reader& r, const json& w, const std::string& at, const NameCatalogue& names) {
+    if (w.is_object() && w.contains("boss")) return ReadBossWave(r, w, at, names);
     WaveData wave;
     if (!r.Object(w, at,
                   {"timeToStart", "enemy", "count", "enemyGroup", "speed", "timeBetween", "path", "rotationByPath",
@@ -238,6 +255,23 @@ WaveData ReadWave(Reader& r, const json& w, const std::string& at, const NameCat
     return wave;
 }
 
+// The HUD has one boss bar, and a boss ends its level.
+void CheckBosses(Reader& r, const std::vector<WaveData>& waves, const NameCatalogue& names) {
+    std::optional<std::size_t> first;
+    for (std::size_t i = 0; i < waves.size(); ++i) {
+        if (!waves[i].boss) continue;
+        const std::string at = "/waves/" + std::to_string(i) + "/boss";
+        if (first)
+            r.Fail(at, "a level brings one boss or mini-boss at most; wave " + std::to_string(*first) +
+                           " already brings one");
+        first = first.value_or(i);
+        const auto kind = names.bosses.find(waves[i].enemy);
+        const bool miniBoss = kind != names.bosses.end() && kind->second;
+        if (kind != names.bosses.end() && !miniBoss && i + 1 != waves.size())
+            r.Fail(at, "'" + waves[i].enemy + "' is a boss: it ends its level, so its wave must be the last");
+    }
+}
+
 void ReadLevel(Reader& r, const json& root, const NameCatalogue& names, LevelData& level) {
     if (!r.Object(root, "", {"waves", "bonuses", "planets", "background", "deadBonus"})) return;
 
@@ -252,6 +286,7 @@ void ReadLevel(Reader& r, const json& root, const NameCatalogue& names, LevelDat
                                  " make a level");
         for (std::size_t i = 0; i < waves.size() && i < kMostWaves; ++i)
             level.waves.push_back(ReadWave(r, waves[i], "/waves/" + std::to_string(i), names));
+        CheckBosses(r, level.waves, names);
         double schedule = 0;
         for (const WaveData& w : level.waves) schedule += w.timeToStart + std::max(0, w.count - 1) * w.timeBetween;
         if (schedule > kLongestSchedule)

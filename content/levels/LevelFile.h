@@ -1,4 +1,5 @@
-// A level as authored in content/data/levels/*.json: its waves, the bonuses that
+// A level as authored in content/data/levels/*.json: its waves (one of which may
+// bring a boss or a mini-boss: { "timeToStart": 2, "boss": "Boss1" }), the bonuses that
 // fall from the top, the background planets, the background's tint and pictures,
 // and the bonuses that destroyed enemies may leave. Loading checks every value and
 // every name; a file with any error is refused as a whole, with each error
@@ -35,6 +36,9 @@ struct WaveData {
     bool testMode = false;
     ShootingData shooting;
     std::optional<float> showerDuration;  // an asteroid shower: written off after this long
+    // A boss or mini-boss wave ({"boss": NAME}): `enemy` names it, and it comes
+    // alone, making its own entrance.
+    bool boss = false;
 };
 
 struct BonusScheduleData {
@@ -67,6 +71,7 @@ struct LevelData {
 struct NameCatalogue {
     std::set<std::string> enemies, asteroids, bonuses, planets, backgrounds;
     std::map<std::string, int> groups;
+    std::map<std::string, bool> bosses;  // true for a mini-boss
 };
 
 struct LevelLoad {

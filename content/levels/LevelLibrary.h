@@ -41,7 +41,7 @@ public:
     int count() const { return static_cast<int>(slots_.size()); }
     bool playable(int index) const { return index >= 0 && index < count() && slots_[index].data.has_value(); }
     const std::vector<ContentError>& errors() const { return errors_; }
-    // Level `index` as its file says; nullptr when refused or out of range.
+    // Level `index` as loaded, or nullptr when it was refused.
     const LevelData* data(int index) const { return playable(index) ? &*slots_[index].data : nullptr; }
 
     // Fills a level controller with level `index` (an empty level if refused).

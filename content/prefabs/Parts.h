@@ -44,5 +44,6 @@ void AddShotPrefabs(PrefabSet& set);
 void AddPickupPrefabs(PrefabSet& set);
 void AddEnemyPrefabs(PrefabSet& set);
 void AddPlanetPrefabs(PrefabSet& set);
+void AddBossPrefabs(PrefabSet& set);
 
 }  // namespace content

@@ -47,6 +47,10 @@ NameCatalogue PrefabSet::Catalogue() const {
             case PrefabKind::Planet:
                 c.planets.insert(name);
                 break;
+            case PrefabKind::Boss:
+            case PrefabKind::MiniBoss:
+                c.bosses[name] = e.kind == PrefabKind::MiniBoss;
+                break;
             case PrefabKind::Group:
                 c.groups[name] =
                     static_cast<int>(e.prefab->Template().GetComponentsInChildren<game::Enemy>(true).size());
@@ -67,6 +71,7 @@ const PrefabSet& GamePrefabs() {
         AddPickupPrefabs(s);
         AddEnemyPrefabs(s);
         AddPlanetPrefabs(s);
+        AddBossPrefabs(s);
         return s;
     }();
     return set;

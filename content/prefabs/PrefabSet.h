@@ -12,7 +12,7 @@
 
 namespace content {
 
-enum class PrefabKind { Effect, Shot, Enemy, Asteroid, Group, Pickup, Planet };
+enum class PrefabKind { Effect, Shot, Enemy, Asteroid, Group, Pickup, Planet, Boss, MiniBoss };
 
 class PrefabSet {
 public:

@@ -111,7 +111,8 @@ void AddShotPrefabs(PrefabSet& set) {
         AddCircle(go, 0.08f);
         Thrust(go, 3);
     });
-    // Rings all round and fans down the screen, out of the same bullets.
+    // Rings all round and fans down the screen, out of the same bullets; the
+    // bosses' rings are turned a little further each time they are fired.
     struct Scatter {
         const char* name;
         int count;
@@ -124,6 +125,8 @@ void AddShotPrefabs(PrefabSet& set) {
         {.name = "SpreadFan", .count = 5, .speed = 4.2f, .spread = 60},
         {.name = "NarrowFan", .count = 3, .speed = 5.0f, .spread = 30},
         {.name = "WideFan", .count = 7, .speed = 3.8f, .spread = 100},
+        {.name = "BossRing", .count = 8, .speed = 2.3f, .spread = 0},
+        {.name = "BossRingSmall", .count = 8, .speed = 2.4f, .spread = 0},
     };
     for (const Scatter& sc : scatters)
         set.Add(sc.name, PrefabKind::Shot, [sc, bullet = &ringBullet](GameObject& go) {
@@ -133,6 +136,23 @@ void AddShotPrefabs(PrefabSet& set) {
             ring.spread = sc.spread;
             ring.projectile = bullet;
         });
+
+    // A boss's bolt flies along its barrel, which aims it: its up is where it goes.
+    set.Add("BossBolt", PrefabKind::Shot, [](GameObject& go) {
+        Bullet(go, kEnemyRound);
+        GameObject& look = go.AddChild("Sprite");
+        look.transform().SetLocalRotation(180);  // the bolt is painted nose down
+        AddSprite(look, "EnemyBolt", order::kEnemyShot);
+        AddCircle(go, 0.09f);
+        Thrust(go, 4.2f);
+    });
+    // The support bot's bullet: straight up the screen.
+    set.Add("BotBullet", PrefabKind::Shot, [impact](GameObject& go) {
+        Bullet(go, {.layer = layers::kShipShot, .damage = 1, .pooled = true}).impactBulletFX = impact;
+        AddSprite(go, "BotBullet", order::kShipShot);
+        AddBox(go, {0.1f, 0.3f});
+        Thrust(go, 14);
+    });
 
     set.Add("EnemyBolt", PrefabKind::Shot, [](GameObject& go) {
         Bullet<game::EnemyHomingProjectile>(go, kEnemyRound);

@@ -1,5 +1,6 @@
 // Starting the game straight at a level, as the hangar would, without the menus;
-// and reading how the run ended. The gallery start of the program (--level N) and
+// and reading how the run ended. The gallery start of the program (--level N,
+// --wave K, --boss) and
 // the end-to-end tests use it.
 #pragma once
 
@@ -12,7 +13,14 @@ namespace content {
 // Loads the start-up scene's services, then the game scene at level `number`
 // (counted from 1); when that level's file was refused, at the next one that can
 // be played, with a log line. False, with a log line, when none can.
-bool StartAtLevel(engine::Runtime& runtime, int number);
+// `wave` (from 1) starts the level at that wave, leaving out those before it;
+// `boss` straight at its boss or mini-boss. False, with a log line, when the
+// level has no such wave.
+struct LevelStart {
+    int wave = 1;
+    bool boss = false;
+};
+bool StartAtLevel(engine::Runtime& runtime, int number, LevelStart start = {});
 // Loads the start-up scene's services, then scene `buildIndex`; the game scene
 // plays the furthest level unlocked (or the next that can be played).
 bool StartInScene(engine::Runtime& runtime, int buildIndex);

@@ -47,7 +47,6 @@ std::function<void()> Run(void (GameController::*action)()) {
     });
 }
 
-const Color kSky = Color::FromBytes(150, 210, 255);
 
 GameObject& PanelBase(GameObject& canvas, const std::string& name, Vector2 size) {
     GameObject& shade = Fill(canvas, name);

@@ -22,6 +22,7 @@
 #include "game/scene/DirectMoving.h"
 #include "game/scene/PoolingController.h"
 #include "game/scene/RepeatingBackground.h"
+#include "game/ship/BotController.h"
 
 namespace content {
 
@@ -81,7 +82,7 @@ std::vector<Ref<GameObject>> PoolGroups() {
         {"LaserShot", 48},  {"Rocket", 12},     {"EnemyBullet", 40},   {"AimedBullet", 24}, {"EnemyBolt", 12},
         {"RingBullet", 20}, {"Explosion", 12},  {"FloatingScore", 12}, {"RayBurn", 8},      {"Scout", 12},
         {"Fighter", 8},     {"Gunship", 4},     {"Bomber", 2},         {"Coin", 8},         {"EnergyCell", 4},
-        {"LifeBonus", 2},   {"ShieldBonus", 2}, {"FullPowerBonus", 2},
+        {"LifeBonus", 2},   {"ShieldBonus", 2}, {"FullPowerBonus", 2}, {"BossBolt", 24},     {"BotBullet", 12},
     };
     std::vector<Ref<GameObject>> out;
     for (int w = 1; w <= kWorlds; ++w) {
@@ -98,6 +99,22 @@ std::vector<Ref<GameObject>> PoolGroups() {
         out.emplace_back(go);
     }
     return out;
+}
+
+// The support bot: off until its booster is on; then beside the ship, firing on its own.
+Ref<GameObject> SupportBot() {
+    GameObject& go = engine::CreateObject("Bot");
+    go.transform().SetPosition({-0.9f, -6, 0});  // below the screen: it flies up beside the ship
+    AddSprite(go, "SupportBot", order::kShip - 1);
+    GameObject& muzzle = go.AddChild("Muzzle");
+    muzzle.transform().SetLocalPosition({0, 0.3f, 0});
+    auto& bot = go.AddComponent<game::BotController>();
+    bot.offset = {0.95f, -0.35f, 0};
+    bot.fireRate = 4;
+    bot.bulletPrefab = &GamePrefabs().Get("BotBullet");
+    bot.MuzzleParticule = AddMuzzleFlash(muzzle, {1, 0.85f, 0.3f, 1}, order::kShipShot + 1);
+    go.SetActive(false);
+    return go;
 }
 
 Ref<GameObject> TutorialHand() {
@@ -121,6 +138,7 @@ void BuildGameScene() {
     run.LevelsControllers = Levels(tiles);
     run.LevelsPooling = PoolGroups();
     run.hand = TutorialHand();
+    run.Bot = SupportBot();
     run.showScoreDestroid = &GamePrefabs().Get("FloatingScore");
     run.animCamera = shakes;
     BuildGameHud(run);

@@ -38,7 +38,6 @@ namespace {
 using Shop = MenuTiendaController;
 
 const Color kGreen = Color::FromBytes(140, 255, 170);
-const Color kSky = Color::FromBytes(150, 210, 255);
 
 // What the boosters cost, in the order of the buttons.
 constexpr int kPowerUpCost = 150, kShieldCost = 100, kLaserCost = 200, kBotCost = 250;

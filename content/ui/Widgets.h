@@ -29,6 +29,8 @@ inline constexpr engine::Vector2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5
 
 // The gold of scores, stars and prices on every screen.
 inline const engine::Color kGold = engine::Color::FromBytes(255, 214, 90);
+// The pale blue of hints and secondary lines.
+inline const engine::Color kSky = engine::Color::FromBytes(150, 210, 255);
 
 engine::GameObject& CanvasRoot(const std::string& name, int sortingOrder);
 engine::GameObject& Element(engine::GameObject& parent, const std::string& name, const Place& place);

@@ -1,5 +1,7 @@
 #include "game/enemies/BossBase.h"
 
+#include <cmath>
+
 #include "engine/core/Core.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/sprite/SpriteRenderer.h"
@@ -88,7 +90,8 @@ void BossBase::AttackFireType2() {
             shot.SetActive(true);
         } else {
             // New copies start from the boss itself, not from the muzzle.
-            engine::Instantiate(*Proyectile2, transform().position(), 0);
+            engine::Instantiate(*Proyectile2, transform().position(), nextSecondAttackTurn_);
+            nextSecondAttackTurn_ = std::fmod(nextSecondAttackTurn_ + secondAttackTurn, 360.0f);
         }
         Flash(muzzle);
     }

@@ -30,6 +30,9 @@ public:
     int totalHealth = 0;
     std::vector<engine::Ref<engine::SpriteRenderer>> sprites;
     std::shared_ptr<const engine::AudioClip> AudioFire1, AudioFire2;
+    // Each new (not pooled) copy of the second attack is turned this many degrees
+    // further than the one before: a ring emitter then fires a turning ring.
+    float secondAttackTurn = 0;
 
     void OnFirstFrame() override;
 
@@ -43,6 +46,9 @@ protected:
     bool ReceiveSharedMessage(const std::string& name);
     void StartFlash();
     void UpdateBar();
+
+private:
+    float nextSecondAttackTurn_ = 0;
 };
 
 }  // namespace game

@@ -30,7 +30,7 @@ void ScatteringProjectilesCreator::OnFirstFrame() {
             angle = a;
             engine::GameObject& bullet = PoolingController::instance->GetPoolingObject(*projectile);
             bullet.transform().SetPosition(transform().position());
-            bullet.transform().SetRotation(angle);
+            bullet.transform().SetRotation(angle + transform().rotation());  // a turned emitter turns its ring
             if (auto* mover = bullet.GetComponent<DirectMoving>()) mover->speed = speed;
             bullet.SetActive(true);
         }

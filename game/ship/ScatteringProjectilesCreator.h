@@ -1,5 +1,5 @@
 // A one-shot emitter: on its first frame it sends a ring of bullets out in all
-// directions, then removes itself.
+// directions, turned with the emitter itself, then removes itself.
 #pragma once
 
 #include <vector>

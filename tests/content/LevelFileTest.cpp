@@ -14,6 +14,7 @@ NameCatalogue Names() {
     n.bonuses = {"PowerUp", "Rocket", "Coin"};
     n.planets = {"RedPlanet"};
     n.backgrounds = {"NebulaA", "NebulaB"};
+    n.bosses = {{"Boss1", false}, {"MiniBoss1", true}};
     return n;
 }
 
@@ -132,6 +133,62 @@ TEST(LevelFile, ManyErrorsAreCutShort) {
     EXPECT_FALSE(load.level);
     ASSERT_EQ(load.errors.size(), 41u);
     EXPECT_EQ(load.errors.back().what, "has more errors, not listed");
+}
+
+const char* kBossLevel = R"({
+  "waves": [
+    { "enemy": "Scout", "count": 5, "speed": 20, "loop": true, "path": [[-3, 6], [3, 6]] },
+    { "timeToStart": 1, "boss": "MiniBoss1" },
+    { "enemy": "Scout", "count": 5, "speed": 20, "loop": true, "path": [[-3, 6], [3, 6]] }
+  ],
+  "planets": { "planets": ["RedPlanet"], "speed": 0.5, "timeBetween": 20 },
+  "background": { "tint": "#203040", "sprites": ["NebulaA", "NebulaB"] }
+})";
+
+// A boss or mini-boss wave names it and its delay, nothing more; it counts one
+// enemy and stays until the boss is down.
+TEST(LevelFile, ABossWaveBringsItsBossAlone) {
+    LevelLoad load = ParseLevel("level-06.json", kBossLevel, Names());
+    ASSERT_TRUE(load.level) << (load.errors.empty() ? "" : load.errors[0].Describe());
+    const WaveData& w = load.level->waves[1];
+    EXPECT_TRUE(w.boss);
+    EXPECT_EQ(w.enemy, "MiniBoss1");
+    EXPECT_EQ(w.count, 1);
+    EXPECT_EQ(w.enemyGroup, 1);
+    EXPECT_TRUE(w.loop);
+    EXPECT_FLOAT_EQ(w.timeToStart, 1);
+    EXPECT_FALSE(load.level->waves[0].boss);
+}
+
+TEST(LevelFile, RefusesBossWavesThatCannotPlay) {
+    const struct {
+        std::string from, to;
+        std::string place, what;
+    } cases[] = {
+        {R"("boss": "MiniBoss1")", R"("boss": "Boss9")", "/waves/1/boss (line 4)",
+         "'Boss9' is not a boss or mini-boss"},
+        {R"("boss": "MiniBoss1")", R"("boss": "Scout")", "/waves/1/boss (line 4)", "is not a boss"},
+        {R"("boss": "MiniBoss1")", R"("boss": 3)", "/waves/1/boss (line 4)", "must be the name of a boss"},
+        {R"("boss": "MiniBoss1" })", R"("boss": "MiniBoss1", "count": 2 })", "/waves/1/count (line 4)",
+         "unknown member"},
+        {R"("boss": "MiniBoss1")", R"("boss": "Boss1")", "/waves/1/boss (line 4)", "its wave must be the last"},
+        {R"("enemy": "Scout", "count": 5, "speed": 20, "loop": true, "path": [[-3, 6], [3, 6]] }
+  ])",
+         R"("boss": "Boss1" }
+  ])",
+         "/waves/2/boss (line 5)", "one boss or mini-boss at most; wave 1 already brings one"},
+    };
+    for (const auto& c : cases) {
+        std::string text = kBossLevel;
+        const auto at = text.rfind(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        text.replace(at, c.from.size(), c.to);
+        LevelLoad load = ParseLevel("level-06.json", text, Names());
+        EXPECT_FALSE(load.level) << c.to;
+        ASSERT_FALSE(load.errors.empty()) << c.to;
+        EXPECT_NE(load.errors[0].place.find(c.place), std::string::npos) << load.errors[0].Describe();
+        EXPECT_NE(load.errors[0].what.find(c.what), std::string::npos) << load.errors[0].Describe();
+    }
 }
 
 TEST(LevelFile, ALoneEnemyWaveOfOneCountsOneEnemy) {
