@@ -116,6 +116,7 @@ set key outside right top
 set grid ytics
 set xlabel 'level'
 set xrange [0.5:*]
+set yrange [0:*]
 set xtics 1, {xstep}
 world(l) = int((l - 1) / 12)
 set palette defined (0 '#5a8cff', 1 '#ff4a4a', 2 '#30c090', 3 '#b060ff', 4 '#ffb030')

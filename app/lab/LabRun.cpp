@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <numeric>
 #include <sstream>
@@ -13,6 +15,7 @@
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DirectStart.h"
 #include "engine/core/Core.h"
+#include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/levelrun/GameController.h"
@@ -149,56 +152,74 @@ LabRun Play(const LabJob& job) {
     return run;
 }
 
+namespace {
+
+struct Child {
+    std::size_t job;
+    int pipe;  // the read end: the child writes its run there
+};
+
+// Starts a process that plays `job` and writes its run to a pipe; nothing when
+// no process or pipe could be had.
+std::optional<std::pair<pid_t, int>> Launch(const LabJob& job) {
+    int fds[2];
+    if (pipe(fds) != 0) return std::nullopt;
+    std::fflush(nullptr);  // the child must not write the parent's buffered output again
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const std::string line = Encode(Play(job)) + "\n";
+        const bool written = write(fds[1], line.data(), line.size()) == static_cast<ssize_t>(line.size());
+        _exit(written ? 0 : 1);
+    }
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return std::nullopt;
+    }
+    return std::pair{pid, fds[0]};
+}
+
+// What a finished child wrote, if it ended well.
+std::optional<LabRun> Collect(int pipe, int status) {
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipe, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    close(pipe);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Decode(text) : std::nullopt;
+}
+
+}  // namespace
+
 std::vector<LabRun> PlayAll(const std::vector<LabJob>& jobs, int workers,
                             const std::function<void(const LabRun&)>& progress) {
-    struct Child {
-        std::size_t job;
-        int pipe;
-    };
     std::vector<LabRun> runs(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i) runs[i].job = jobs[i];  // failed until played
     std::map<pid_t, Child> running;
     std::size_t next = 0;
-    auto finish = [&](pid_t pid, int status) {
-        const Child child = running.at(pid);
-        running.erase(pid);
-        std::string text;
-        char buffer[512];
-        for (ssize_t n; (n = read(child.pipe, buffer, sizeof buffer)) > 0;)
-            text.append(buffer, static_cast<std::size_t>(n));
-        close(child.pipe);
-        LabRun& run = runs[child.job];
-        const auto decoded = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Decode(text) : std::nullopt;
-        run = decoded.value_or(LabRun{});
-        run.job = jobs[child.job];
-        if (progress) progress(run);
-    };
-    while (next < jobs.size() || !running.empty()) {
-        if (next < jobs.size() && static_cast<int>(running.size()) < std::max(workers, 1)) {
-            int fds[2];
-            if (pipe(fds) != 0) break;
-            std::fflush(nullptr);  // the child must not write the parent's buffered output again
-            const pid_t pid = fork();
-            if (pid == 0) {
-                close(fds[0]);
-                const std::string line = Encode(Play(jobs[next])) + "\n";
-                const bool written = write(fds[1], line.data(), line.size()) == static_cast<ssize_t>(line.size());
-                _exit(written ? 0 : 1);
+    bool launching = true;
+    while ((launching && next < jobs.size()) || !running.empty()) {
+        if (launching && next < jobs.size() && static_cast<int>(running.size()) < std::max(workers, 1)) {
+            if (const auto child = Launch(jobs[next])) {
+                running[child->first] = {next++, child->second};
+            } else {
+                engine::log::Error("lab: no process for another run ({}); the runs left are counted as failed",
+                                   std::strerror(errno));
+                launching = false;
             }
-            close(fds[1]);
-            if (pid < 0) {
-                close(fds[0]);
-                break;
-            }
-            running[pid] = {next++, fds[0]};
             continue;
         }
         int status = 0;
         const pid_t pid = waitpid(-1, &status, 0);
         if (pid < 0) break;
-        if (running.count(pid)) finish(pid, status);
+        const auto it = running.find(pid);
+        if (it == running.end()) continue;
+        LabRun& run = runs[it->second.job];
+        if (const auto played = Collect(it->second.pipe, status)) run = *played;
+        run.job = jobs[it->second.job];
+        running.erase(it);
+        if (progress) progress(run);
     }
-    // Jobs that could not be given a process are reported as failed runs.
-    for (; next < jobs.size(); ++next) runs[next].job = jobs[next];
     return runs;
 }
 
