@@ -107,6 +107,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
     std::string network = "auto";
     cli.add_option("--network", network, "Network reachability: auto (look at the interfaces), on or off")
         ->check(CLI::IsMember({"auto", "on", "off"}));
+    cli.add_option("--ads", out.ads,
+                   "The house ad network: ok (ads load in a second), fail (every load fails), slow (ads load in "
+                   "eight seconds) or off (no ads); default ok in a window, off with --headless")
+        ->check(CLI::IsMember({"ok", "fail", "slow", "off"}));
     try {
         cli.parse(argc, argv);
         if (!windowSize.empty() && std::sscanf(windowSize.c_str(), "%dx%d", &out.windowWidth, &out.windowHeight) != 2)
@@ -135,6 +139,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
     if (out.soak || !out.lab.empty()) out.headless = true;
     // A lab's hundreds of runs would each log their start.
     if (!out.lab.empty() && cli.count("--log-level") == 0) out.logLevel = "warn";
+    if (out.ads.empty()) out.ads = out.headless ? "off" : "ok";
     return std::nullopt;
 }
 

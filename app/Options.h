@@ -36,6 +36,7 @@ struct Options {
     int windowWidth = 540, windowHeight = 960;
     bool vsync = true;
     engine::NetworkMode network = engine::NetworkMode::Auto;  // or forced on or off
+    std::string ads;  // the house ad network: ok, fail, slow or off; empty: ok in a window, off headless
 };
 
 // The levels of `text`, a list of numbers and ranges ("1-12,24"), in order and

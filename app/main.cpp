@@ -15,6 +15,9 @@
 #include "content/levels/LevelLibrary.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DirectStart.h"
+#include "content/services/HouseAdNetwork.h"
+#include "content/services/LocalGameServices.h"
+#include "content/services/ServiceClients.h"
 #include "content/ui/Fonts.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Core.h"
@@ -40,6 +43,14 @@ std::unique_ptr<engine::PrefStore> OpenPrefs(const app::Options& opt) {
     auto store = engine::SqlitePrefStore::Open(dir / "prefs.db");
     if (store->saved() && !store->leavesFileAlone()) engine::log::Info("saved data in {}", store->file().string());
     return store;
+}
+
+std::unique_ptr<content::HouseAdNetwork> OpenAds(const app::Options& opt) {
+    using Mode = content::HouseAdNetwork::Mode;
+    if (opt.ads == "off") return nullptr;
+    return std::make_unique<content::HouseAdNetwork>(opt.ads == "fail"   ? Mode::Fail
+                                                     : opt.ads == "slow" ? Mode::Slow
+                                                                         : Mode::Ok);
 }
 
 uint64_t SeedFrom(const app::Options& opt) {
@@ -115,6 +126,11 @@ int main(int argc, char** argv) {
     if (!opt.lang.empty()) engine::OverrideSystemLanguage(opt.lang);
     content::ui::UseGameFonts();
     if (!opt.lab.empty()) return app::lab::RunLab({opt.lab, opt.labSeeds, opt.labLevels, opt.labQuick, opt.jobs});
+
+    // The clients outlive the game that reports to them.
+    const auto games = std::make_unique<content::LocalGameServices>();
+    const auto ads = OpenAds(opt);
+    content::UseServiceClients({ads.get(), games.get()});
 
     engine::RuntimeOptions ro;
     ro.seed = SeedFrom(opt);

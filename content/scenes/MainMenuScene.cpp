@@ -4,6 +4,8 @@
 #include "content/lang/Tr.h"
 #include "content/prefabs/Parts.h"
 #include "content/scenes/MenuBackdrop.h"
+#include "content/services/RatePrompt.h"
+#include "content/services/ServiceClients.h"
 #include "content/ui/LoadingOverlay.h"
 #include "content/ui/MenuButton.h"
 #include "engine/anim/Animator.h"
@@ -96,10 +98,12 @@ void Buttons(GameObject& canvas, StartingScript& menu) {
     if (engine::Application::CanQuit())
         AddMenuButton(canvas, "QuitButton", {kBottomRight, {300, 110}, {-50, 60}, {1, 0}}, ArtSprite("Button"),
                       Tr("quit"), Menu(m, &StartingScript::Quit), 44);
-    // No game-services client is bound yet: the leaderboard shows, but cannot be opened.
-    engine::Button& board = AddMenuButton(canvas, "LeaderboardButton", {kCentre, {520, 110}, {0, -690}},
-                                          ArtSprite("Button"), Tr("leaderboardoff"), {}, 38);
-    board.interactable = false;
+    // Without a game-services client the leaderboard shows, but cannot be opened.
+    const bool online = BoundServiceClients().games != nullptr;
+    engine::Button& board =
+        AddMenuButton(canvas, "LeaderboardButton", {kCentre, {520, 110}, {0, -690}}, ArtSprite("Button"),
+                      Tr(online ? "leaderboard" : "leaderboardoff"), Menu(m, &StartingScript::OpenLeaderboard), 38);
+    board.interactable = online;
 }
 
 }  // namespace
@@ -117,6 +121,7 @@ void BuildMainMenuScene() {
     Buttons(canvas, menu);
     Settings(canvas, menu);
     OnBackButton(Menu(engine::Ref<StartingScript>(menu), &StartingScript::Back));
+    AddRatePrompt();
     AddLoadingOverlay();
 }
 

@@ -5,6 +5,7 @@
 #include "content/lang/Tr.h"
 #include "content/levels/LevelLibrary.h"
 #include "content/prefabs/Layers.h"
+#include "content/services/ServiceClients.h"
 #include "content/ui/LoadingOverlay.h"
 #include "content/ui/Widgets.h"
 #include "engine/audio/AudioSource.h"
@@ -14,6 +15,7 @@
 #include "game/services/LeaderBoardManager.h"
 #include "game/services/Localization.h"
 #include "game/services/MobileAdsScript.h"
+#include "game/services/Services.h"
 #include "game/services/SoundManager.h"
 
 namespace content {
@@ -94,6 +96,22 @@ void Texts() {
     go.SetActive(true);
 }
 
+// The house network's ad units; a real network's would be the app's own.
+void OutsideServices() {
+    const ServiceClients& clients = BoundServiceClients();
+    engine::CreateObject("LeaderBoardManager").AddComponent<game::LeaderBoardManager>().client = clients.games;
+    engine::CreateObject("Services").AddComponent<game::Services>().client = clients.games;
+    GameObject& go = engine::CreateObject("MobileAdsScript");
+    go.SetActive(false);
+    auto& ads = go.AddComponent<game::MobileAdsScript>();
+    ads.client = clients.ads;
+    ads.appID_A = "nebula-vanguard";
+    ads.adBannerID_A = "nebula-vanguard/menu-banner";
+    ads.adInterstitialID_A = "nebula-vanguard/run-end";
+    ads.adRewardedID_A = "nebula-vanguard/reward";
+    go.SetActive(true);
+}
+
 void Title() {
     GameObject& camera = engine::CreateObject("Main Camera");
     camera.SetTag("MainCamera");
@@ -110,8 +128,7 @@ void BuildStartupScene() {
     Texts();
     Progress();
     Sound();
-    engine::CreateObject("LeaderBoardManager").AddComponent<game::LeaderBoardManager>();
-    engine::CreateObject("MobileAdsScript").AddComponent<game::MobileAdsScript>();
+    OutsideServices();
     Title();
     ui::AddLoadingOverlay();
 }

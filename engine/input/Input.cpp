@@ -48,7 +48,19 @@ void Input::Cancel(int fingerId) {
     if (auto* t = ForInjection()) t->Cancel(fingerId);
 }
 
-bool Input::GetBackDown() { return boundBack && boundBack->down(); }
+bool Input::GetBackDown() { return boundBack && boundBack->down() && !boundBack->held(); }
+bool Input::TakeBack() {
+    if (!boundBack || !boundBack->down()) return false;
+    boundBack->Take();
+    return true;
+}
+
+void Input::HoldBack() {
+    if (boundBack) boundBack->Hold();
+}
+void Input::LetBack() {
+    if (boundBack) boundBack->Let();
+}
 
 void Input::PressBack() {
     if (boundBack)

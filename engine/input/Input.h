@@ -37,8 +37,16 @@ public:
     static void Release(int fingerId);
     static void Cancel(int fingerId);
 
+    // Down, unless a layer over the screen holds the back button.
     static bool GetBackDown();
+    // For the layer that holds it: whether it is down; a press read so is
+    // spent, and reads as up for the rest of the frame.
+    static bool TakeBack();
     static void PressBack();
+    // A layer over the whole screen takes the back button while it shows; each
+    // hold is let go once.
+    static void HoldBack();
+    static void LetBack();
 
     static bool HasFocus();
     static bool FocusChanged();

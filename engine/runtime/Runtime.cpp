@@ -6,6 +6,7 @@
 #include "engine/platform/MainThread.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/render/backend/NullRenderBackend.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ Runtime::Runtime(RuntimeOptions options)
     MainThread::Bind(mainThread_);
     NetworkReachability::SetMode(options.network);
     Application::ClearQuit();
+    Canvas::ReserveBottomStrip(0);
 }
 
 Runtime::~Runtime() {

@@ -15,9 +15,12 @@ namespace {
 
 constexpr Vector2 kReference{1080, 1920};
 
-float FitScale(Vector2 reference) {
+float reservedStrip = 0;  // canvas units of the whole screen
+
+// Pixels per canvas unit, fitting `reference` into the screen above `bottom` pixels.
+float FitScale(Vector2 reference, float bottom = 0) {
     const float sx = static_cast<float>(Screen::width()) / std::max(reference.x, 1.0f);
-    const float sy = static_cast<float>(Screen::height()) / std::max(reference.y, 1.0f);
+    const float sy = std::max(static_cast<float>(Screen::height()) - bottom, 1.0f) / std::max(reference.y, 1.0f);
     return std::min(sx, sy);
 }
 
@@ -48,9 +51,23 @@ void Visit(GameObject& go, const RectFrame& frame, std::optional<Rect> clip, flo
 
 }  // namespace
 
-float Canvas::scaleFactor() const { return FitScale(referenceResolution); }
-Vector2 Canvas::size() const { return ScreenInUnits(scaleFactor()); }
-RectFrame Canvas::rootFrame() const { return FrameOfSize(size()); }
+void Canvas::ReserveBottomStrip(float units) { reservedStrip = std::max(units, 0.0f); }
+float Canvas::reservedBottomStrip() { return reservedStrip; }
+float Canvas::ReservedPixels() { return reservedStrip * DefaultScaleFactor(); }
+
+float Canvas::scaleFactor() const { return FitScale(referenceResolution, overReservedStrip ? 0 : ReservedPixels()); }
+
+Vector2 Canvas::size() const {
+    const float scale = scaleFactor();
+    const Vector2 screen = ScreenInUnits(scale);
+    return {screen.x, screen.y - (overReservedStrip ? 0 : ReservedPixels() / scale)};
+}
+
+RectFrame Canvas::rootFrame() const {
+    RectFrame frame = FrameOfSize(size());
+    if (!overReservedStrip) frame.origin.y += ReservedPixels() / scaleFactor();
+    return frame;
+}
 
 RectFrame Canvas::DefaultFrame() { return FrameOfSize(ScreenInUnits(DefaultScaleFactor())); }
 float Canvas::DefaultScaleFactor() { return FitScale(kReference); }

@@ -3,6 +3,10 @@
 // smaller of the two ratios, and the other direction gets more canvas units,
 // so anchored elements follow the screen's edges.
 //
+// A strip along the bottom of the screen can be reserved (a banner shows in it):
+// while it is, every canvas that does not draw over it is fitted into the rest
+// of the screen above it, so that nothing it holds lies under the strip.
+//
 // Canvases are drawn by sortingOrder (lowest first); inside one, elements in
 // hierarchy order, parents below their children. Inactive objects and
 // disabled components are neither drawn nor touched.
@@ -23,6 +27,13 @@ class Canvas : public Component, public ScreenLayer {
 public:
     Vector2 referenceResolution{1080, 1920};
     int sortingOrder = 0;
+    bool overReservedStrip = false;  // drawn over the whole screen, the strip included
+
+    // The height of the reserved strip, in canvas units of the whole screen; 0: none.
+    static void ReserveBottomStrip(float units);
+    static float reservedBottomStrip();
+    // The strip in screen pixels.
+    static float ReservedPixels();
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;

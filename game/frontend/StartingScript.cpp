@@ -11,6 +11,7 @@
 #include "game/progress/GalaxyManager.h"
 #include "game/services/Localization.h"
 #include "game/services/MobileAdsScript.h"
+#include "game/services/Services.h"
 #include "game/services/SoundManager.h"
 
 namespace game {
@@ -76,6 +77,11 @@ void StartingScript::OpenHangar() {
 void StartingScript::OpenCredits() {
     Click();
     LevelChanger::GoTo(scenes::kCredits);
+}
+
+void StartingScript::OpenLeaderboard() {
+    Click();
+    if (Services* services = Services::instance.get()) services->ShowLeaderboard();
 }
 
 void StartingScript::Quit() {

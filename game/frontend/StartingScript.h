@@ -31,6 +31,7 @@ public:
     void SwitchSound();
     void OpenHangar();
     void OpenCredits();
+    void OpenLeaderboard();
     void Quit();
     // The back button: closes the settings drawer when it is open, else leaves
     // the game where the platform lets it.

@@ -242,14 +242,14 @@ void GameController::StopTheGame() {
     gameIsActive = false;
 }
 
-void GameController::ContinueLevel() {
-    ClosePausePanel();
-    Progress().StateGame = State::isRun;
-}
+void GameController::ContinueLevel() { ClosePausePanel(); }
 
 void GameController::ClosePausePanel() {
     engine::Time::SetTimeScale(1);
     Show(pausePanel, false);
+    // The run may have ended while the panel opened (the win's flight began, the
+    // ship was destroyed): that goes on, and no control is handed back to it.
+    if (!Progress().IsRunning()) return;
     if (PlayerMoving::instance) PlayerMoving::instance->controlIsActive = true;
     if (PlayerShooting::instance) PlayerShooting::instance->shootingIsActive = true;
     Show(pauseButton, true);

@@ -130,11 +130,15 @@ void GalaxyManager::RewardsVideoReceiveEnergy(int cantidad) {
     AddEnergy(cantidad);
 }
 
+// A life is paid for a lost run only: a late or repeated payment would bring a
+// second ship, or one that is already flying.
 void GalaxyManager::RewardsVideoReceiveVida(int vidas) {
-    if (GameController::instance)
-        GameController::instance->Revivir(vidas);
-    else
+    if (!GameController::instance)
         engine::log::Warn("a revival was paid with no level run to revive");
+    else if (StateGame != State::isGameover)
+        engine::log::Warn("a revival was paid while the run was not lost; nothing to revive");
+    else
+        GameController::instance->Revivir(vidas);
 }
 
 int GalaxyManager::ClampLevel(int index, const char* what) const {

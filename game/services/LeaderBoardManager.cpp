@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/Log.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/scene/KeepFirstInstance.h"
 #include "game/services/GameServicesClient.h"
@@ -11,9 +12,30 @@ namespace game {
 
 void LeaderBoardManager::OnCreated() { KeepFirstInstance(instance, *this); }
 
+void LeaderBoardManager::OnFirstFrame() {
+    if (client) {
+        client->SetInitializeComplete([self = engine::Ref<LeaderBoardManager>(*this)] {
+            if (self) self->CloudServicesOnInitializeComplete();
+        });
+        client->Initialize({.cloudSaving = false, .autoSignIn = true, .autoCloudLoad = false});
+    }
+    ButtonUpdateLeaderBoardScore();
+}
+
+void LeaderBoardManager::CloudServicesOnInitializeComplete() {
+    if (client) client->SetInitializeComplete(nullptr);
+    engine::log::Warn("Inicialized");
+    // Signed in only now: the total of the saved best scores goes up at once,
+    // rather than after the next win.
+    ButtonUpdateLeaderBoardScore();
+}
+
+// The total is counted from the store as well: at start-up the progress store
+// has not added the levels up yet (level select does), and would send 0.
 void LeaderBoardManager::ButtonUpdateLeaderBoardScore() {
-    if (client && client->IsSignedIn() && GalaxyManager::instance)
-        client->SubmitScore(kLeaderboard, GalaxyManager::instance->bestScore);
+    const GalaxyManager* gm = GalaxyManager::instance.get();
+    if (client && client->IsSignedIn() && gm)
+        client->SubmitScore(kLeaderboard, std::max(gm->bestScore, gm->StoredBestScoreTotal()));
 }
 
 void LeaderBoardManager::CompletedWorlds(int worlds) {

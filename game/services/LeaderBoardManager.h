@@ -1,5 +1,6 @@
-// LeaderBoardManager: submits the total of the best scores to the leaderboard and
-// unlocks the achievements that the run and the hangar report.
+// LeaderBoardManager: signs in to the game-services client, submits the total
+// of the best scores to the leaderboard and unlocks the achievements that the
+// run and the hangar report.
 #pragma once
 
 #include <string>
@@ -14,23 +15,28 @@ class LeaderBoardManager : public engine::Component {
 public:
     static inline engine::Ref<LeaderBoardManager> instance;
     static constexpr const char* kLeaderboard = "GameHighScore";
+    // The eight achievements, in the order of their unlock operations.
+    static constexpr const char* kAchievements[] = {
+        "CompletedFirstWorld", "CompletedSecondWorld",     "CompletedThirdWorld", "CompletedFourthWorld",
+        "CompletedFifthWorld", "CompleteLevelWithAllLive", "PurchasePowerUps",    "PurchaseOneNavy"};
 
     GameServicesClient* client = nullptr;  // none: reports go nowhere
 
     void OnCreated() override;
-    void OnFirstFrame() override { ButtonUpdateLeaderBoardScore(); }
+    void OnFirstFrame() override;
 
     void ButtonUpdateLeaderBoardScore();
-    void CompletedFirstWorld() { Unlock("CompletedFirstWorld"); }
-    void CompletedSecondWorld() { Unlock("CompletedSecondWorld"); }
-    void CompletedThirdWorld() { Unlock("CompletedThirdWorld"); }
-    void CompletedFourthWorld() { Unlock("CompletedFourthWorld"); }
-    void CompletedFifthWorld() { Unlock("CompletedFifthWorld"); }
+    void CloudServicesOnInitializeComplete();
+    void CompletedFirstWorld() { Unlock(kAchievements[0]); }
+    void CompletedSecondWorld() { Unlock(kAchievements[1]); }
+    void CompletedThirdWorld() { Unlock(kAchievements[2]); }
+    void CompletedFourthWorld() { Unlock(kAchievements[3]); }
+    void CompletedFifthWorld() { Unlock(kAchievements[4]); }
     // The achievement of the last of `worlds` worlds completed (1 to 5; none for 0).
     void CompletedWorlds(int worlds);
-    void CompleteLevelWithAllLive() { Unlock("CompleteLevelWithAllLive"); }
-    void PurchasePowerUps() { Unlock("PurchasePowerUps"); }
-    void PurchaseOneNavy() { Unlock("PurchaseOneNavy"); }  // "bought one ship"
+    void CompleteLevelWithAllLive() { Unlock(kAchievements[5]); }
+    void PurchasePowerUps() { Unlock(kAchievements[6]); }
+    void PurchaseOneNavy() { Unlock(kAchievements[7]); }  // "bought one ship"
 
 private:
     void Unlock(const std::string& achievement);

@@ -11,9 +11,11 @@
 #include "engine/ui/Text.h"
 #include "game/services/GameServicesClient.h"
 #include "game/services/LeaderBoardManager.h"
+#include "game/ship/PlayerMoving.h"
 #include "game/ship/PlayerShooting.h"
 #include "support/GameSceneFixture.h"
 #include "support/LevelRunFixture.h"
+#include "support/ServiceDoubles.h"
 
 using namespace engine;
 using content::RunOutcome;
@@ -145,22 +147,44 @@ TEST_F(Outcome, RevivalInsideTheLastSecondsStartsTheWinAgain) {
     EXPECT_EQ(Stored("levelScore_0"), won.score);
 }
 
+// The pause panel takes a quarter of a second to open and stop the game, and the
+// run may end meanwhile: the grace for the last shots ends and the ship leaves
+// for its finish, or the ship is destroyed. Continuing lets that end go on; it
+// once handed the ship back to the finger, whose borders kept it from its finish
+// for good, and called a lost run running.
+TEST_F(Outcome, ARunThatEndsAsThePauseOpensEndsAfterTheContinue) {
+    const struct {
+        const char* what;
+        bool shipDestroyed;
+        RunOutcome::End end;
+    } cases[] = {{"the win's flight begins", false, RunOutcome::End::Won},
+                 {"the ship is destroyed", true, RunOutcome::End::Lost}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(1);
+        PlayUntilControl();
+        KillEnemies();
+        rt.Step();
+        ASSERT_TRUE(run().enemiesKilled());
+        rt.RunFor(1.4);  // of the 1.5 s that shots in flight are given
+        run().OpenPauseMenu();
+        if (c.shipDestroyed) ship().GetDestroyForColisionOtherNavy();
+        rt.RunFor(0.5);  // the panel opens, and stops the game time
+        ASSERT_EQ(Time::timeScale(), 0);
+        ASSERT_FALSE(progress().IsRunning());
+        run().ContinueLevel();
+        EXPECT_FALSE(game::PlayerMoving::instance->controlIsActive);
+        EXPECT_FALSE(run().pauseButton->activeSelf());
+        const RunOutcome outcome = content::PlayUntilDecided(rt, 10);
+        EXPECT_EQ(outcome.end, c.end) << outcome.Describe();
+    }
+}
+
 // ---- the buttons and reports of a win, without the scene ---------------------------
-
-class ServicesDouble : public game::GameServicesClient {
-public:
-    bool IsSignedIn() const override { return true; }
-    void SubmitScore(const std::string& board, long score) override { scores[board] = score; }
-    bool IsAchievementUnlocked(const std::string&) const override { return false; }
-    void UnlockAchievement(const std::string& name) override { unlocked.push_back(name); }
-
-    std::map<std::string, long> scores;
-    std::vector<std::string> unlocked;
-};
 
 class WinReports : public testing_support::LevelRunFixture {
 protected:
-    ServicesDouble services;
+    testing_support::GameServicesDouble services;
 
     void SetUp() override {
         CreateObject("LeaderBoardManager").AddComponent<game::LeaderBoardManager>().client = &services;
@@ -200,7 +224,7 @@ TEST_F(WinReports, WorldAchievementByLevelIndex) {
         EXPECT_EQ(WorldAchievements(),
                   c.achievement ? std::vector<std::string>{c.achievement} : std::vector<std::string>{});
     }
-    EXPECT_EQ(services.scores["GameHighScore"], progress->bestScore);
+    EXPECT_EQ(services.scores["GameHighScore"].back(), progress->bestScore);
 }
 
 // A damaged save's stars would overpay (7) or take coins away (-2): a replay
