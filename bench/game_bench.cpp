@@ -60,18 +60,20 @@ void GameFrameFiringAtPowerFour(benchmark::State& state) {
 }
 BENCHMARK(GameFrameFiringAtPowerFour)->ArgName("mode")->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The busiest level the lab finds, as the strong autopilot plays it on seed 1:
+// The busiest run the lab finds (level 48, world 4's boss, as the strong
+// autopilot plays it on seed 4):
 // the level played to its end, then the frames of the second about the moment
 // with the most objects in play. Argument 1 draws it in a window (under Xvfb
 // on a machine without a desktop), without waiting for the display.
-constexpr int kBusiestLevel = 60;
+constexpr int kBusiestLevel = 48;
+constexpr uint64_t kBusiestSeed = 4;
 
 void BusiestMoment(benchmark::State& state) {
     const bool drawn = state.range(0) == 1;
     content::LevelLibrary::UseGameLevelsFrom(content::GameLevelDirectory());
     for (auto _ : state) {
         RuntimeOptions o;
-        o.seed = 1;
+        o.seed = kBusiestSeed;
         if (drawn) {
             content::ui::UseGameFonts();
             content::PaintAllArt();
