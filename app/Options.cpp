@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -27,6 +28,23 @@ CLI::Validator WholeNumber(T min, T max, std::string allowed) {
         },
         "");
 }
+
+// A count of seconds above 0, said plainly (not as a range up to a 300-digit number).
+CLI::Validator PositiveSeconds() {
+    return CLI::Validator(
+        [](std::string& text) {
+            double value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, ec] = std::from_chars(text.data(), end, value);
+            const bool fine = ec == std::errc() && stop == end && std::isfinite(value) && value > 0;
+            return fine ? std::string() : std::string("a number of seconds above 0");
+        },
+        "");
+}
+
+// A check that the help leaves to the option's own words, rather than printing
+// the parser's notation (TEXT:{en,es}) beside the option.
+CLI::Validator Plain(CLI::Validator check) { return check.description(""); }
 
 }  // namespace
 
@@ -53,30 +71,37 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
     cli.add_option("--seed", out.seed, "Seed of the random generator (0: from the clock)")
         ->type_name("S")
         ->check(WholeNumber<uint64_t>(0, UINT64_MAX, "a whole number, 0 or more"));
-    cli.add_option("--data-dir", out.dataDir, "Directory of the saved data (default: the user's data directory)");
+    cli.add_option("--data-dir", out.dataDir, "Directory of the saved data (default: the user's data directory)")
+        ->type_name("DIR");
     cli.add_option("--frames", out.frames, "Run this many frames, then exit with status 0")
+        ->type_name("N")
         ->check(WholeNumber<long>(0, std::numeric_limits<long>::max(), "a whole number, 0 or more"));
-    cli.add_option("--scene", out.scene, "Start in this scene (build index or name) instead of the start-up scene");
+    cli.add_option("--scene", out.scene, "Start in this scene (build index or name) instead of the start-up scene")
+        ->type_name("SCENE");
     const std::string levelRange =
         levels > 0 ? "a whole number from 1 to " + std::to_string(levels) : "none: no level file was found";
     cli.add_option("--level", out.level, "Start straight at this level (" + levelRange + "), skipping the menus")
         ->type_name("N")
         ->check(WholeNumber(1, levels, levelRange));
-    auto* wave = cli.add_option("--wave", out.wave, "With --level: start the level at its wave K (from 1)")
-                     ->type_name("K")
-                     ->check(WholeNumber(1, 1000, "a whole number from 1"));
-    auto* boss = cli.add_flag("--boss", out.boss, "With --level: start the level straight at its boss or mini-boss");
-    wave->excludes(boss);
+    cli.add_option("--wave", out.wave, "With --level: start the level at its wave K (from 1), rather than --boss")
+        ->type_name("K")
+        ->check(WholeNumber(1, 1000, "a whole number from 1"));
+    cli.add_flag("--boss", out.boss, "With --level: start the level straight at its boss or mini-boss");
     cli.add_flag("--bot", out.bot, "The support bot flies with the ship, as if bought in the hangar");
     cli.add_option("--weapon", out.weapon, "Start with this weapon mode (a gallery of the weapons)")
-        ->check(CLI::IsMember({"laser", "swirling", "rocket", "ray"}));
-    cli.add_option("--power", out.power, "Start with this weapon power")->check(CLI::Range(1, 4));
+        ->type_name("MODE")
+        ->check(Plain(CLI::IsMember({"laser", "swirling", "rocket", "ray"})));
+    cli.add_option("--power", out.power, "Start with this weapon power, 1 to 4")
+        ->type_name("P")
+        ->check(WholeNumber(1, 4, "a whole number from 1 to 4"));
     cli.add_flag("--autoplay", out.autoplay,
                  "The autopilot plays; with --headless, print how the level ended and exit 0 on a win");
     cli.add_option("--soak", out.soak,
                    "Headless, the autopilot plays every level in turn for this many seconds, printing each "
                    "result and the resident memory every minute")
-        ->check(CLI::PositiveNumber);
+        ->type_name("SECONDS")
+        ->check(PositiveSeconds());
+    ->check(CLI::PositiveNumber);
     cli.add_option("--lab", out.lab,
                    "The level lab: headless, the autopilot plays every level on several seeds at two skills, and "
                    "a ship left alone too; writes a report, plots and a page into this directory and exits 1 when "
@@ -93,24 +118,30 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
     cli.add_option("--jobs", out.jobs, "The lab's processes at once (default: one per core)")
         ->check(WholeNumber(1, 1024, "a whole number from 1 to 1024"));
     cli.add_option("--lang", out.lang, "Language of the texts: en or es (default: the system's)")
-        ->check(CLI::IsMember({"en", "es"}));
+        ->type_name("LANG")
+        ->check(Plain(CLI::IsMember({"en", "es"})));
     cli.add_option("--log-level", out.logLevel, "Log level: trace, debug, info, warn, error, off")
-        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+        ->type_name("LEVEL")
+        ->check(Plain(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"})));
     cli.add_option("--screenshot", out.screenshot,
-                   "Write the frame given by --frames (default 1) as a PNG to this file, then exit");
+                   "Write the frame given by --frames (default 1) as a PNG to this file, then exit")
+        ->type_name("FILE");
     std::string windowSize;
-    cli.add_option("--window-size", windowSize, "Window size in pixels, WIDTHxHEIGHT (default 540x960)");
+    cli.add_option("--window-size", windowSize, "Window size in pixels, WIDTHxHEIGHT (default 540x960)")
+        ->type_name("WxH");
     bool noVsync = false;
     cli.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames");
     const std::map<std::string, engine::NetworkMode> networkModes{
         {"auto", engine::NetworkMode::Auto}, {"on", engine::NetworkMode::On}, {"off", engine::NetworkMode::Off}};
     std::string network = "auto";
     cli.add_option("--network", network, "Network reachability: auto (look at the interfaces), on or off")
-        ->check(CLI::IsMember({"auto", "on", "off"}));
+        ->type_name("MODE")
+        ->check(Plain(CLI::IsMember({"auto", "on", "off"})));
     cli.add_option("--ads", out.ads,
                    "The house ad network: ok (ads load in a second), fail (every load fails), slow (ads load in "
                    "eight seconds) or off (no ads); default ok in a window, off with --headless")
-        ->check(CLI::IsMember({"ok", "fail", "slow", "off"}));
+        ->type_name("MODE")
+        ->check(Plain(CLI::IsMember({"ok", "fail", "slow", "off"})));
     try {
         cli.parse(argc, argv);
         if (!windowSize.empty() && std::sscanf(windowSize.c_str(), "%dx%d", &out.windowWidth, &out.windowHeight) != 2)
@@ -119,6 +150,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
             throw CLI::ValidationError("--window-size", "between 90x160 and 16384x16384");
         if (cli.count("--data-dir") > 0 && out.dataDir.empty())
             throw CLI::ValidationError("--data-dir", "names no directory; leave it out to use the usual one");
+        if (out.wave > 0 && out.boss) throw CLI::ValidationError("--wave", "and --boss: one or the other");
         if (!labLevels.empty() && (out.labLevels = ParseLevelList(labLevels, levels)).empty())
             throw CLI::ValidationError("--lab-levels", "expected level numbers and ranges from 1 to " +
                                                            std::to_string(levels) + ", as in 1-12,24");

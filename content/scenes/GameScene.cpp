@@ -80,7 +80,7 @@ std::vector<Ref<GameObject>> Levels(const std::vector<Ref<engine::SpriteRenderer
 std::vector<Ref<GameObject>> PoolGroups() {
     const std::pair<const char*, int> stock[] = {
         {"LaserShot", 48},  {"Rocket", 12},     {"EnemyBullet", 40},   {"AimedBullet", 24}, {"EnemyBolt", 12},
-        {"RingBullet", 20}, {"Explosion", 12},  {"FloatingScore", 12}, {"RayBurn", 8},      {"Scout", 12},
+        {"RingBullet", 48}, {"Explosion", 12},  {"FloatingScore", 12}, {"RayBurn", 8},      {"Scout", 12},
         {"Fighter", 8},     {"Gunship", 4},     {"Bomber", 2},         {"Coin", 8},         {"EnergyCell", 4},
         {"LifeBonus", 2},   {"ShieldBonus", 2}, {"FullPowerBonus", 2}, {"BossBolt", 24},     {"BotBullet", 12},
     };

@@ -20,13 +20,13 @@ namespace {
 constexpr int kBannerOrder = 800;  // over the screen, under a full-screen ad
 
 // The strips up: a banner replaced goes at the end of the frame its successor came in.
-std::vector<engine::Ref<BannerStrip>>& Shown() {
+std::vector<engine::Ref<BannerStrip>>& ShownStrips() {
     static std::vector<engine::Ref<BannerStrip>> shown;
     return shown;
 }
 
-void Reserve() {
-    auto& shown = Shown();
+void ReserveForShownStrips() {
+    auto& shown = ShownStrips();
     std::erase_if(shown, [](const engine::Ref<BannerStrip>& s) { return !s || !s->isActiveAndEnabled(); });
     engine::Canvas::ReserveBottomStrip(shown.empty() ? 0 : BannerStrip::kHeight);
 }
@@ -34,13 +34,13 @@ void Reserve() {
 }  // namespace
 
 void BannerStrip::OnActivated() {
-    Shown().emplace_back(*this);
-    Reserve();
+    ShownStrips().emplace_back(*this);
+    ReserveForShownStrips();
 }
 
 void BannerStrip::OnDeactivated() {
-    std::erase_if(Shown(), [this](const engine::Ref<BannerStrip>& s) { return s.get() == this; });
-    Reserve();
+    std::erase_if(ShownStrips(), [this](const engine::Ref<BannerStrip>& s) { return s.get() == this; });
+    ReserveForShownStrips();
 }
 
 engine::Ref<GameObject> ShowBannerStrip(const HouseCreative& creative) {

@@ -131,8 +131,8 @@ engine::Ref<HouseAdCard> ShowHouseCard(const HouseCreative& creative, bool rewar
     card.rewarded = rewarded;
     card.onEarned = std::move(onEarned);
     card.onClosed = std::move(onClosed);
-    card.countdownText =
-        Label(root, "Countdown", {kTop, {700, 100}, {0, -85}}, "", 54, TextAnchor::MiddleCentre, Color::White(), true);
+    card.countdownText = Label(root, "Countdown", {kTop, {560, 100}, {-20, -90}}, "", 50, TextAnchor::MiddleCentre,
+                               Color::White(), true);
     engine::Ref<HouseAdCard> self(card);
     card.closeButton =
         AddMenuButton(

@@ -102,10 +102,6 @@ HouseAdNetwork::HouseAdNetwork(Mode mode) : HouseAdNetwork(mode, mode == Mode::S
 
 HouseAdNetwork::HouseAdNetwork(Mode mode, std::chrono::milliseconds loadTime) : mode_(mode), loadTime_(loadTime) {}
 
-void HouseAdNetwork::SetRequestConfiguration(const game::RequestConfiguration& configuration) {
-    configuration_ = configuration;
-}
-
 void HouseAdNetwork::Initialize(std::function<void()> onComplete) {
     loader_.After(std::chrono::milliseconds(0), [onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();  // from the loader's thread, as a network's SDK would

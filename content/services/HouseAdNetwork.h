@@ -25,7 +25,7 @@ public:
     HouseAdNetwork(Mode mode, std::chrono::milliseconds loadTime);
 
     void SetPauseAppWhileShowing(bool /*pause*/) override {}  // the desktop does not pause under an ad
-    void SetRequestConfiguration(const game::RequestConfiguration& configuration) override;
+    void SetRequestConfiguration(const game::RequestConfiguration&) override {}  // the same ads for every device
     void Initialize(std::function<void()> onComplete) override;
     void PostToMainThread(std::function<void()> callback) override;
 
@@ -41,12 +41,9 @@ public:
     using Done = std::function<void(bool ok, int creative, const std::string& why)>;
     void Load(std::weak_ptr<Done> done);
 
-    const game::RequestConfiguration& configuration() const { return configuration_; }
-
 private:
     Mode mode_;
     std::chrono::milliseconds loadTime_;
-    game::RequestConfiguration configuration_;
     std::atomic<int> served_{0};
     engine::DelayedWorker loader_;  // last: its thread stops before the rest goes
 };

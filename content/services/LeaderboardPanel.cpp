@@ -15,16 +15,17 @@ using namespace ui;
 namespace {
 
 constexpr int kPanelOrder = 850;  // over the menu, under an ad
-const Color kHeading = Color::FromBytes(170, 220, 255);
-const Color kDim = Color::FromBytes(140, 150, 175);
+const Color kPanelHeading = Color::FromBytes(170, 220, 255);
+const Color kPanelDim = Color::FromBytes(140, 150, 175);
 
 // The rows of best totals, from `top` down; the place of the next heading.
-float Totals(GameObject& panel, const std::vector<int>& totals, float top) {
+float TotalRows(GameObject& panel, const std::vector<int>& totals, float top) {
     Label(panel, "TotalsHeading", {kTop, {860, 70}, {0, top}}, Tr("leaderboardBest"), 50, TextAnchor::MiddleLeft,
-          kHeading, true);
+          kPanelHeading, true);
     top -= 80;
     if (totals.empty()) {
-        Label(panel, "NoTotal", {kTop, {860, 60}, {0, top}}, Tr("leaderboardNone"), 40, TextAnchor::MiddleLeft, kDim);
+        Label(panel, "NoTotal", {kTop, {860, 60}, {0, top}}, Tr("leaderboardNone"), 40, TextAnchor::MiddleLeft,
+              kPanelDim);
         return top - 90;
     }
     for (std::size_t i = 0; i < totals.size(); ++i, top -= 56) {
@@ -37,9 +38,9 @@ float Totals(GameObject& panel, const std::vector<int>& totals, float top) {
     return top - 40;
 }
 
-void Achievements(GameObject& panel, const std::vector<LeaderboardPanelRow>& rows, float top) {
+void AchievementRows(GameObject& panel, const std::vector<LeaderboardPanelRow>& rows, float top) {
     Label(panel, "AchievementsHeading", {kTop, {860, 70}, {0, top}}, Tr("achievements"), 50, TextAnchor::MiddleLeft,
-          kHeading, true);
+          kPanelHeading, true);
     top -= 80;
     for (const LeaderboardPanelRow& row : rows) {
         GameObject& line = Element(panel, row.achievement, {kTop, {860, 62}, {0, top}});
@@ -47,9 +48,9 @@ void Achievements(GameObject& panel, const std::vector<LeaderboardPanelRow>& row
                  ArtSprite(row.unlocked ? "CheckMark" : "Padlock"))
             .preserveAspect = true;
         Label(line, "Name", {{0, 0.5f}, {600, 62}, {70, 0}, {0, 0.5f}}, Tr("ach" + row.achievement), 40,
-              TextAnchor::MiddleLeft, row.unlocked ? Color::White() : kDim);
+              TextAnchor::MiddleLeft, row.unlocked ? Color::White() : kPanelDim);
         Label(line, "State", {{1, 0.5f}, {220, 62}, {0, 0}, {1, 0.5f}}, Tr(row.unlocked ? "achUnlocked" : "achLocked"),
-              36, TextAnchor::MiddleRight, row.unlocked ? kGold : kDim);
+              36, TextAnchor::MiddleRight, row.unlocked ? kGold : kPanelDim);
         top -= 64;
     }
 }
@@ -67,8 +68,9 @@ engine::Ref<LeaderboardPanel> ShowLeaderboardPanel(const std::vector<int>& total
     Display(Label(panel, "Title", {kTop, {900, 130}, {0, -90}}, Tr("leaderboard"), 80, TextAnchor::MiddleCentre, kGold,
                   true));
     if (!signedIn)
-        Label(panel, "SignedOut", {kTop, {900, 60}, {0, -170}}, Tr("notSignedIn"), 38, TextAnchor::MiddleCentre, kDim);
-    Achievements(panel, achievements, Totals(panel, totals, -230));
+        Label(panel, "SignedOut", {kTop, {900, 60}, {0, -170}}, Tr("notSignedIn"), 38, TextAnchor::MiddleCentre,
+              kPanelDim);
+    AchievementRows(panel, achievements, TotalRows(panel, totals, -230));
 
     auto& layer = root.AddComponent<LeaderboardPanel>();
     engine::Ref<LeaderboardPanel> self(layer);

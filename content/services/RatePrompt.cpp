@@ -19,7 +19,7 @@ namespace {
 constexpr int kPromptOrder = 860;  // over the menu and the leaderboard, under an ad
 // The store's page of the game: account values, set where the game is published.
 constexpr const char* kAppId = "net.nebulavanguard.game";
-constexpr const char* kRateURL = "https://nebulavanguard.net/store/details?id=";
+constexpr const char* kRateURL = "https://example.com/nebula-vanguard/store?id=";
 
 engine::Text& ButtonLabel(engine::Button& button) {
     return *button.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();

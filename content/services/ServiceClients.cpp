@@ -3,10 +3,10 @@
 namespace content {
 
 namespace {
-ServiceClients bound;
+ServiceClients boundClients;
 }
 
-void UseServiceClients(ServiceClients clients) { bound = clients; }
-const ServiceClients& BoundServiceClients() { return bound; }
+void UseServiceClients(ServiceClients clients) { boundClients = clients; }
+const ServiceClients& BoundServiceClients() { return boundClients; }
 
 }  // namespace content

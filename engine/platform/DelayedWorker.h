@@ -22,8 +22,6 @@ public:
 
     // Any thread.
     void After(std::chrono::milliseconds delay, std::function<void()> job);
-    // Whether the calling thread is this worker's.
-    bool OnWorker() const { return std::this_thread::get_id() == thread_.get_id(); }
 
 private:
     using Clock = std::chrono::steady_clock;

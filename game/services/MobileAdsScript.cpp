@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/core/Math.h"
 #include "engine/platform/MainThread.h"
 #include "engine/prefs/PrefStore.h"
 #include "game/progress/GalaxyManager.h"
@@ -15,7 +14,7 @@ namespace game {
 
 namespace {
 
-std::string Lower(std::string text) {
+std::string ToLowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
@@ -31,7 +30,7 @@ struct MainThreadHandler {
 };
 
 // Once per ad: a client that reports a reward or a close twice is heard once.
-struct Once {
+struct OnceGuard {
     bool done = false;
     bool First() { return !std::exchange(done, true); }
 };
@@ -95,7 +94,7 @@ std::string MobileAdsScript::getIds() const {
 AdRequest MobileAdsScript::CreateAdRequest() const {
     return AdRequestBuilder()
         .AddTestDevice("SIMULATOR")
-        .AddTestDevice(Lower(testDeviceID))
+        .AddTestDevice(ToLowerCase(testDeviceID))
         .AddKeyword(keyword)
         .TagForChildDirectedTreatment(false)
         .AddExtra("color_bg", "9B30FF")
@@ -125,21 +124,23 @@ float MobileAdsScript::RetryDelay(Slot slot) const {
     return std::min(retryDelay * growth, maxRetryDelay);
 }
 
-FullScreenAdEvents MobileAdsScript::Events(Slot slot, std::function<void()> onClosed) {
-    auto ended = std::make_shared<Once>();
+FullScreenAdEvents MobileAdsScript::Events(Slot slot, std::function<void()> replace, const char* closedLine) {
+    auto ended = std::make_shared<OnceGuard>();
     FullScreenAdEvents events;
     // An ad is never replaced from inside its own handler: the client may still
     // be using it when the handler returns.
-    events.OnAdClosed = OnMain([this, ended, onClosed] {
-        if (ended->First()) Later(onClosed);
+    events.OnAdClosed = OnMain([this, ended, replace, closedLine] {
+        if (!ended->First()) return;
+        if (closedLine) engine::log::Info("{}", closedLine);
+        Later(replace);
     });
     // The error text stays with the client's own log: the handler only needs to know.
-    events.OnAdFailedToLoad = [failed = OnMain([this, slot, ended, onClosed] {
+    events.OnAdFailedToLoad = [failed = OnMain([this, slot, ended, replace] {
                                    if (!ended->First()) return;
                                    ++failures_[slot];
                                    const float delay = RetryDelay(slot);
                                    engine::log::Info("ads: an ad failed to load; asking again in {:.0f} s", delay);
-                                   Invoke(onClosed, delay);
+                                   Invoke(replace, delay);
                                })](const std::string&) { failed(); };
     return events;
 }
@@ -160,10 +161,8 @@ void MobileAdsScript::PedirInterstitialID() {
     if (!client) return;
     interstitial = client->CreateInterstitial(adInterstitialID);
     if (!interstitial) return;
-    interstitial->events = Events(kInterstitial, [this] {
-        engine::log::Info("HandleInterstitialClosed event received");
-        PedirInterstitialID();
-    });
+    interstitial->events = Events(
+        kInterstitial, [this] { PedirInterstitialID(); }, "HandleInterstitialClosed event received");
     interstitial->events.OnAdLoaded = OnMain([this] {
         failures_[kInterstitial] = 0;
         engine::log::Info("HandleInterstitialLoaded event received");
@@ -200,13 +199,13 @@ std::unique_ptr<RewardedAd> MobileAdsScript::CreateAndLoadRewardedAd(const std::
                                                                      Slot slot) {
     std::unique_ptr<RewardedAd> video = client ? client->CreateRewardedAd(adUnit) : nullptr;
     if (!video) return nullptr;
-    video->events = Events(slot, std::move(rewardCloseCallback));
+    video->events = Events(slot, std::move(rewardCloseCallback), nullptr);
     video->events.OnAdLoaded = OnMain([this, slot] {
         failures_[slot] = 0;
         engine::log::Info("HandleRewardedAdLoaded event received");
     });
     // The amount the network reports is not read: the game pays its own.
-    auto paid = std::make_shared<Once>();
+    auto paid = std::make_shared<OnceGuard>();
     video->OnUserEarnedReward = [earned = OnMain([paid, rewardCallback] {
                                      if (paid->First()) rewardCallback();
                                  })](const Reward&) { earned(); };

@@ -90,7 +90,10 @@ private:
     static void ShowVideo(const std::unique_ptr<RewardedAd>& video);
     // `handler` as the client may call it: on the main thread, while this lives.
     std::function<void()> OnMain(std::function<void()> handler);
-    FullScreenAdEvents Events(Slot slot, std::function<void()> onClosed);
+    // The close and failure events of an ad: `replace` runs once, on a coming
+    // frame after a close (which logs `closedLine`), or after the back-off when
+    // it failed to load.
+    FullScreenAdEvents Events(Slot slot, std::function<void()> replace, const char* closedLine);
     float RetryDelay(Slot slot) const;
 
     std::array<int, kSlots> failures_{};                    // failed loads in a row

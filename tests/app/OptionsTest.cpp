@@ -44,6 +44,11 @@ TEST(Options, RefusedValuesSayWhatIsAllowed) {
         {{"--seed", "-5"}, 3, "--seed: a whole number, 0 or more"},
         {{"--seed", "18446744073709551616"}, 3, "--seed: a whole number, 0 or more"},
         {{"--seed", "1e3"}, 3, "--seed: a whole number, 0 or more"},
+        {{"--soak", "-1"}, 3, "--soak: a number of seconds above 0"},
+        {{"--soak", "0"}, 3, "--soak: a number of seconds above 0"},
+        {{"--soak", "1e400"}, 3, "--soak: a number of seconds above 0"},
+        {{"--power", "5"}, 3, "--power: a whole number from 1 to 4"},
+        {{"--level", "2", "--wave", "2", "--boss"}, 3, "--wave: and --boss: one or the other"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words[0] + " " + c.words[1]);
@@ -64,12 +69,41 @@ TEST(Options, TakesTheWholeRangeOfLevelsAndSeeds) {
     EXPECT_TRUE(Parse({}).options.vsync);
 }
 
+// The gallery starts a level somewhere in it; they make sense only with a level.
+TEST(Options, GalleryStartsNeedALevelAndOneWayIn) {
+    const Parsed wave = Parse({"--level", "2", "--wave", "3"});
+    EXPECT_FALSE(wave.exit);
+    EXPECT_EQ(wave.options.wave, 3);
+    const Parsed boss = Parse({"--level", "3", "--boss", "--bot"});
+    EXPECT_FALSE(boss.exit);
+    EXPECT_TRUE(boss.options.boss);
+    EXPECT_TRUE(boss.options.bot);
+    const struct {
+        std::vector<std::string> words;
+        std::string message;
+    } refused[] = {
+        {{"--wave", "2"}, "--wave: needs --level N"},
+        {{"--boss"}, "--boss: needs --level N"},
+        {{"--level", "1", "--wave", "0"}, "--wave: a whole number from 1"},
+        {{"--level", "1", "--wave", "2", "--boss"}, "--wave excludes --boss"},
+    };
+    for (const auto& r : refused) {
+        const Parsed p = Parse(r.words);
+        EXPECT_NE(p.exit.value_or(0), 0) << r.message;
+        EXPECT_NE(p.errors.find(r.message), std::string::npos) << p.errors;
+    }
+}
+
 TEST(Options, HelpNamesEachOptionPlainly) {
     const Parsed p = Parse({"--help"});
     EXPECT_EQ(p.exit, 0);
     EXPECT_NE(p.info.find("--no-vsync "), std::string::npos) << p.info;
-    EXPECT_EQ(p.info.find("{false}"), std::string::npos) << p.info;
+    // The values each takes are in its words, not in the parser's notation beside it.
+    for (const char* notation : {"{false}", "TEXT:", "INT:", "FLOAT:", "Excludes"})
+        EXPECT_EQ(p.info.find(notation), std::string::npos) << notation << " in\n" << p.info;
     EXPECT_NE(p.info.find("--level N"), std::string::npos) << p.info;
+    for (const char* gallery : {"--wave K", "--boss", "--bot"})
+        EXPECT_NE(p.info.find(gallery), std::string::npos) << gallery;
     EXPECT_NE(p.info.find("(a whole number from 1 to 3)"), std::string::npos) << p.info;
 }
 

@@ -11,6 +11,8 @@
 
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DirectStart.h"
+#include "content/services/LocalGameServices.h"
+#include "content/services/ServiceClients.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
@@ -67,6 +69,7 @@ const std::vector<Screen>& Screens() {
         {"intro", scenes::kIntro, [](Runtime&) {}},
         {"main menu", scenes::kMainMenu, [](Runtime&) {}},
         {"main menu, settings open", scenes::kMainMenu, [](Runtime& rt) { Press(rt, "SettingsButton"); }},
+        {"main menu, leaderboard open", scenes::kMainMenu, [](Runtime& rt) { Press(rt, "LeaderboardButton"); }},
         {"credits", scenes::kCredits, [](Runtime&) {}},
         {"level select", scenes::kLevelSelect, [](Runtime&) {}},
         {"level select, last page", scenes::kLevelSelect,
@@ -125,6 +128,8 @@ const Landing kLandings[] = {
     {"main menu", "CreditsButton", scenes::kCredits},
     {"main menu", "SettingsButton", kStays},
     {"main menu", "QuitButton", kQuits},
+    {"main menu", "LeaderboardButton", kStays},
+    {"main menu, leaderboard open", "CloseButton", kStays},
     {"main menu, settings open", "PlayButton", scenes::kLevelSelect},
     {"main menu, settings open", "HangarButton", scenes::kHangar},
     {"main menu, settings open", "CreditsButton", scenes::kCredits},
@@ -132,6 +137,7 @@ const Landing kLandings[] = {
     {"main menu, settings open", "MusicButton", kStays},
     {"main menu, settings open", "SoundButton", kStays},
     {"main menu, settings open", "QuitButton", kQuits},
+    {"main menu, settings open", "LeaderboardButton", kStays},
     {"credits", "TapAnywhere", scenes::kMainMenu},
     {"level select", "Back", scenes::kMainMenu},
     {"level select", "Right", kStays},
@@ -177,7 +183,14 @@ const Landing* LandingOf(const std::string& screen, const std::string& button) {
 
 class EveryButton : public ::testing::Test {
 protected:
+    content::LocalGameServices games;  // the leaderboard opens; it outlives every game
     std::unique_ptr<Runtime> rt;
+
+    void SetUp() override { content::UseServiceClients({nullptr, &games}); }
+    void TearDown() override {
+        rt.reset();
+        content::UseServiceClients({});
+    }
 
     // The screen as a player reaches it, from a fresh launch (whose intro was
     // seen, unless it is the intro).
