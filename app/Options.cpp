@@ -101,7 +101,6 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
                    "result and the resident memory every minute")
         ->type_name("SECONDS")
         ->check(PositiveSeconds());
-    ->check(CLI::PositiveNumber);
     cli.add_option("--lab", out.lab,
                    "The level lab: headless, the autopilot plays every level on several seeds at two skills, and "
                    "a ship left alone too; writes a report, plots and a page into this directory and exits 1 when "
@@ -110,12 +109,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
     cli.add_option("--lab-seeds", out.labSeeds,
                    "The lab's seeds for each autopilot skill (default 5; four times as "
                    "many for the ship left alone)")
+        ->type_name("N")
         ->check(WholeNumber(1, 1000, "a whole number from 1 to 1000"));
     std::string labLevels;
-    cli.add_option("--lab-levels", labLevels, "The levels the lab plays, as in 1-12,24 (default: all)");
+    cli.add_option("--lab-levels", labLevels, "The levels the lab plays, as in 1-12,24 (default: all)")
+        ->type_name("LIST");
     cli.add_flag("--lab-quick", out.labQuick,
                  "The lab's quick run: one seed, the first and the last level of each world");
     cli.add_option("--jobs", out.jobs, "The lab's processes at once (default: one per core)")
+        ->type_name("N")
         ->check(WholeNumber(1, 1024, "a whole number from 1 to 1024"));
     cli.add_option("--lang", out.lang, "Language of the texts: en or es (default: the system's)")
         ->type_name("LANG")
