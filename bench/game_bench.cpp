@@ -4,6 +4,8 @@
 // of the game's levels, headless and drawn in a window.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
 
 #include "app/lab/LabRun.h"
@@ -66,6 +68,13 @@ BENCHMARK(GameFrameFiringAtPowerFour)->ArgName("mode")->DenseRange(0, 3)->Iterat
 // with the most objects in play. Argument 1 draws it in a window (under Xvfb
 // on a machine without a desktop), without waiting for the display.
 constexpr int kBusiestLevel = 48;
+
+double ThreadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 constexpr uint64_t kBusiestSeed = 4;
 
 void BusiestMoment(benchmark::State& state) {
@@ -90,7 +99,7 @@ void BusiestMoment(benchmark::State& state) {
         content::StartAtLevel(rt, kBusiestLevel);
         game::Autopilot::Spawn();
         struct Frame {
-            double us;
+            double us, cpuUs;  // wall time, and this thread's processor time (what other work cannot inflate)
             long objects;
         };
         std::vector<Frame> frames;
@@ -98,9 +107,11 @@ void BusiestMoment(benchmark::State& state) {
         while (content::CurrentOutcome().end == content::RunOutcome::End::Running &&
                static_cast<long>(frames.size()) < longest) {
             const auto t0 = std::chrono::steady_clock::now();
+            const double cpu0 = ThreadCpuMicros();
             rt.Step();
+            const double cpu = ThreadCpuMicros() - cpu0;
             frames.push_back({std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count(),
-                              app::lab::ObjectsInPlay()});
+                              cpu, app::lab::ObjectsInPlay()});
         }
         const auto peak = std::max_element(frames.begin(), frames.end(),
                                            [](const Frame& a, const Frame& b) { return a.objects < b.objects; });
@@ -108,12 +119,16 @@ void BusiestMoment(benchmark::State& state) {
         const auto from = frames.begin() + std::max<long>(0, peak - frames.begin() - second / 2);
         const auto to =
             frames.begin() + std::min<long>(static_cast<long>(frames.size()), from - frames.begin() + second);
-        double total = 0, worst = 0;
+        double total = 0, worst = 0, cpuTotal = 0, cpuWorst = 0;
         for (auto f = from; f != to; ++f) {
             total += f->us;
             worst = std::max(worst, f->us);
+            cpuTotal += f->cpuUs;
+            cpuWorst = std::max(cpuWorst, f->cpuUs);
         }
         const double mean = total / static_cast<double>(to - from);
+        state.counters["cpu_mean_us"] = cpuTotal / static_cast<double>(to - from);
+        state.counters["cpu_worst_us"] = cpuWorst;
         state.counters["peak_objects"] = static_cast<double>(peak->objects);
         state.counters["at_s"] = static_cast<double>(peak - frames.begin()) * rt.frameTime();
         state.counters["mean_us"] = mean;
