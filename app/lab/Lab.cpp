@@ -1,7 +1,5 @@
 #include "app/lab/Lab.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <thread>

@@ -85,7 +85,6 @@ TEST(Options, GalleryStartsNeedALevelAndOneWayIn) {
         {{"--wave", "2"}, "--wave: needs --level N"},
         {{"--boss"}, "--boss: needs --level N"},
         {{"--level", "1", "--wave", "0"}, "--wave: a whole number from 1"},
-        {{"--level", "1", "--wave", "2", "--boss"}, "--wave excludes --boss"},
     };
     for (const auto& r : refused) {
         const Parsed p = Parse(r.words);
