@@ -190,7 +190,7 @@ WaveData ReadBossWave(Reader& r, const json& w, const std::string& at, const Nam
     wave.enemy = r.Name(w["boss"], at + "/boss", bosses, "a boss or mini-boss");
     wave.count = wave.enemyGroup = 1;
     wave.speed = 1;
-    wave.loop = true;  // the wave stays until its boss is down
+    wave.loop = true;           // the wave stays until its boss is down
     wave.shooting = {0, 5, 5};  // a boss fires by its own animations, not the wave's volleys
     return wave;
 }

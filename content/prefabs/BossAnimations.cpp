@@ -1,5 +1,8 @@
 #include "content/prefabs/BossAnimations.h"
 
+#include <algorithm>
+#include <type_traits>
+
 #include "engine/anim/AnimationClip.h"
 #include "game/enemies/BossAttack1.h"
 #include "game/enemies/BossAttack2.h"
@@ -91,7 +94,8 @@ Clip Enrage(const BossPartNames& parts) {
         c->AddCurve(parts.glow, AnimatedProperty::LocalScale, {{0, 0.7f}, {0.5f, 1.2f}, {1.3f, 1}});
     }
     c->AddCurve(parts.core, AnimatedProperty::LocalScale, {{0, 1}, {0.3f, 1.1f}, {0.6f, 0.97f}, {1.3f, 1}});
-    c->AddColorCurve(parts.core, {{0, engine::Color::White()}, {0.4f, {1, 0.45f, 0.4f, 1}}, {1.3f, engine::Color::White()}});
+    c->AddColorCurve(parts.core,
+                     {{0, engine::Color::White()}, {0.4f, {1, 0.45f, 0.4f, 1}}, {1.3f, engine::Color::White()}});
     for (const std::string& light : parts.lights)
         c->AddCurve(light, AnimatedProperty::LocalScale, {{0, 1}, {0.4f, 1.6f}, {1.3f, 1}});
     return c;
@@ -110,8 +114,9 @@ Clip Death(const BossPartNames& parts) {
     std::vector<engine::Keyframe> shake;
     for (int i = 0; i <= 28; ++i) shake.push_back({i * 0.1f, i % 2 == 0 ? -0.07f : 0.07f});
     c->AddCurve(parts.core, AnimatedProperty::LocalPositionX, shake);
-    c->AddColorCurve(parts.core,
-                     {{0, {1, 0.6f, 0.5f, 1}}, {1.2f, {1, 0.85f, 0.7f, 1}}, {2.3f, {1, 0.5f, 0.4f, 1}}, {2.7f, {1, 1, 1, 0}}});
+    c->AddColorCurve(
+        parts.core,
+        {{0, {1, 0.6f, 0.5f, 1}}, {1.2f, {1, 0.85f, 0.7f, 1}}, {2.3f, {1, 0.5f, 0.4f, 1}}, {2.7f, {1, 1, 1, 0}}});
     for (const auto* group : {&parts.arms, &parts.turrets})
         for (const std::string& part : *group) {
             c->AddCurve(part, AnimatedProperty::LocalRotation, {{0, 0}, {2.4f, Mirrored(part) ? 35.0f : -35.0f}});
@@ -145,21 +150,23 @@ std::vector<std::string> Cycle(AnimatorController& c, const BossDefinition& d, c
         .AddBehaviour(Chase<game::BossMove>(d.moveSpeed * pace, 0.5f));
     c.AddState(name("Hunt1"), Fight(d.name + name("Hunt1"), 0.8f, parts, enraged, true), pace)
         .AddBehaviour(Chase<game::BossAttack1>(d.attack1Speed * pace, d.attack1Range, d.randomAttack1));
-    c.AddState(name("Fire1"), Volleys(d.name + name("Fire1"), d.attack1, d.attack1.volleys, "AttackFireType1", parts, enraged),
-               pace);
+    c.AddState(name("Fire1"),
+               Volleys(d.name + name("Fire1"), d.attack1, d.attack1.volleys, "AttackFireType1", parts, enraged), pace);
     c.AddState(name("Move2"), Fight(d.name + name("Move2"), 1.2f, parts, enraged), pace)
         .AddBehaviour(Chase<game::BossMove>(d.moveSpeed * pace, 0.5f));
     c.AddState(name("Hunt2"), Fight(d.name + name("Hunt2"), 0.8f, parts, enraged, true), pace)
         .AddBehaviour(Chase<game::BossAttack2>(d.attack2Speed * pace, d.attack2Range));
-    c.AddState(name("Fire2"), Volleys(d.name + name("Fire2"), d.attack2, d.attack2.volleys, "AttackFireType2", parts, enraged),
-               pace);
-    std::vector<std::string> states{name("Move1"), name("Hunt1"), name("Fire1"), name("Move2"), name("Hunt2"), name("Fire2")};
+    c.AddState(name("Fire2"),
+               Volleys(d.name + name("Fire2"), d.attack2, d.attack2.volleys, "AttackFireType2", parts, enraged), pace);
+    std::vector<std::string> states{name("Move1"), name("Hunt1"), name("Fire1"),
+                                    name("Move2"), name("Hunt2"), name("Fire2")};
 
     c.AddTransition(name("Move1"), name("Hunt1")).ExitTime(1);
     if (d.randomAttack1) {
-        c.AddState(name("Fire1Long"),
-                   Volleys(d.name + name("Fire1Long"), d.attack1, d.attack1.volleys * 2, "AttackFireType1", parts, enraged),
-                   pace);
+        c.AddState(
+            name("Fire1Long"),
+            Volleys(d.name + name("Fire1Long"), d.attack1, d.attack1.volleys * 2, "AttackFireType1", parts, enraged),
+            pace);
         states.push_back(name("Fire1Long"));
         c.AddTransition(name("Hunt1"), name("Fire1Long"))
             .When(AnimatorCondition::Trigger("Attack1"))

@@ -144,10 +144,4 @@ const std::vector<BossDefinition>& BossDefinitions() {
     return rows;
 }
 
-const BossDefinition* FindBossDefinition(const std::string& name) {
-    for (const BossDefinition& d : BossDefinitions())
-        if (d.name == name) return &d;
-    return nullptr;
-}
-
 }  // namespace content

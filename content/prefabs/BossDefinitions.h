@@ -40,7 +40,5 @@ struct BossDefinition {
 };
 
 const std::vector<BossDefinition>& BossDefinitions();
-// nullptr when no row has the name.
-const BossDefinition* FindBossDefinition(const std::string& name);
 
 }  // namespace content

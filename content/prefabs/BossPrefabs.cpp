@@ -3,7 +3,7 @@
 // health bar and warning banner of its own HUD, the blasts of its death, and
 // its animator.
 #include <map>
-#include <set>
+#include <string>
 
 #include "content/art/Art.h"
 #include "content/audio/GameSounds.h"
@@ -71,8 +71,8 @@ void FanOut(const std::vector<engine::Ref<GameObject>>& muzzles, float spread) {
 
 // Blasts scattered over the hull, which the death sets off one after another.
 void AddBlasts(GameObject& boss, Vector2 hull) {
-    const Vector2 at[kBlasts] = {{-0.3f, 0.1f}, {0.35f, -0.2f}, {-0.1f, -0.35f}, {0.4f, 0.3f},
-                                 {-0.42f, -0.15f}, {0.1f, 0.4f}, {0, 0}};
+    const Vector2 at[kBlasts] = {{-0.3f, 0.1f},    {0.35f, -0.2f}, {-0.1f, -0.35f}, {0.4f, 0.3f},
+                                 {-0.42f, -0.15f}, {0.1f, 0.4f},   {0, 0}};
     for (int i = 0; i < kBlasts; ++i) {
         GameObject& blast = boss.AddChild("Blast" + std::to_string(i));
         blast.transform().SetLocalPosition(Vector2{at[i].x * hull.x, at[i].y * hull.y});

@@ -9,6 +9,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/FollowThePath.h"
 #include "game/scene/Spinner.h"
+#include "game/scene/Tags.h"
 
 namespace content {
 
@@ -34,7 +35,7 @@ struct Shared {
 
 // A pooled enemy goes back to the pool when it dies; a group's members are made anew.
 void BuildEnemy(GameObject& go, const Archetype& a, const Shared& fx, const PrefabSet& set, bool pooled) {
-    go.SetTag("Enemy");
+    go.SetTag(game::tags::kEnemy);
     go.SetLayer(layers::kEnemy);
     AddSpriteChild(go, a.art, order::kEnemy);
     AddCircle(go, a.radius);
@@ -187,7 +188,7 @@ void AddEnemyPrefabs(PrefabSet& set) {
         // it, and a draw then would make a run depend on the runs before it.
         const int look = go.isLive() ? engine::Random::Range(0, 3) : 0;
         const float size[] = {0.3f, 0.4f, 0.26f};
-        go.SetTag("Asteroides");
+        go.SetTag(game::tags::kAsteroid);
         go.SetLayer(layers::kEnemy);
         AddSpriteChild(go, "Asteroid" + std::to_string(look + 1), order::kEnemy - 1)
             .gameObject()

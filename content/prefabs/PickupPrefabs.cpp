@@ -6,6 +6,7 @@
 #include "game/pickups/Coin.h"
 #include "game/pickups/Energy.h"
 #include "game/scene/DirectMoving.h"
+#include "game/scene/Tags.h"
 
 namespace content {
 
@@ -15,7 +16,7 @@ using game::BonusType;
 namespace {
 
 void Pickup(GameObject& go, const std::string& art, float fall) {
-    go.SetTag("Bonus");
+    go.SetTag(game::tags::kBonus);
     go.SetLayer(layers::kPickup);
     AddSprite(go, art, order::kPickup);
     AddCircle(go, 0.3f);

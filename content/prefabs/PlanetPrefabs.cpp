@@ -5,6 +5,7 @@
 #include "content/prefabs/PrefabSet.h"
 #include "game/scene/Planets_Parent.h"
 #include "game/scene/Spinner.h"
+#include "game/scene/Tags.h"
 
 namespace content {
 
@@ -44,7 +45,7 @@ void AddPlanetPrefabs(PrefabSet& set) {
             go.transform().SetPosition({p.x, 7.2f, 0});
             go.AddComponent<game::Planets_Parent>();
             GameObject& body = go.AddChild("Planet");
-            body.SetTag("Planet");
+            body.SetTag(game::tags::kPlanet);
             body.SetLayer(layers::kScenery);
             AddSprite(body, p.art, order::kPlanet);
             AddCircle(body, p.radius);

@@ -3,6 +3,7 @@
 #include "content/prefabs/Parts.h"
 #include "content/prefabs/PrefabSet.h"
 #include "game/scene/DirectMoving.h"
+#include "game/scene/Tags.h"
 #include "game/ship/EnemyHomingProjectile.h"
 #include "game/ship/Projectile.h"
 #include "game/ship/Rocket.h"
@@ -24,7 +25,7 @@ struct Round {
 
 template <class P = game::Projectile>
 P& Bullet(GameObject& go, const Round& round) {
-    go.SetTag("Projectile");
+    go.SetTag(game::tags::kProjectile);
     go.SetLayer(round.layer);
     auto& p = go.AddComponent<P>();
     p.damage = round.damage;
@@ -51,7 +52,7 @@ void AddShotPrefabs(PrefabSet& set) {
     });
 
     set.Add("Rocket", PrefabKind::Shot, [blast = &set.Get("RocketBlast")](GameObject& go) {
-        go.SetTag("Rocket");
+        go.SetTag(game::tags::kRocket);
         go.SetLayer(layers::kShipShot);
         auto& r = go.AddComponent<game::Rocket>();
         r.acceleration = 22;

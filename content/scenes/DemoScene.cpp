@@ -130,7 +130,7 @@ void Interface() {
 
 void BuildDemoScene() {
     GameObject& camera = engine::CreateObject("Main Camera");
-    camera.SetTag("MainCamera");
+    camera.SetTag(engine::Camera::kMainTag);
     camera.AddComponent<engine::Camera>().backgroundColor = Color::FromBytes(8, 10, 28);
 
     Sprite("Planet", DemoPlanet(), {-1.4f, 1.5f, 0});

@@ -9,8 +9,8 @@
 
 namespace content {
 
-using game::GalaxyManager;
 using engine::GameObject;
+using game::GalaxyManager;
 using game::GameController;
 
 namespace {

@@ -18,6 +18,7 @@
 #include "game/levelrun/ProgressBar.h"
 #include "game/levelrun/ResumeCountdown.h"
 #include "game/progress/GalaxyManager.h"
+#include "game/scene/Tags.h"
 #include "game/services/Settings.h"
 #include "game/services/SoundManager.h"
 
@@ -80,21 +81,21 @@ void Hud(GameObject& canvas, GameController& run) {
     AddImage(Element(canvas, "HudBand", {kTop, {1080, kHudBandHeight}, {0, 0}, {0.5f, 1}}), ArtSprite("HudShade"))
         .raycastTarget = false;
     GameObject& score = Element(canvas, "ScoreText", {kTopLeft, {520, 90}, {40, -40}, {0, 1}});
-    score.SetTag("Score");
+    score.SetTag(game::tags::kScore);
     Display(AddText(score, "0", 64, TextAnchor::MiddleLeft, Color::White(), true));
 
     GameObject& lives = Element(canvas, "Health", {kTopLeft, {260, 80}, {40, -140}, {0, 1}});
-    lives.SetTag("Health");
+    lives.SetTag(game::tags::kHealth);
     AddImage(lives, ArtSprite("LivesIcon3")).preserveAspect = true;
 
     GameObject& coins = Element(canvas, "Coins", {kTopRight, {330, 90}, {-40, -40}, {1, 1}});
     AddImage(Element(coins, "Icon", {{0, 0.5f}, {70, 70}, {35, 0}}), ArtSprite("CoinIcon"));
     GameObject& coinText = Element(coins, "CoinsText", {{1, 0.5f}, {240, 90}, {0, 0}, {1, 0.5f}});
-    coinText.SetTag("CoinsText");
+    coinText.SetTag(game::tags::kCoinsText);
     Display(AddText(coinText, "0", 60, TextAnchor::MiddleRight, kGold, true));
 
     GameObject& power = Element(canvas, "PowerIndicatorUI", {kTopRight, {260, 70}, {-40, -145}, {1, 1}});
-    power.SetTag("PowerIndicatorUI");
+    power.SetTag(game::tags::kPowerIndicator);
     AddImage(power, ArtSprite("Power1")).preserveAspect = true;
 
     engine::Button& pause = AddButton(canvas, "PauseButton", {kTop, {120, 120}, {0, -95}}, ArtSprite("PauseIcon"), "",

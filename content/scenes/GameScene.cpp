@@ -35,7 +35,7 @@ constexpr int kWorlds = 5;
 
 Ref<engine::Animator> Camera() {
     GameObject& go = engine::CreateObject("Main Camera");
-    go.SetTag("MainCamera");
+    go.SetTag(engine::Camera::kMainTag);
     go.AddComponent<engine::Camera>().backgroundColor = engine::Color::FromBytes(4, 6, 18);
     auto& shakes = go.AddComponent<engine::Animator>();
     shakes.controller = animations::CameraShakes();
@@ -82,7 +82,7 @@ std::vector<Ref<GameObject>> PoolGroups() {
         {"LaserShot", 48},  {"Rocket", 12},     {"EnemyBullet", 40},   {"AimedBullet", 24}, {"EnemyBolt", 12},
         {"RingBullet", 48}, {"Explosion", 12},  {"FloatingScore", 12}, {"RayBurn", 8},      {"Scout", 12},
         {"Fighter", 8},     {"Gunship", 4},     {"Bomber", 2},         {"Coin", 8},         {"EnergyCell", 4},
-        {"LifeBonus", 2},   {"ShieldBonus", 2}, {"FullPowerBonus", 2}, {"BossBolt", 24},     {"BotBullet", 12},
+        {"LifeBonus", 2},   {"ShieldBonus", 2}, {"FullPowerBonus", 2}, {"BossBolt", 24},    {"BotBullet", 12},
     };
     std::vector<Ref<GameObject>> out;
     for (int w = 1; w <= kWorlds; ++w) {

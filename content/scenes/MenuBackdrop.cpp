@@ -13,7 +13,7 @@ namespace content {
 
 void AddMenuCamera() {
     engine::GameObject& camera = engine::CreateObject("Main Camera");
-    camera.SetTag("MainCamera");
+    camera.SetTag(engine::Camera::kMainTag);
     camera.AddComponent<engine::Camera>().backgroundColor = engine::Color::FromBytes(6, 8, 22);
 }
 

@@ -11,8 +11,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/render/LineRenderer.h"
+#include "game/scene/Tags.h"
 #include "game/ship/Player.h"
 #include "game/ship/PlayerMoving.h"
 #include "game/ship/PlayerRay.h"
@@ -125,7 +125,7 @@ void Ray(GameObject& ship, game::PlayerShooting& shooting, Color colour) {
 
 GameObject& Ship(const ShipLook& look) {
     GameObject& ship = engine::CreateObject(look.name);
-    ship.SetTag("Player");
+    ship.SetTag(game::tags::kPlayer);
     ship.SetLayer(layers::kShip);
     ship.transform().SetPosition({0, -3.2f, 0});
     AddSprite(ship, look.art, order::kShip);
@@ -158,7 +158,7 @@ GameObject& Ship(const ShipLook& look) {
         {"Ray", 0.14f, nullptr},  // the ray's period of damage ticks at power 1
     };
     guns.powerIndicatorsSprites = {ArtSprite("Power1"), ArtSprite("Power2"), ArtSprite("Power3"), ArtSprite("Power4")};
-    guns.layer = engine::LayerMask::GetMask({"Enemy"});
+    guns.layer = 1 << layers::kEnemy;  // what the ray burns; by number, so it needs no layer names yet
     auto gun = [&](const char* name, float x, float y) {
         GameObject& g = At(ship, name, {x, y, 0});
         AddMuzzleFlash(g, look.flash, order::kShipShot + 1);

@@ -114,7 +114,7 @@ void OutsideServices() {
 
 void Title() {
     GameObject& camera = engine::CreateObject("Main Camera");
-    camera.SetTag("MainCamera");
+    camera.SetTag(engine::Camera::kMainTag);
     camera.AddComponent<engine::Camera>().backgroundColor = engine::Color::FromBytes(6, 8, 22);
     GameObject& canvas = ui::CanvasRoot("Canvas", 0);
     ui::Display(ui::Label(canvas, "Title", {ui::kCentre, {1000, 200}, {0, 80}}, Tr("title"), 96,

@@ -56,11 +56,11 @@ engine::Ref<GameObject> ShowBannerStrip(const HouseCreative& creative) {
         .preserveAspect = true;
     Display(Label(content, "Title", {{0, 0.5f}, {700, 56}, {170, 24}, {0, 0.5f}}, TitleOf(creative), 40,
                   TextAnchor::MiddleLeft, kGold, true));
-    Label(content, "Line", {{0, 0.5f}, {760, 48}, {170, -26}, {0, 0.5f}}, Tr(world ? "adBannerWorld" : "adBannerShip"),
+    Label(content, "Line", {{0, 0.5f}, {700, 48}, {170, -26}, {0, 0.5f}}, Tr(world ? "adBannerWorld" : "adBannerShip"),
           32, TextAnchor::MiddleLeft);
-    GameObject& tag = Element(content, "Tag", {{1, 0.5f}, {100, 60}, {-30, 0}, {1, 0.5f}});
+    GameObject& tag = Element(content, "Tag", {{1, 0.5f}, {150, 60}, {-30, 0}, {1, 0.5f}});
     AddImage(tag, ArtSprite("Panel"));
-    Label(tag, "Text", {kCentre, {100, 60}}, Tr("adTag"), 30, TextAnchor::MiddleCentre, kGold, true);
+    Label(tag, "Text", {kCentre, {150, 60}}, Tr("adTag"), 28, TextAnchor::MiddleCentre, kGold, true);
     root.AddComponent<BannerStrip>();
     root.SetActive(true);
     return root;

@@ -123,15 +123,15 @@ engine::Ref<HouseAdCard> ShowHouseCard(const HouseCreative& creative, bool rewar
     Display(Label(root, "Call", {kCentre, {960, 110}, {0, -560}}, Tr("adPlayNow"), 64, TextAnchor::MiddleCentre, kGold,
                   true));
 
-    GameObject& tag = Element(root, "Tag", {kTopLeft, {130, 80}, {40, -40}, {0, 1}});
+    GameObject& tag = Element(root, "Tag", {kTopLeft, {200, 80}, {40, -40}, {0, 1}});
     AddImage(tag, ArtSprite("Panel"));
-    Label(tag, "Text", {kCentre, {130, 80}}, Tr("adTag"), 40, TextAnchor::MiddleCentre, kGold, true);
+    Label(tag, "Text", {kCentre, {200, 80}}, Tr("adTag"), 36, TextAnchor::MiddleCentre, kGold, true);
 
     auto& card = root.AddComponent<HouseAdCard>();
     card.rewarded = rewarded;
     card.onEarned = std::move(onEarned);
     card.onClosed = std::move(onClosed);
-    card.countdownText = Label(root, "Countdown", {kTop, {560, 100}, {-20, -90}}, "", 50, TextAnchor::MiddleCentre,
+    card.countdownText = Label(root, "Countdown", {kTop, {540, 100}, {-20, -90}}, "", 44, TextAnchor::MiddleCentre,
                                Color::White(), true);
     engine::Ref<HouseAdCard> self(card);
     card.closeButton =

@@ -10,6 +10,7 @@
 #include "game/enemies/FollowThePath.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/scene/DirectMoving.h"
+#include "game/scene/Tags.h"
 #include "game/ship/PlayerMoving.h"
 #include "game/ship/Projectile.h"
 
@@ -102,19 +103,19 @@ Autopilot::Situation Autopilot::Look(const engine::Transform& ship) {
     s.maxX = b.maxX;
     s.minY = b.minY;
     s.maxY = b.maxY;
-    for (GameObject* go : engine::FindAllWithTag("Projectile")) {
+    for (GameObject* go : engine::FindAllWithTag(tags::kProjectile)) {
         const auto* p = go->GetComponent<Projectile>();
         if (p && p->enemyBullet)
             s.threats.push_back({go->transform().position(), VelocityOf(*go), RadiusOf(*go, 0.1f), false});
     }
-    for (const char* tag : {"Enemy", "Asteroides", "BossEnemy", "MiniBossEnemy"}) {
+    for (const char* tag : {tags::kEnemy, tags::kAsteroid, tags::kBoss, tags::kMiniBoss}) {
         for (GameObject* go : engine::FindAllWithTag(tag)) {
             const Vector3 at = go->transform().position();
             s.threats.push_back({at, VelocityOf(*go), RadiusOf(*go, 0.4f), true});
             s.targets.push_back(at);
         }
     }
-    for (GameObject* go : engine::FindAllWithTag("Bonus")) s.pickups.push_back(go->transform().position());
+    for (GameObject* go : engine::FindAllWithTag(tags::kBonus)) s.pickups.push_back(go->transform().position());
     return s;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/render/sprite/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/HealthBar.h"
-#include "game/progress/GalaxyManager.h"
+#include "game/levelrun/RunView.h"
 #include "game/scene/PoolingController.h"
 #include "game/scene/VisualEffect.h"
 #include "game/services/Localization.h"
@@ -56,7 +56,10 @@ void Flash(const engine::Ref<GameObject>& muzzle) {
     if (auto* ps = muzzle->GetComponent<engine::ParticleSystem>()) ps->Play();
 }
 
-bool Fighting() { return GalaxyManager::instance && GalaxyManager::instance->IsRunning(); }
+bool Fighting() {
+    const RunView* run = RunView::Current();
+    return run && run->Playing();
+}
 
 }  // namespace
 
@@ -65,15 +68,8 @@ void BossBase::AttackFireType1() {
     const bool pooled = Pooled(Projectile);
     for (const auto& muzzle : fire1PosMuzzle) {
         if (!muzzle) continue;
-        engine::Transform& m = muzzle->transform();
-        if (pooled) {
-            GameObject& shot = PoolingController::instance->GetPoolingObject(*Projectile);
-            shot.transform().SetPosition(m.position());
-            shot.transform().SetRotation(m.rotation());
-            shot.SetActive(true);
-        } else {
-            engine::Instantiate(*Projectile, m.position(), m.rotation());
-        }
+        const engine::Transform& m = muzzle->transform();
+        PoolingController::Spawn(*Projectile, pooled, m.position(), m.rotation());
         Flash(muzzle);
     }
     if (SoundManager::instance) SoundManager::instance->PlaySoundFX(AudioFire1);
@@ -85,12 +81,10 @@ void BossBase::AttackFireType2() {
     for (const auto& muzzle : fire2PosMuzzle) {
         if (!muzzle) continue;
         if (pooled) {
-            GameObject& shot = PoolingController::instance->GetPoolingObject(*Proyectile2);
-            shot.transform().SetPosition(muzzle->transform().position());
-            shot.SetActive(true);
+            PoolingController::Spawn(*Proyectile2, pooled, muzzle->transform().position());
         } else {
             // New copies start from the boss itself, not from the muzzle.
-            engine::Instantiate(*Proyectile2, transform().position(), nextSecondAttackTurn_);
+            PoolingController::Spawn(*Proyectile2, pooled, transform().position(), nextSecondAttackTurn_);
             nextSecondAttackTurn_ = std::fmod(nextSecondAttackTurn_ + secondAttackTurn, 360.0f);
         }
         Flash(muzzle);

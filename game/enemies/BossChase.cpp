@@ -6,11 +6,12 @@
 #include "engine/core/Core.h"
 #include "engine/core/Time.h"
 #include "game/enemies/BossController.h"
+#include "game/scene/Tags.h"
 
 namespace game {
 
 void BossChase::FindPlayer(engine::Animator& animator) {
-    engine::GameObject* ship = engine::FindWithTag("Player");
+    engine::GameObject* ship = engine::FindWithTag(tags::kPlayer);
     if (!ship) return;
     player = *ship;
     rb = animator.gameObject().GetComponent<engine::Rigidbody2D>();

@@ -4,6 +4,7 @@
 #include "engine/core/Core.h"
 #include "game/levelrun/LevelController.h"
 #include "game/levelrun/RunEvents.h"
+#include "game/scene/PoolingController.h"
 
 namespace game {
 
@@ -26,10 +27,7 @@ void BossController::Destruction() {
     if (LevelController* level = Level()) level->GenerateBonusDeadBoss(transform());
     ShowFloatingScore();
     if (RunEvents* run = RunEvents::Current()) run->BossDown();
-    if (isPooled)
-        gameObject().SetActive(false);
-    else
-        engine::Destroy(gameObject());
+    PoolingController::Release(gameObject(), isPooled);
 }
 
 bool BossController::ReceiveMessage(const std::string& name) {

@@ -3,6 +3,8 @@
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/camera/Camera.h"
+#include "game/scene/PoolingController.h"
+#include "game/scene/Tags.h"
 #include "game/ship/Projectile.h"
 
 namespace game {
@@ -24,15 +26,13 @@ void Boundary::OnTriggerEnd(engine::Collider2D& other) {
     // Only what flies out counts: an object deactivated inside the field (a shot
     // that hit, a dead pooled asteroid) has not left it.
     if (!leaving.activeInHierarchy()) return;
-    if (leaving.CompareTag("Projectile")) {
+    if (leaving.CompareTag(tags::kProjectile)) {
         const Projectile* p = leaving.GetComponent<Projectile>();
-        if (p && p->isPooled)
-            leaving.SetActive(false);
-        else
-            engine::Destroy(leaving);
-    } else if (leaving.CompareTag("Rocket")) {
+        PoolingController::Release(leaving, p && p->isPooled);
+    } else if (leaving.CompareTag(tags::kRocket)) {
         leaving.SetActive(false);
-    } else if (leaving.CompareTag("Bonus") || leaving.CompareTag("Planet") || leaving.CompareTag("Asteroides")) {
+    } else if (leaving.CompareTag(tags::kBonus) || leaving.CompareTag(tags::kPlanet) ||
+               leaving.CompareTag(tags::kAsteroid)) {
         engine::Destroy(leaving);
     }
 }

@@ -9,6 +9,7 @@
 #include "game/levelrun/RunEvents.h"
 #include "game/levelrun/RunView.h"
 #include "game/scene/PoolingController.h"
+#include "game/scene/Tags.h"
 #include "game/scene/VisualEffect.h"
 #include "game/services/SoundManager.h"
 #include "game/ship/Player.h"
@@ -26,12 +27,7 @@ namespace {
 GameObject* SpawnEffect(const Prefab* fx, engine::Vector3 where) {
     if (!fx) return nullptr;
     const VisualEffect* effect = fx->Get<VisualEffect>();
-    if (effect && effect->isPooled && PoolingController::instance) {
-        GameObject& copy = PoolingController::instance->GetPoolingObject(*fx);
-        copy.transform().SetPosition(where);
-        return &copy;
-    }
-    return &engine::Instantiate(*fx, where, 0);
+    return &PoolingController::Spawn(*fx, effect && effect->isPooled, where);
 }
 
 }  // namespace
@@ -53,7 +49,7 @@ void Enemy::OnDeactivated() {
 }
 
 void Enemy::OnTriggerBegin(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag("Player")) return;
+    if (!other.gameObject().CompareTag(tags::kPlayer)) return;
     const RunView* run = RunView::Current();
     if (Player* ship = run ? run->Ship() : nullptr) ship->GetDestroyForColisionOtherNavy();
 }
@@ -129,10 +125,7 @@ void Enemy::Destruction() {
     Explode();
     if (LevelController* level = Level()) level->GenerateBonusDeadEnemy(transform());
     if (SoundManager::instance) SoundManager::instance->PlaySound("explosion");
-    if (isPooled)
-        gameObject().SetActive(false);
-    else
-        engine::Destroy(gameObject());
+    PoolingController::Release(gameObject(), isPooled);
 }
 
 engine::Routine Enemy::ActivateShooting(engine::Ref<Enemy> self) {
@@ -146,17 +139,10 @@ engine::Routine Enemy::ActivateShooting(engine::Ref<Enemy> self) {
 void Enemy::FireVolley() {
     if (!Projectile) return;
     const game::Projectile* bullet = Projectile->Get<game::Projectile>();
-    const bool pooled = bullet && bullet->isPooled && PoolingController::instance;
+    const bool pooled = bullet && bullet->isPooled;
     for (const auto& muzzle : firePosMuzzle) {
         if (!muzzle) continue;
-        const engine::Vector3 at = muzzle->transform().position();
-        if (pooled) {
-            GameObject& copy = PoolingController::instance->GetPoolingObject(*Projectile);
-            copy.transform().SetPosition(at);
-            copy.SetActive(true);
-        } else {
-            engine::Instantiate(*Projectile, at, 0);
-        }
+        PoolingController::Spawn(*Projectile, pooled, muzzle->transform().position());
         if (auto* flash = muzzle->GetComponent<engine::ParticleSystem>()) flash->Play();
         if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySoundFX(sound->shortLazer);
     }

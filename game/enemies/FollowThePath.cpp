@@ -4,6 +4,7 @@
 
 #include "engine/core/Core.h"
 #include "game/enemies/Enemy.h"
+#include "game/scene/PoolingController.h"
 
 namespace game {
 
@@ -74,13 +75,8 @@ void FollowThePath::OnFrame() {
 }
 
 void FollowThePath::RemoveAtEnd() {
-    if (Enemy* e = gameObject().GetComponent<Enemy>()) {
-        if (e->isPooled) {
-            gameObject().SetActive(false);
-            return;
-        }
-    }
-    engine::Destroy(gameObject());
+    const Enemy* e = gameObject().GetComponent<Enemy>();
+    PoolingController::Release(gameObject(), e && e->isPooled);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "game/levelrun/LevelController.h"
 #include "game/levelrun/RunEvents.h"
+#include "game/scene/PoolingController.h"
 #include "game/services/SoundManager.h"
 
 namespace game {
@@ -28,10 +29,7 @@ void MiniBossController::Destruction() {
     ShowFloatingScore();
     if (SoundManager::instance) SoundManager::instance->PlaySoundFX(AudioExplosion);
     if (RunEvents* run = RunEvents::Current()) run->BossDown();
-    if (isPooled)
-        gameObject().SetActive(false);
-    else
-        engine::Destroy(gameObject());
+    PoolingController::Release(gameObject(), isPooled);
 }
 
 bool MiniBossController::ReceiveMessage(const std::string& name) { return ReceiveSharedMessage(name); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/core/Time.h"
+#include "game/scene/Tags.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ float TurretAim::AimAngle(engine::Vector3 from, engine::Vector3 to) {
 
 void TurretAim::OnFrame() {
     if (!ship_) {
-        if (engine::GameObject* found = engine::FindWithTag("Player")) ship_ = *found;
+        if (engine::GameObject* found = engine::FindWithTag(tags::kPlayer)) ship_ = *found;
     }
     const float parent = transform().parent() ? transform().parent()->rotation() : 0;
     float goal = parent;

@@ -46,12 +46,7 @@ engine::Routine Wave::CreateEnemyWave() {
 
 void Wave::SpawnSingle() {
     const Enemy* templ = enemy->Get<Enemy>();
-    GameObject* copy;
-    if (templ->isPooled && PoolingController::instance) {
-        copy = &PoolingController::instance->GetPoolingObject(*enemy);
-    } else {
-        copy = &engine::Instantiate(*enemy, enemy->Template().transform().position(), 0);
-    }
+    GameObject* copy = &PoolingController::Spawn(*enemy, templ->isPooled, enemy->Template().transform().position());
     if (auto* follower = copy->GetComponent<FollowThePath>()) PutOnPath(*follower, *this);
     Enemy* e = copy->GetComponent<Enemy>();
     // Activation restores health; the firing sequence starts once the enemy is

@@ -10,6 +10,7 @@
 #include "game/levelrun/LevelController.h"
 #include "game/levelrun/ProgressBar.h"
 #include "game/progress/GalaxyManager.h"
+#include "game/scene/Tags.h"
 #include "game/services/Localization.h"
 #include "game/services/Settings.h"
 #include "game/services/SoundManager.h"
@@ -32,8 +33,8 @@ void GameController::Show(const engine::Ref<GameObject>& object, bool shown) {
 
 void GameController::OnCreated() {
     if (!instance) instance = this;
-    if (GameObject* s = engine::FindWithTag("Score")) scoreText = s->GetComponent<engine::Text>();
-    if (GameObject* c = engine::FindWithTag("CoinsText")) coinsText = c->GetComponent<engine::Text>();
+    if (GameObject* s = engine::FindWithTag(tags::kScore)) scoreText = s->GetComponent<engine::Text>();
+    if (GameObject* c = engine::FindWithTag(tags::kCoinsText)) coinsText = c->GetComponent<engine::Text>();
     Show(gameOverScreen, false);
     ShowCharacterSelected();
 }

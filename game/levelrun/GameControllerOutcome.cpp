@@ -9,6 +9,7 @@
 #include "game/levelrun/GameController.h"
 #include "game/levelrun/LevelController.h"
 #include "game/progress/GalaxyManager.h"
+#include "game/scene/Tags.h"
 #include "game/services/LeaderBoardManager.h"
 #include "game/services/Localization.h"
 #include "game/services/MobileAdsScript.h"
@@ -127,7 +128,7 @@ engine::Routine GameController::GameWinCor() {
     }
     // The ship has left the field: what it did not pick up is put away (pooled
     // copies go back to the pool) rather than fall on behind the panel.
-    for (GameObject* pickup : engine::FindAllWithTag("Bonus")) pickup->SetActive(false);
+    for (GameObject* pickup : engine::FindAllWithTag(tags::kBonus)) pickup->SetActive(false);
     Show(levelCompletePanel, true);
     co_await engine::Wait(0.5f);
     AskForInterstitial();

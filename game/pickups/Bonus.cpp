@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/physics/Collider2D.h"
 #include "game/levelrun/RunView.h"
+#include "game/scene/Tags.h"
 #include "game/services/SoundManager.h"
 #include "game/ship/Player.h"
 #include "game/ship/PlayerShooting.h"
@@ -23,7 +24,7 @@ Player* Ship() {
 }  // namespace
 
 void Bonus::OnTriggerBegin(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag("Player")) return;
+    if (!other.gameObject().CompareTag(tags::kPlayer)) return;
     Apply();
     engine::Destroy(gameObject());
 }

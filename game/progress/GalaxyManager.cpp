@@ -28,6 +28,15 @@ constexpr const char* kIntroSeenKey = "IntroVista";       // "intro seen"
 std::string LevelScoreKey(int level) { return "levelScore_" + std::to_string(level); }
 std::string LevelStarKey(int level) { return "levelStar_" + std::to_string(level); }
 std::string ShipPriceKey(int ship) { return "NaveCost" + std::to_string(ship); }  // "ship cost"
+
+// Coins, energy and scores are never below 0: a stored one that is (a damaged save)
+// would show and pay from a debt, so it is taken as 0, with a log line.
+int StoredCount(const std::string& key, int fallback, const std::string& what) {
+    const int stored = Prefs::GetInt(key, fallback);
+    if (stored >= 0) return stored;
+    engine::log::Warn("stored {} {} is below 0; using 0", what, stored);
+    return 0;
+}
 }  // namespace
 
 void GalaxyManager::OnCreated() { KeepFirstInstance(instance, *this); }
@@ -54,14 +63,14 @@ void GalaxyManager::LoadData() {
     }
 }
 
-void GalaxyManager::InicializeCoin() { Coins = Prefs::GetInt(kCoinsKey, 0); }
+void GalaxyManager::InicializeCoin() { Coins = StoredCount(kCoinsKey, 0, "coins"); }
 
 void GalaxyManager::InicializeEnergy() {
     if (!Prefs::HasKey(kEnergyKey)) {
         Energy = 5;
         Prefs::SetInt(kEnergyKey, 5);
     }
-    Energy = Prefs::GetInt(kEnergyKey, 5);
+    Energy = StoredCount(kEnergyKey, 5, "energy");
 }
 
 void GalaxyManager::LoadNextScene() { LevelChanger::GoTo(IntroSeen() ? scenes::kMainMenu : scenes::kIntro); }
@@ -162,7 +171,9 @@ int GalaxyManager::StarsOf(int level) const {
     return level >= 0 && level < static_cast<int>(lvStar.size()) ? lvStar[level] : StoredStars(level);
 }
 
-int GalaxyManager::StoredBestScore(int level) { return Prefs::GetInt(LevelScoreKey(level), 0); }
+int GalaxyManager::StoredBestScore(int level) {
+    return StoredCount(LevelScoreKey(level), 0, "best score of level " + std::to_string(level + 1));
+}
 
 bool GalaxyManager::KeepsRecord(int level, int score) { return score >= StoredBestScore(level); }
 

@@ -36,6 +36,23 @@ void PoolingController::Family::Mark(std::size_t slot, bool isFree) {
     }
 }
 
+GameObject& PoolingController::Spawn(const Prefab& prefab, bool pooled, engine::Vector3 where, float degrees) {
+    if (!pooled || !instance) return engine::Instantiate(prefab, where, degrees);
+    GameObject& copy = instance->GetPoolingObject(prefab);
+    // A reused copy starts placed and turned as a new one would, not as its last life left it.
+    copy.transform().SetPosition(where);
+    copy.transform().SetRotation(degrees);
+    copy.SetActive(true);
+    return copy;
+}
+
+void PoolingController::Release(GameObject& copy, bool pooled) {
+    if (pooled)
+        copy.SetActive(false);
+    else
+        engine::Destroy(copy);
+}
+
 GameObject& PoolingController::GetPoolingObject(const Prefab& prefab) {
     if (auto it = families_.find(&prefab); it != families_.end()) {
         Family& f = it->second;

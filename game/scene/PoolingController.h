@@ -37,6 +37,14 @@ public:
     // An inactive copy of `prefab`: its first free one in creation order, or a new one.
     engine::GameObject& GetPoolingObject(const engine::Prefab& prefab);
     engine::GameObject& AddNewObject(const engine::Prefab& prefab);
+
+    // Take from the pool or make a copy: an active copy of `prefab` at `where`,
+    // turned `degrees`, taken from the pool when `pooled` and a pool runs, else new.
+    static engine::GameObject& Spawn(const engine::Prefab& prefab, bool pooled, engine::Vector3 where,
+                                     float degrees = 0);
+    // Return to the pool or destroy: a pooled copy is deactivated (free again, its
+    // life over); any other is destroyed.
+    static void Release(engine::GameObject& copy, bool pooled);
     static const std::string& GetCloneName(const engine::Prefab& prefab) { return prefab.CloneName(); }
 
     // Every copy ever made, in creation order; destroyed ones read as empty.

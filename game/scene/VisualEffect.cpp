@@ -1,15 +1,13 @@
 #include "game/scene/VisualEffect.h"
 
 #include "engine/core/Core.h"
+#include "game/scene/PoolingController.h"
 
 namespace game {
 
 engine::Routine VisualEffect::RemoveLater() {
     co_await engine::Wait(destructionTime);
-    if (isPooled)
-        gameObject().SetActive(false);
-    else
-        engine::Destroy(gameObject());
+    PoolingController::Release(gameObject(), isPooled);
 }
 
 }  // namespace game

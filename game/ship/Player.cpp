@@ -9,6 +9,7 @@
 #include "game/levelrun/RunView.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/scene/SecondCountdown.h"
+#include "game/scene/Tags.h"
 #include "game/scene/TimedEffect.h"
 #include "game/services/SoundManager.h"
 #include "game/ship/PlayerShooting.h"
@@ -30,7 +31,7 @@ void Player::OnCreated() {
         shield->SetActive(true);
         anin = shield->GetComponent<engine::Animator>();
     }
-    if (engine::GameObject* hud = engine::FindWithTag("Health"))
+    if (engine::GameObject* hud = engine::FindWithTag(tags::kHealth))
         healthIndicatorImage = hud->GetComponent<engine::Image>();
 }
 

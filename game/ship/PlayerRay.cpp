@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "game/enemies/Enemy.h"
+#include "game/scene/Tags.h"
 #include "game/ship/PlayerShooting.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void PlayerRay::UpdateVfx() {
 
 void PlayerRay::OnTriggerStay(engine::Collider2D& other) {
     engine::GameObject& target = other.gameObject();
-    if (!target.CompareTag("Enemy") && !target.CompareTag("Asteroides")) return;
+    if (!target.CompareTag(tags::kEnemy) && !target.CompareTag(tags::kAsteroid)) return;
     if (Enemy* e = target.GetComponent<Enemy>()) e->GetIndestructibleDamage(frequency, totalDamage);
 }
 

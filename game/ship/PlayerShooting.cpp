@@ -9,6 +9,7 @@
 #include "game/levelrun/RunView.h"
 #include "game/scene/PoolingController.h"
 #include "game/scene/SecondCountdown.h"
+#include "game/scene/Tags.h"
 #include "game/services/SoundManager.h"
 
 namespace game {
@@ -23,7 +24,7 @@ void PlaySound(const char* name) {
 
 void PlayerShooting::OnCreated() {
     if (!instance) instance = this;
-    if (GameObject* ui = engine::FindWithTag("PowerIndicatorUI"))
+    if (GameObject* ui = engine::FindWithTag(tags::kPowerIndicator))
         powerIndicatorImage = ui->GetComponent<engine::Image>();
 }
 

@@ -5,6 +5,8 @@
 #include "game/enemies/DamageReceiver.h"
 #include "game/enemies/Enemy.h"
 #include "game/levelrun/RunView.h"
+#include "game/scene/PoolingController.h"
+#include "game/scene/Tags.h"
 #include "game/ship/Player.h"
 
 namespace game {
@@ -12,7 +14,7 @@ namespace game {
 void Projectile::OnTriggerBegin(engine::Collider2D& other) {
     engine::GameObject& target = other.gameObject();
     if (enemyBullet) {
-        if (!target.CompareTag("Player")) return;
+        if (!target.CompareTag(tags::kPlayer)) return;
         const RunView* run = RunView::Current();
         if (Player* ship = run ? run->Ship() : nullptr) ship->GetDamage(damage);
     } else {
@@ -29,11 +31,6 @@ void Projectile::ImpactEffect() {
     engine::Instantiate(*impactBulletFX, transform().position() + engine::Vector3{0, 0.4f, 0}, transform().rotation());
 }
 
-void Projectile::Destruction() {
-    if (isPooled)
-        gameObject().SetActive(false);
-    else
-        engine::Destroy(gameObject());
-}
+void Projectile::Destruction() { PoolingController::Release(gameObject(), isPooled); }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/enemies/Enemy.h"
+#include "game/scene/Tags.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void Rocket::OnFrame() {
 }
 
 void Rocket::OnTriggerBegin(engine::Collider2D& other) {
-    if (other.gameObject().CompareTag("Enemy") || other.gameObject().CompareTag("Asteroides"))
+    if (other.gameObject().CompareTag(tags::kEnemy) || other.gameObject().CompareTag(tags::kAsteroid))
         ExplosionDamage(attackRange);
 }
 
@@ -22,7 +23,7 @@ void Rocket::ExplosionDamage(float radius) {
     // Collect first: damage may deactivate what the overlap found.
     std::vector<engine::Ref<Enemy>> hit;
     for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(transform().position().xy(), radius))
-        if (c->gameObject().CompareTag("Enemy"))
+        if (c->gameObject().CompareTag(tags::kEnemy))
             if (Enemy* e = c->gameObject().GetComponent<Enemy>()) hit.emplace_back(e);
     for (auto& e : hit)
         if (e) e->GetDamage(damage);

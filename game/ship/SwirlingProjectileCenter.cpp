@@ -6,7 +6,9 @@
 namespace game {
 
 void SwirlingProjectileCenter::OnFirstFrame() {
-    const float power = PlayerShooting::instance ? static_cast<float>(PlayerShooting::instance->weaponPower()) : 1.0f;
+    const float power = PlayerShooting::instance
+                            ? static_cast<float>(PlayerShooting::PatternPower(PlayerShooting::instance->weaponPower()))
+                            : 1.0f;
     rotationSpeed = basicRotationSpeed * power;
     maxRadius = basicMaxRadius * power;
     engine::Transform& t = transform();

@@ -33,6 +33,26 @@ const char* kGood = R"({
   "deadBonus": [ { "prefab": "Coin", "threshold": 60 } ]
 })";
 
+// An edit of a good file, and the error it must be refused with.
+struct Edit {
+    std::string from, to;
+    std::string place, what;
+};
+
+void ExpectRefused(const std::string& good, const std::string& file, const Edit& c) {
+    std::string text = good;
+    const auto at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    text.replace(at, c.from.size(), c.to);
+    LevelLoad load = ParseLevel(file, text, Names());
+    EXPECT_FALSE(load.level) << c.to;
+    ASSERT_FALSE(load.errors.empty()) << c.to;
+    const ContentError& e = load.errors[0];
+    EXPECT_EQ(e.file, file);
+    EXPECT_NE(e.place.find(c.place), std::string::npos) << e.Describe();
+    EXPECT_NE(e.what.find(c.what), std::string::npos) << e.Describe();
+}
+
 TEST(LevelFile, ReadsEveryAuthoredValue) {
     LevelLoad load = ParseLevel("level-01.json", kGood, Names());
     ASSERT_TRUE(load.level) << (load.errors.empty() ? "" : load.errors[0].Describe());
@@ -51,11 +71,7 @@ TEST(LevelFile, ReadsEveryAuthoredValue) {
 
 // Each broken file is refused with the place of the fault and what is wrong.
 TEST(LevelFile, RefusesBrokenFilesSayingWhereAndWhat) {
-    struct Case {
-        std::string from, to;  // an edit of the good file
-        std::string place, what;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<Edit> cases = {
         {R"("speed": 20)", R"("speed": "fast")", "/waves/0/speed (line 3)", "must be a number"},
         {R"("enemy": "Scout")", R"("enemy": "Scoot")", "/waves/0/enemy (line 3)", "'Scoot' is not"},
         {R"([[-3, 6], [0, 1], [3, 6]])", R"([[-3, 6]])", "/waves/0/path (line 4)", "at least two points"},
@@ -83,19 +99,7 @@ TEST(LevelFile, RefusesBrokenFilesSayingWhereAndWhat) {
                          "background": { "tint": "#203040", "sprites": ["NebulaA", "NebulaB"] } })",
          "/waves", "at least one wave"},
     };
-    for (const Case& c : cases) {
-        std::string text = kGood;
-        const auto at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos) << c.from;
-        text.replace(at, c.from.size(), c.to);
-        LevelLoad load = ParseLevel("level-01.json", text, Names());
-        EXPECT_FALSE(load.level) << c.to;
-        ASSERT_FALSE(load.errors.empty()) << c.to;
-        const ContentError& e = load.errors[0];
-        EXPECT_EQ(e.file, "level-01.json");
-        EXPECT_NE(e.place.find(c.place), std::string::npos) << e.Describe();
-        EXPECT_NE(e.what.find(c.what), std::string::npos) << e.Describe();
-    }
+    for (const Edit& c : cases) ExpectRefused(kGood, "level-01.json", c);
 }
 
 // Files no editor makes are refused before they can take the game's stack, its
@@ -139,7 +143,7 @@ const char* kBossLevel = R"({
   "waves": [
     { "enemy": "Scout", "count": 5, "speed": 20, "loop": true, "path": [[-3, 6], [3, 6]] },
     { "timeToStart": 1, "boss": "MiniBoss1" },
-    { "enemy": "Scout", "count": 5, "speed": 20, "loop": true, "path": [[-3, 6], [3, 6]] }
+    { "enemy": "Scout", "count": 4, "speed": 20, "loop": true, "path": [[-3, 6], [3, 6]] }
   ],
   "planets": { "planets": ["RedPlanet"], "speed": 0.5, "timeBetween": 20 },
   "background": { "tint": "#203040", "sprites": ["NebulaA", "NebulaB"] }
@@ -161,10 +165,7 @@ TEST(LevelFile, ABossWaveBringsItsBossAlone) {
 }
 
 TEST(LevelFile, RefusesBossWavesThatCannotPlay) {
-    const struct {
-        std::string from, to;
-        std::string place, what;
-    } cases[] = {
+    const Edit cases[] = {
         {R"("boss": "MiniBoss1")", R"("boss": "Boss9")", "/waves/1/boss (line 4)",
          "'Boss9' is not a boss or mini-boss"},
         {R"("boss": "MiniBoss1")", R"("boss": "Scout")", "/waves/1/boss (line 4)", "is not a boss"},
@@ -172,23 +173,10 @@ TEST(LevelFile, RefusesBossWavesThatCannotPlay) {
         {R"("boss": "MiniBoss1" })", R"("boss": "MiniBoss1", "count": 2 })", "/waves/1/count (line 4)",
          "unknown member"},
         {R"("boss": "MiniBoss1")", R"("boss": "Boss1")", "/waves/1/boss (line 4)", "its wave must be the last"},
-        {R"("enemy": "Scout", "count": 5, "speed": 20, "loop": true, "path": [[-3, 6], [3, 6]] }
-  ])",
-         R"("boss": "Boss1" }
-  ])",
-         "/waves/2/boss (line 5)", "one boss or mini-boss at most; wave 1 already brings one"},
+        {R"("enemy": "Scout", "count": 4, "speed": 20, "loop": true, "path": [[-3, 6], [3, 6]] })",
+         R"("boss": "Boss1" })", "/waves/2/boss (line 5)", "one boss or mini-boss at most; wave 1 already brings one"},
     };
-    for (const auto& c : cases) {
-        std::string text = kBossLevel;
-        const auto at = text.rfind(c.from);
-        ASSERT_NE(at, std::string::npos) << c.from;
-        text.replace(at, c.from.size(), c.to);
-        LevelLoad load = ParseLevel("level-06.json", text, Names());
-        EXPECT_FALSE(load.level) << c.to;
-        ASSERT_FALSE(load.errors.empty()) << c.to;
-        EXPECT_NE(load.errors[0].place.find(c.place), std::string::npos) << load.errors[0].Describe();
-        EXPECT_NE(load.errors[0].what.find(c.what), std::string::npos) << load.errors[0].Describe();
-    }
+    for (const Edit& c : cases) ExpectRefused(kBossLevel, "level-06.json", c);
 }
 
 TEST(LevelFile, ALoneEnemyWaveOfOneCountsOneEnemy) {

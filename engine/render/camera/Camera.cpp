@@ -18,7 +18,7 @@ std::vector<Camera*>& ActiveCameras() {
 Camera* Camera::main() {
     const auto& all = ActiveCameras();
     for (Camera* c : all)
-        if (c->gameObject().CompareTag("MainCamera")) return c;
+        if (c->gameObject().CompareTag(kMainTag)) return c;
     return all.empty() ? nullptr : all.front();
 }
 

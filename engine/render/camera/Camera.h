@@ -23,7 +23,8 @@ public:
     float orthographicSize = 5;  // half the view height, world units
     Color backgroundColor{0, 0, 0, 1};
 
-    // The camera tagged "MainCamera" if one is active, else the first active
+    static constexpr const char* kMainTag = "MainCamera";
+    // The camera tagged kMainTag if one is active, else the first active
     // camera; nullptr without any.
     static Camera* main();
 

@@ -234,6 +234,40 @@ TEST_F(Progress, StoredStarsOutOfRangeAreClampedWithALogLine) {
     }
 }
 
+// Coins, energy and best scores below 0 come from a damaged save: they would show
+// a debt and take it out of the next reward.
+TEST_F(Progress, StoredCountsBelowZeroAreTakenAsZeroWithALogLine) {
+    struct Case {
+        const char* key;
+        int stored, loaded;
+        const char* logged;  // nullptr: nothing
+    };
+    const Case cases[] = {
+        {"Coins", -50, 0, "stored coins -50 is below 0; using 0"},
+        {"Coins", 0, 0, nullptr},
+        {"Energy", -3, 0, "stored energy -3 is below 0; using 0"},
+        {"Energy", 9, 9, nullptr},
+        {"levelScore_2", -400, 0, "stored best score of level 3 -400 is below 0; using 0"},
+        {"levelScore_2", 400, 400, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        Fresh();
+        Store({{c.key, c.stored}, {"levelScore_0", 100}});
+        log::Capture log;
+        GalaxyManager& gm = Start();
+        gm.Init();
+        const int loaded = std::string(c.key) == "Coins"    ? gm.Coins
+                           : std::string(c.key) == "Energy" ? gm.Energy
+                                                            : gm.bestScore - 100;
+        EXPECT_EQ(loaded, c.loaded);
+        EXPECT_EQ(log.Contains("is below 0"), c.logged != nullptr);
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged));
+        }
+    }
+}
+
 // Best scores that add up past INT_MAX come from a damaged save: the total stops there.
 TEST_F(Progress, TheScoreTotalStopsAtItsLargest) {
     Store({{"levelScore_0", INT_MAX}, {"levelScore_5", INT_MAX}, {"levelScore_9", 100}});

@@ -119,6 +119,33 @@ TEST_F(Pool, ReturnEndsTheCopysLife) {
     EXPECT_TRUE(Ref<GameObject>(go)) << "a Ref taken now reaches it";
 }
 
+// Spawn and Release are the one way to take a copy and to end one, pooled or not.
+// A reused copy starts where and as it is sent, whatever its last life left.
+TEST_F(Pool, SpawnTakesFromThePoolOrMakesACopyAndReleaseMatches) {
+    GameObject& first = PoolingController::Spawn(shot, true, {1, 2, 0}, 30);
+    EXPECT_EQ(&first, pool->pooledObjectsList()[0].get()) << "from the pool";
+    EXPECT_TRUE(first.activeSelf());
+    first.transform().SetRotation(75);  // its flight turned it
+    PoolingController::Release(first, true);
+    EXPECT_FALSE(first.activeSelf()) << "back in the pool, not destroyed";
+    EXPECT_FALSE(first.IsDestroyed());
+
+    GameObject& again = PoolingController::Spawn(shot, true, {-1, 4, 0});
+    EXPECT_EQ(&again, &first);
+    EXPECT_EQ(again.transform().position(), (Vector3{-1, 4, 0}));
+    EXPECT_FLOAT_EQ(again.transform().rotation(), 0) << "not the turn of its last life";
+
+    const std::size_t copies = pool->pooledObjectsList().size();
+    GameObject& made = PoolingController::Spawn(shot, false, {3, 3, 0}, 90);
+    EXPECT_EQ(pool->pooledObjectsList().size(), copies) << "a copy of its own, outside the pool";
+    EXPECT_TRUE(made.activeSelf());
+    EXPECT_FLOAT_EQ(made.transform().rotation(), 90);
+    Ref<GameObject> gone(made);
+    PoolingController::Release(made, false);
+    rt.Step();  // destruction is deferred to the end of the frame
+    EXPECT_FALSE(gone) << "destroyed";
+}
+
 // What the copy does by itself goes on in every life: a pop-up put back and sent
 // out again in the same frame still plays its animation.
 TEST_F(Pool, ReusedCopyStillAnimates) {

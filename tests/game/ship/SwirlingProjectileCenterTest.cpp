@@ -31,11 +31,16 @@ protected:
     }
 };
 
-// The power is read once, on the pair's first frame.
+// The power is read once, on the pair's first frame; above 4 (a raised
+// maxweaponPower) the pair flies as at 4 rather than spreading off the screen.
 TEST_F(SwirlingPair, SpinAndWidthGrowWithThePowerAtLaunch) {
-    for (int power : {1, 3}) {
-        SCOPED_TRACE(power);
-        rig.shooting->SetWeaponPower(power);
+    struct Case {
+        int set, power;
+    };
+    rig.shooting->maxweaponPower = 6;
+    for (const auto [set, power] : {Case{1, 1}, Case{3, 3}, Case{6, 4}}) {
+        SCOPED_TRACE(set);
+        rig.shooting->SetWeaponPower(set);
         SwirlingProjectileCenter& c = Launch();
         rig.rt.Step();
         rig.shooting->SetWeaponPower(2);
