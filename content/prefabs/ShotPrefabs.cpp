@@ -1,8 +1,10 @@
 // What the ship and the enemies fire.
+#include "content/art/Art.h"
 #include "content/prefabs/Layers.h"
 #include "content/prefabs/Parts.h"
 #include "content/prefabs/PrefabSet.h"
 #include "game/scene/DirectMoving.h"
+#include "game/scene/HighContrastSprite.h"
 #include "game/scene/Tags.h"
 #include "game/ship/EnemyHomingProjectile.h"
 #include "game/ship/Projectile.h"
@@ -36,6 +38,14 @@ P& Bullet(GameObject& go, const Round& round) {
 }
 
 constexpr Round kEnemyRound{.layer = layers::kEnemyShot, .damage = 1, .enemy = true, .pooled = true};
+
+// An enemy's shot, drawn outlined for the high-contrast setting.
+void EnemyShotSprite(GameObject& go, const std::string& art) {
+    AddSprite(go, art, order::kEnemyShot);
+    auto& look = go.AddComponent<game::HighContrastSprite>();
+    look.normal = ArtSprite(art);
+    look.outlined = ArtSprite(art + "Outlined");
+}
 
 void Thrust(GameObject& go, float speed) { go.AddComponent<game::DirectMoving>().speed = speed; }
 
@@ -91,7 +101,7 @@ void AddShotPrefabs(PrefabSet& set) {
 
     set.Add("EnemyBullet", PrefabKind::Shot, [](GameObject& go) {
         Bullet(go, kEnemyRound);
-        AddSprite(go, "EnemyBullet", order::kEnemyShot);
+        EnemyShotSprite(go, "EnemyBullet");
         AddCircle(go, 0.08f);
         Thrust(go, -5.5f);  // enemies fire down the screen
     });
@@ -99,7 +109,7 @@ void AddShotPrefabs(PrefabSet& set) {
     // A slow round aimed at the ship as it leaves: a ship that never moves takes every one.
     set.Add("AimedBullet", PrefabKind::Shot, [](GameObject& go) {
         Bullet<game::EnemyHomingProjectile>(go, kEnemyRound);
-        AddSprite(go, "AimedBullet", order::kEnemyShot);
+        EnemyShotSprite(go, "AimedBullet");
         AddCircle(go, 0.08f);
         Thrust(go, 3.8f);
     });
@@ -108,7 +118,7 @@ void AddShotPrefabs(PrefabSet& set) {
     // them, and pooled copies keep that.
     const engine::Prefab& ringBullet = set.Add("RingBullet", PrefabKind::Shot, [](GameObject& go) {
         Bullet(go, kEnemyRound);
-        AddSprite(go, "EnemyBullet", order::kEnemyShot);
+        EnemyShotSprite(go, "EnemyBullet");
         AddCircle(go, 0.08f);
         Thrust(go, 3);
     });
@@ -157,7 +167,7 @@ void AddShotPrefabs(PrefabSet& set) {
 
     set.Add("EnemyBolt", PrefabKind::Shot, [](GameObject& go) {
         Bullet<game::EnemyHomingProjectile>(go, kEnemyRound);
-        AddSprite(go, "EnemyBolt", order::kEnemyShot);
+        EnemyShotSprite(go, "EnemyBolt");
         AddCircle(go, 0.08f);
         Thrust(go, 4.5f);  // along its aim, at the ship
     });

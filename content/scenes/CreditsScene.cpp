@@ -9,6 +9,7 @@
 #include "engine/core/Core.h"
 #include "engine/ui/RectMask2D.h"
 #include "game/frontend/CreditosScript.h"
+#include "game/services/PlayerSettings.h"
 
 namespace content {
 
@@ -44,6 +45,7 @@ GameObject& Roll(GameObject& view, const std::string& name, int language) {
 }  // namespace
 
 void BuildCreditsScene() {
+    const TextScale textSize(game::PlayerSettings::MenuTextScale());
     BuildMenuBackdrop();
     GameObject& canvas = CanvasRoot("Canvas", 0);
     GameObject& go = engine::CreateObject("CreditosScript");

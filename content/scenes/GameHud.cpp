@@ -6,11 +6,14 @@
 #include "content/lang/Tr.h"
 #include "content/scenes/GameAnimations.h"
 #include "content/ui/HudBand.h"
+#include "content/ui/MenuButton.h"
+#include "content/ui/SettingsScreen.h"
 #include "content/ui/Widgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/frontend/BackButton.h"
+#include "game/frontend/SettingsPanel.h"
 #include "game/frontend/Worlds.h"
 #include "game/levelrun/GameController.h"
 #include "game/levelrun/MostrarEstrellasPanel.h"
@@ -32,14 +35,6 @@ using game::GameController;
 using namespace ui;
 
 namespace {
-
-// Every button of the game scene clicks, on the interface channel, before it acts.
-std::function<void()> Clicking(std::function<void()> action) {
-    return [action = std::move(action)] {
-        if (game::SoundManager* sound = game::SoundManager::instance.get()) sound->PlaySoundIU(sound->clic_ui);
-        action();
-    };
-}
 
 // A button press that reaches the run, if there is one.
 std::function<void()> Run(void (GameController::*action)()) {
@@ -151,7 +146,7 @@ GameObject& SwitchIcon(GameObject& parent, const std::string& name, float x, con
 }
 
 void PausePanel(GameObject& canvas, GameController& run) {
-    GameObject& shade = PanelBase(canvas, "PausePanel", {860, 880});
+    GameObject& shade = PanelBase(canvas, "PausePanel", {860, 1060});
     GameObject& panel = shade.transform().GetChild(0).gameObject();
     run.titlePanelPause = Display(Label(panel, "Title", {kTop, {800, 140}, {0, -110}}, Tr("pause"), 88,
                                         TextAnchor::MiddleCentre, Color::White(), true));
@@ -265,9 +260,19 @@ void ResumeCountdown(GameObject& canvas) {
                                      TextAnchor::MiddleCentre, kGold, true));
 }
 
+// The pause panel's way to the settings screen, built over every other panel.
+game::SettingsPanel& PauseOptions(GameObject& canvas, GameController& run) {
+    game::SettingsPanel& options = ui::AddSettingsScreen(canvas);
+    engine::Ref<game::SettingsPanel> panel(options);
+    PanelButton(run.pausePanel->transform().GetChild(0).gameObject(), "Options", -480, Tr("options"), Clicking([panel] {
+                    if (panel) panel->Open();
+                }));
+    return options;
+}
+
 }  // namespace
 
-void BuildGameHud(GameController& run) {
+game::SettingsPanel& BuildGameHud(GameController& run) {
     GameObject& canvas = CanvasRoot("Canvas", 0);
     Hud(canvas, run);
     StartOverlay(canvas, run);
@@ -276,6 +281,7 @@ void BuildGameHud(GameController& run) {
     GameOverPanel(canvas, run);
     WinPanel(canvas, run);
     canvas.AddComponent<game::BackButton>().onBack.AddListener(Run(&GameController::Back));
+    return PauseOptions(canvas, run);
 }
 
 }  // namespace content

@@ -5,10 +5,12 @@
 
 namespace game {
 class GameController;
-}
+class SettingsPanel;
+}  // namespace game
 
 namespace content {
 
-void BuildGameHud(game::GameController& run);
+// Returns the settings screen that the pause panel opens.
+game::SettingsPanel& BuildGameHud(game::GameController& run);
 
 }  // namespace content

@@ -16,9 +16,12 @@
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/render/sprite/SpriteFactory.h"
 #include "game/enemies/Boundary.h"
+#include "game/frontend/SettingsPanel.h"
 #include "game/levelrun/GameController.h"
 #include "game/levelrun/LevelController.h"
+#include "game/scene/BackdropDim.h"
 #include "game/scene/DirectMoving.h"
 #include "game/scene/PoolingController.h"
 #include "game/scene/RepeatingBackground.h"
@@ -53,6 +56,18 @@ std::vector<Ref<engine::SpriteRenderer>> Background() {
         tile.AddComponent<game::DirectMoving>().speed = -0.7f;
     }
     return tiles;
+}
+
+// The veil of the background-dim setting: over the backdrop, under the play.
+Ref<game::BackdropDim> Dim() {
+    constexpr engine::Vector2 kCover{6.4f, 11};  // the view and a camera shake's reach
+    GameObject& go = engine::CreateObject("BackdropDim");
+    auto& veil = go.AddComponent<engine::SpriteRenderer>();
+    veil.sprite = engine::SpriteFactory::Get("backdrop.dim", {kCover, 4}, [](engine::SpritePainter& p) {
+        p.Fill(engine::Shape::Box({0, 0}, kCover), engine::Color::White());
+    });
+    veil.sortingOrder = order::kPlanet + 1;
+    return go.AddComponent<game::BackdropDim>();
 }
 
 void Boundary() {
@@ -141,7 +156,10 @@ void BuildGameScene() {
     run.Bot = SupportBot();
     run.showScoreDestroid = &GamePrefabs().Get("FloatingScore");
     run.animCamera = shakes;
-    BuildGameHud(run);
+    const Ref<game::BackdropDim> dim = Dim();
+    BuildGameHud(run).onClosed.AddListener([dim] {
+        if (dim) dim->Apply();
+    });
     ui::AddLoadingOverlay();
 }
 

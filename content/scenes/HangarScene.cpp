@@ -23,6 +23,7 @@
 #include "game/frontend/SelectorNaveEventAnimator.h"
 #include "game/frontend/Worlds.h"
 #include "game/progress/GalaxyManager.h"
+#include "game/services/PlayerSettings.h"
 
 namespace content {
 
@@ -310,6 +311,7 @@ void Windows(GameObject& canvas, Shop& shop, const Ref<Shop>& self) {
 }  // namespace
 
 void BuildHangarScene() {
+    const TextScale textSize(game::PlayerSettings::MenuTextScale());
     AddMenuCamera();
 
     GameObject& canvas = CanvasRoot("Canvas", 0);

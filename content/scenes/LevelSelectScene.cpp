@@ -21,6 +21,7 @@
 #include "game/frontend/MenuButton.h"
 #include "game/frontend/SwipeHandler.h"
 #include "game/frontend/Worlds.h"
+#include "game/services/PlayerSettings.h"
 
 namespace content {
 
@@ -185,6 +186,7 @@ void Footer(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& s
 }  // namespace
 
 void BuildLevelSelectScene() {
+    const TextScale textSize(game::PlayerSettings::MenuTextScale());
     AddMenuCamera();
 
     GameObject& canvas = CanvasRoot("Canvas", 0);

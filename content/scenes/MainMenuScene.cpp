@@ -8,10 +8,13 @@
 #include "content/services/ServiceClients.h"
 #include "content/ui/LoadingOverlay.h"
 #include "content/ui/MenuButton.h"
+#include "content/ui/SettingsScreen.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
 #include "engine/platform/Application.h"
+#include "game/frontend/SettingsPanel.h"
 #include "game/frontend/StartingScript.h"
+#include "game/services/PlayerSettings.h"
 
 namespace content {
 
@@ -86,14 +89,14 @@ void Settings(GameObject& canvas, StartingScript& menu) {
 
 void Buttons(GameObject& canvas, StartingScript& menu) {
     engine::Ref<StartingScript> m(menu);
-    engine::Button& play = AddMenuButton(canvas, "PlayButton", {kCentre, {640, 170}, {0, -260}}, ArtSprite("Button"),
+    engine::Button& play = AddMenuButton(canvas, "PlayButton", {kCentre, {640, 170}, {0, -200}}, ArtSprite("Button"),
                                          Tr("start"), Menu(m, &StartingScript::LoadMainScene), 68);
     menu.playButton = play.gameObject();
     menu.textPlayButton = play.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
     menu.loadingButtonSprite = ArtSprite("ButtonPressed");
-    AddMenuButton(canvas, "HangarButton", {kCentre, {520, 130}, {0, -420}}, ArtSprite("Button"), Tr("hangar"),
+    AddMenuButton(canvas, "HangarButton", {kCentre, {520, 130}, {0, -350}}, ArtSprite("Button"), Tr("hangar"),
                   Menu(m, &StartingScript::OpenHangar));
-    AddMenuButton(canvas, "CreditsButton", {kCentre, {520, 130}, {0, -560}}, ArtSprite("Button"), Tr("credits"),
+    AddMenuButton(canvas, "CreditsButton", {kCentre, {520, 130}, {0, -480}}, ArtSprite("Button"), Tr("credits"),
                   Menu(m, &StartingScript::OpenCredits));
     if (engine::Application::CanQuit())
         AddMenuButton(canvas, "QuitButton", {kBottomRight, {300, 110}, {-50, 60}, {1, 0}}, ArtSprite("Button"),
@@ -101,14 +104,32 @@ void Buttons(GameObject& canvas, StartingScript& menu) {
     // Without a game-services client the leaderboard shows, but cannot be opened.
     const bool online = BoundServiceClients().games != nullptr;
     engine::Button& board =
-        AddMenuButton(canvas, "LeaderboardButton", {kCentre, {520, 110}, {0, -690}}, ArtSprite("Button"),
+        AddMenuButton(canvas, "LeaderboardButton", {kCentre, {520, 110}, {0, -730}}, ArtSprite("Button"),
                       Tr(online ? "leaderboard" : "leaderboardoff"), Menu(m, &StartingScript::OpenLeaderboard), 38);
     board.interactable = online;
+}
+
+// The settings screen, over the menu. A new text size shows at once: the menu
+// is built again with it.
+void MenuOptions(GameObject& canvas) {
+    engine::Button& open = AddMenuButton(canvas, "OptionsButton", {kCentre, {520, 110}, {0, -610}}, ArtSprite("Button"),
+                                         Tr("options"), {}, 38);
+    game::SettingsPanel& options = AddSettingsScreen(canvas);
+    engine::Ref<game::SettingsPanel> panel(options);
+    open.onClick.AddListener(Clicking([panel] {
+        if (panel) panel->Open();
+    }));
+    const float builtWith = game::PlayerSettings::MenuTextScale();
+    options.onClosed.AddListener([builtWith] {
+        if (game::PlayerSettings::MenuTextScale() != builtWith)
+            engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().buildIndex);
+    });
 }
 
 }  // namespace
 
 void BuildMainMenuScene() {
+    const TextScale textSize(game::PlayerSettings::MenuTextScale());
     BuildMenuBackdrop();
     Scenery();
     GameObject& canvas = CanvasRoot("Canvas", 0);
@@ -120,6 +141,7 @@ void BuildMainMenuScene() {
     auto& menu = go.AddComponent<StartingScript>();
     Buttons(canvas, menu);
     Settings(canvas, menu);
+    MenuOptions(canvas);
     OnBackButton(Menu(engine::Ref<StartingScript>(menu), &StartingScript::Back));
     AddRatePrompt();
     AddLoadingOverlay();

@@ -2,6 +2,7 @@
 
 #include "content/prefabs/PrefabSet.h"
 #include "game/frontend/VFXButton.h"
+#include "game/services/SoundManager.h"
 
 namespace content::ui {
 
@@ -12,6 +13,13 @@ engine::Button& AddMenuButton(engine::GameObject& parent, const std::string& nam
     AddClickBurst(button);
     if (onClick) button.onClick.AddListener(std::move(onClick));
     return button;
+}
+
+std::function<void()> Clicking(std::function<void()> action) {
+    return [action = std::move(action)] {
+        if (game::SoundManager* sound = game::SoundManager::instance.get()) sound->PlaySoundIU(sound->clic_ui);
+        action();
+    };
 }
 
 void AddClickBurst(engine::Button& button) {

@@ -6,6 +6,10 @@
 
 namespace content::ui {
 
+// `action`, after the click on the interface channel: what a button without a
+// handler of the menus' own does when pressed.
+std::function<void()> Clicking(std::function<void()> action);
+
 // The click burst on a button that is already there (a button of a template).
 void AddClickBurst(engine::Button& button);
 

@@ -1,5 +1,7 @@
 #include "content/ui/Widgets.h"
 
+#include <cmath>
+
 #include "engine/core/Core.h"
 
 namespace content::ui {
@@ -36,11 +38,18 @@ engine::Image& AddImage(GameObject& go, engine::SpriteRef sprite, engine::Color 
     return image;
 }
 
+namespace {
+float textScaleNow = 1;
+}
+
+TextScale::TextScale(float factor) : previous_(textScaleNow) { textScaleNow = factor; }
+TextScale::~TextScale() { textScaleNow = previous_; }
+
 engine::Text& AddText(GameObject& go, const std::string& text, int fontSize, engine::TextAnchor alignment,
                       engine::Color color, bool bold) {
     auto& t = go.AddComponent<engine::Text>();
     t.text = text;
-    t.fontSize = fontSize;
+    t.fontSize = static_cast<int>(std::lround(static_cast<float>(fontSize) * textScaleNow));
     t.alignment = alignment;
     t.bold = bold;
     t.SetColor(color);

@@ -32,6 +32,19 @@ inline const engine::Color kGold = engine::Color::FromBytes(255, 214, 90);
 // The pale blue of hints and secondary lines.
 inline const engine::Color kSky = engine::Color::FromBytes(150, 210, 255);
 
+// While one lives, every text made is `factor` times the size asked for: a menu
+// screen is built with the player's text size.
+class TextScale {
+public:
+    explicit TextScale(float factor);
+    ~TextScale();
+    TextScale(const TextScale&) = delete;
+    TextScale& operator=(const TextScale&) = delete;
+
+private:
+    float previous_;
+};
+
 engine::GameObject& CanvasRoot(const std::string& name, int sortingOrder);
 engine::GameObject& Element(engine::GameObject& parent, const std::string& name, const Place& place);
 // An element stretched over its whole parent, `inset` in from each side.

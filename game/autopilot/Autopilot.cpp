@@ -167,12 +167,21 @@ void Autopilot::OnFrame() {
         Release();
         return;
     }
+    const PlayerMoving& moving = *PlayerMoving::instance;
+    const Vector3 ship = moving.transform().position();
     sinceLook_ += engine::Time::deltaTime();
     if (!pressed_ || sinceLook_ >= reactionSeconds) {
-        aim_ = ChooseTarget(Look(PlayerMoving::instance->transform()));
+        aim_ = ChooseTarget(Look(moving.transform()));
         sinceLook_ = 0;
     }
-    const Vector3 screen = engine::Camera::main()->WorldToScreenPoint(aim_);
+    Vector3 aim = aim_;
+    // Steering that follows the finger's movement would jump the ship: move it
+    // no faster than it flies to a finger.
+    if (moving.handlingType == HandlingType::offset)
+        aim = Vector3::MoveTowards(ship, aim, moving.pointerSpeed * engine::Time::deltaTime());
+    // A touch that begins in offset mode only sets where the steering starts from.
+    const bool anchoring = !pressed_ && moving.handlingType == HandlingType::offset;
+    const Vector3 screen = engine::Camera::main()->WorldToScreenPoint(anchoring ? ship : moving.FingerFor(aim));
     if (!pressed_) {
         engine::Input::Press(kFinger, {screen.x, screen.y});
         pressed_ = true;

@@ -12,6 +12,7 @@
 #include "game/progress/GalaxyManager.h"
 #include "game/scene/Tags.h"
 #include "game/services/Localization.h"
+#include "game/services/PlayerSettings.h"
 #include "game/services/Settings.h"
 #include "game/services/SoundManager.h"
 #include "game/ship/Player.h"
@@ -302,11 +303,11 @@ void GameController::SetSkinIcon(const engine::Ref<GameObject>& icon, const engi
 }
 
 void GameController::ShakeCameraDestruction() {
-    if (animCamera) animCamera->SetTrigger("ShakeCameraDestruction");
+    if (animCamera && PlayerSettings::On(Setting::ScreenShake)) animCamera->SetTrigger("ShakeCameraDestruction");
 }
 
 void GameController::ShakeCameraImpact() {
-    if (animCamera) animCamera->SetTrigger("ShakeCameraImpact");
+    if (animCamera && PlayerSettings::On(Setting::ScreenShake)) animCamera->SetTrigger("ShakeCameraImpact");
 }
 
 // ---- helpers ------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/camera/Camera.h"
 #include "game/levelrun/RunEvents.h"
+#include "game/services/PlayerSettings.h"
 
 namespace game {
 
@@ -16,6 +17,20 @@ void PlayerMoving::OnCreated() {
 void PlayerMoving::OnFirstFrame() {
     mainCamera = engine::Camera::main();
     ResizeBorders();
+    ApplySettings();
+}
+
+void PlayerMoving::ApplySettings() {
+    handlingType = PlayerSettings::Get(Setting::SteeringMode) == PlayerSettings::kRelative
+                       ? HandlingType::offset
+                       : HandlingType::pointerPosition;
+    touchRatio = PlayerSettings::Get(Setting::TouchRatio);
+    fingerOffset = PlayerSettings::Get(Setting::FingerOffset);
+}
+
+Vector3 PlayerMoving::FingerFor(Vector3 shipTarget) const {
+    if (handlingType == HandlingType::pointerPosition) return shipTarget - Vector3{0, fingerOffset, 0};
+    return fingerAnchor + (shipTarget - shipAnchor) / touchRatio;
 }
 
 void PlayerMoving::ResizeBorders() {
@@ -45,11 +60,15 @@ void PlayerMoving::Steer() {
     Vector3 point = mainCamera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
     point.z = transform().position().z;
     if (handlingType == HandlingType::pointerPosition) {
+        const Vector3 target = point + Vector3{0, fingerOffset, 0};
         transform().SetPosition(
-            Vector3::MoveTowards(transform().position(), point, pointerSpeed * engine::Time::deltaTime()));
+            Vector3::MoveTowards(transform().position(), target, pointerSpeed * engine::Time::deltaTime()));
     } else {
-        if (touch.phase == engine::TouchPhase::Began) distanseToPointer = point - transform().position();
-        transform().SetPosition(point - distanseToPointer);
+        if (touch.phase == engine::TouchPhase::Began) {
+            fingerAnchor = point;
+            shipAnchor = transform().position();
+        }
+        transform().SetPosition(shipAnchor + (point - fingerAnchor) * touchRatio);
     }
 }
 

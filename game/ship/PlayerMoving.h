@@ -1,5 +1,9 @@
 // PlayerMoving: steers the ship with one finger inside a rectangle derived from
 // the camera's view, and flies it to its finish point once the level is won.
+// In offset mode the ship keeps its place relative to the finger, moving
+// touchRatio times as far as the finger does; in pointer mode it flies to a
+// point fingerOffset above the finger, so the finger never covers it. The
+// player's settings choose the mode and both values.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -23,7 +27,9 @@ public:
     static inline engine::Ref<PlayerMoving> instance;
     static constexpr float kPointerSpeed = 30;  // world units per second, unless the ship says otherwise
 
-    HandlingType handlingType = HandlingType::pointerPosition;
+    HandlingType handlingType = HandlingType::offset;
+    float touchRatio = 1;    // offset mode: ship movement per unit of finger movement
+    float fingerOffset = 0;  // pointer mode: world units from the finger up to the ship's target
     Borders borders;
     float pointerSpeed = kPointerSpeed;  // toward the finger, world units per second
     bool controlIsActive = true;
@@ -35,6 +41,10 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
     void ResizeBorders();
+    // Takes the mode and its values from the player's settings.
+    void ApplySettings();
+    // Where, in the world, a finger steers the ship toward `shipTarget`.
+    engine::Vector3 FingerFor(engine::Vector3 shipTarget) const;
     // The level is won: the finger lets go, and the ship flies to its finish point,
     // where it tells the run (RunEvents::ShipAtFinish).
     void FlyToFinish();
@@ -44,7 +54,8 @@ private:
     void FinishFlight();
 
     engine::Ref<engine::Camera> mainCamera;
-    engine::Vector3 distanseToPointer;
+    // Where the steering touch began, and where the ship was then.
+    engine::Vector3 fingerAnchor, shipAnchor;
 };
 
 }  // namespace game

@@ -70,6 +70,7 @@ const std::vector<Screen>& Screens() {
         {"main menu", scenes::kMainMenu, [](Runtime&) {}},
         {"main menu, settings open", scenes::kMainMenu, [](Runtime& rt) { Press(rt, "SettingsButton"); }},
         {"main menu, leaderboard open", scenes::kMainMenu, [](Runtime& rt) { Press(rt, "LeaderboardButton"); }},
+        {"main menu, options open", scenes::kMainMenu, [](Runtime& rt) { Press(rt, "OptionsButton"); }},
         {"credits", scenes::kCredits, [](Runtime&) {}},
         {"level select", scenes::kLevelSelect, [](Runtime&) {}},
         {"level select, last page", scenes::kLevelSelect,
@@ -91,6 +92,13 @@ const std::vector<Screen>& Screens() {
              PlayUntilPausable(rt);
              Run().OpenPauseMenu();
              rt.RunFor(0.5);
+         }},
+        {"level, paused, options open", scenes::kGame,
+         [](Runtime& rt) {
+             PlayUntilPausable(rt);
+             Run().OpenPauseMenu();
+             rt.RunFor(0.5);
+             Press(rt, "Options");
          }},
         {"level won", scenes::kGame,
          [](Runtime& rt) {
@@ -130,6 +138,10 @@ const Landing kLandings[] = {
     {"main menu", "QuitButton", kQuits},
     {"main menu", "LeaderboardButton", kStays},
     {"main menu, leaderboard open", "CloseButton", kStays},
+    {"main menu", "OptionsButton", kStays},
+    {"main menu, options open", "Less", kStays},  // the first row's arrows: the rows share their names
+    {"main menu, options open", "More", kStays},
+    {"main menu, options open", "Close", kStays},
     {"main menu, settings open", "PlayButton", scenes::kLevelSelect},
     {"main menu, settings open", "HangarButton", scenes::kHangar},
     {"main menu, settings open", "CreditsButton", scenes::kCredits},
@@ -138,6 +150,7 @@ const Landing kLandings[] = {
     {"main menu, settings open", "SoundButton", kStays},
     {"main menu, settings open", "QuitButton", kQuits},
     {"main menu, settings open", "LeaderboardButton", kStays},
+    {"main menu, settings open", "OptionsButton", kStays},
     {"credits", "TapAnywhere", scenes::kMainMenu},
     {"level select", "Back", scenes::kMainMenu},
     {"level select", "Right", kStays},
@@ -163,6 +176,10 @@ const Landing kLandings[] = {
     {"level, paused", "Continue", kStays},
     {"level, paused", "Restart", scenes::kGame},
     {"level, paused", "Levels", scenes::kLevelSelect},
+    {"level, paused", "Options", kStays},
+    {"level, paused, options open", "Less", kStays},
+    {"level, paused, options open", "More", kStays},
+    {"level, paused, options open", "Close", kStays},
     {"level won", "Next", scenes::kGame},
     {"level won", "Restart", scenes::kGame},
     {"level won", "Levels", scenes::kLevelSelect},

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/camera/Camera.h"
 #include "game/ship/PlayerMoving.h"
 #include "support/ShipRig.h"
@@ -61,6 +62,8 @@ TEST_F(Steering, WithoutExactlyOneFingerTheShipIsNotSteeredButStillClamped) {
 // finger after six frames and staying there.
 TEST_F(Steering, PointerModeReachesAFingerThreeUnitsAwayInATenthOfASecond) {
     rig.Start();
+    rig.moving->handlingType = HandlingType::pointerPosition;
+    rig.moving->fingerOffset = 0;
     PlaceShip({0, -2, 0});
     const Vector3 finger{0, 1, 0};
     Press(0, finger);
@@ -142,6 +145,54 @@ TEST_F(Steering, FinishFlightIgnoresTheBordersAndReportsTheWinOnce) {
     int wins = 0;
     for (const std::string& line : log.lines()) wins += line.find("level 1 won") != std::string::npos;
     EXPECT_EQ(wins, 1) << "GameWin rates and saves the run once per flight";
+}
+
+// The player's steering: relative moves scaled by the touch ratio, or a flight
+// to a point above the finger. Each case drags one finger from (0, 0) to (0.4, -0.3).
+TEST_F(Steering, TouchRatioScalesRelativeMovesAndTheOffsetLiftsTheTargetAboveTheFinger) {
+    struct Case {
+        const char* what;
+        HandlingType mode;
+        float ratio, offset;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"relative, 1x", HandlingType::offset, 1, 0, {0.4f, -0.3f, 0}},
+        {"relative, 2x", HandlingType::offset, 2, 0, {0.8f, -0.6f, 0}},
+        {"relative ignores the offset", HandlingType::offset, 1.5f, 1, {0.6f, -0.45f, 0}},
+        {"to the finger, lifted", HandlingType::pointerPosition, 2, 1, {0.4f, 0.7f, 0}},
+        {"to the finger, under it", HandlingType::pointerPosition, 1, 0, {0.4f, -0.3f, 0}},
+    };
+    rig.Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rig.moving->handlingType = c.mode;
+        rig.moving->touchRatio = c.ratio;
+        rig.moving->fingerOffset = c.offset;
+        PlaceShip({0, 0, 0});
+        Press(0, {0, 0, 0});
+        rig.rt.Step();
+        MoveTo(0, {0.4f, -0.3f, 0});
+        rig.RunFor(0.5);  // time for the flight to the finger
+        EXPECT_NEAR(ShipAt().x, c.expected.x, 1e-3f);
+        EXPECT_NEAR(ShipAt().y, c.expected.y, 1e-3f);
+        const Vector3 finger = rig.moving->FingerFor(ShipAt());
+        EXPECT_NEAR(finger.x, 0.4f, 1e-3f) << "where a finger steers the ship to where it is";
+        EXPECT_NEAR(finger.y, -0.3f, 1e-3f);
+        Input::Release(0);
+        rig.rt.Step();
+        rig.rt.Step();
+    }
+}
+
+TEST_F(Steering, TheShipTakesThePlayersSettingsAtItsFirstFrame) {
+    engine::Prefs::SetFloat("SteeringMode", 0);
+    engine::Prefs::SetFloat("TouchRatio", 1.7f);
+    engine::Prefs::SetFloat("FingerOffset", 1.25f);
+    rig.Start();
+    EXPECT_EQ(rig.moving->handlingType, HandlingType::pointerPosition);
+    EXPECT_FLOAT_EQ(rig.moving->touchRatio, 1.7f);
+    EXPECT_FLOAT_EQ(rig.moving->fingerOffset, 1.25f);
 }
 
 }  // namespace

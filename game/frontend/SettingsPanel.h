@@ -1,0 +1,37 @@
+// SettingsPanel: the settings screen, opened from the main menu and the pause
+// panel. Each row steps one of the player's settings through its choices and
+// shows the choice; closing the screen hands the new settings to whoever
+// applies them (the ship's steering, the backdrop's dim, the bullets' look).
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/UiEvent.h"
+#include "game/services/PlayerSettings.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class SettingsPanel : public engine::Component {
+public:
+    struct Row {
+        Setting setting;
+        engine::Ref<engine::Text> value;
+    };
+    std::vector<Row> rows;     // set in the scene
+    engine::UiEvent onClosed;  // the settings may have changed
+
+    void Open();
+    void Close();
+    void Step(Setting setting, int direction);
+    bool isOpen() const;
+
+private:
+    void ShowValues();
+};
+
+}  // namespace game
