@@ -6,13 +6,17 @@
 #include <chrono>
 #include <thread>
 
+#include "content/services/BannerStrip.h"
 #include "content/services/HouseAdCard.h"
 #include "content/services/HouseAdNetwork.h"
 #include "content/services/ServiceClients.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
 #include "engine/platform/NetworkReachability.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frontend/LevelChanger.h"
 #include "game/frontend/MenuTiendaController.h"
 #include "game/frontend/SceneList.h"
 #include "game/services/MobileAdsScript.h"
@@ -124,6 +128,36 @@ TEST_F(HouseAdsInTheHangar, TheCoinVideoPaysTwentyCoinsAndSavesThem) {
     EXPECT_EQ(progress().Coins, coins + 20);
     EXPECT_EQ(rt.prefs().GetInt("Coins", 0), coins + 20);
     EXPECT_TRUE(shop.windowObtainedCoinsOrEnergy->activeSelf());
+}
+
+TEST_F(HouseAdsInTheHangar, TheBannerCoversNoButtonOfAMenuScreen) {
+    rt.prefs().SetInt("IntroVista", 1);
+    for (const int scene : {game::scenes::kMainMenu, game::scenes::kLevelSelect, game::scenes::kHangar}) {
+        SCOPED_TRACE(scene);
+        Open(scene);
+        ASSERT_TRUE(StepUntil(rt, [] { return engine::FindObjectOfType<content::BannerStrip>() != nullptr; }));
+        rt.RunFor(0.6);  // past the overlay's reveal
+        const engine::GameObject& banner = engine::FindObjectOfType<content::BannerStrip>()->gameObject();
+        const float strip = banner.transform()
+                                .GetChild(0)
+                                .gameObject()
+                                .GetComponent<engine::RectTransform>()
+                                ->screenRect()
+                                .max.y;  // the top of what it draws
+        ASSERT_GT(strip, 0);
+        int buttons = 0;
+        for (const engine::Button* b : engine::FindObjectsOfType<engine::Button>()) {
+            if (!b->isActiveAndEnabled()) continue;
+            ++buttons;
+            EXPECT_GE(b->gameObject().GetComponent<engine::RectTransform>()->screenRect().min.y, strip - 0.5f)
+                << b->gameObject().name() << " reaches under the banner";
+        }
+        EXPECT_GT(buttons, 3);
+        game::LevelChanger::GoTo(game::scenes::kCredits);  // the screen goes, and its banner with it
+        ASSERT_TRUE(RunUntilScene(game::scenes::kCredits));
+        rt.Step();
+        EXPECT_FLOAT_EQ(engine::Canvas::reservedBottomStrip(), 0);
+    }
 }
 
 }  // namespace
