@@ -119,6 +119,7 @@ int ReportLevelRun(engine::Runtime& runtime, const app::Options& opt) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto launched = std::chrono::steady_clock::now();
     app::Options opt;
     if (auto code = app::ParseOptions(argc, argv, opt, content::LevelLibrary::CountIn(content::GameLevelDirectory())))
         return *code;
@@ -187,6 +188,10 @@ int main(int argc, char** argv) {
         const auto now = std::chrono::steady_clock::now();
         runtime.Step(std::chrono::duration<double>(now - last).count());
         last = now;
+        if (i == 0)
+            engine::log::Debug(
+                "first frame shown {:.0f} ms after start",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count());
     }
     if (!opt.screenshot.empty() && !runtime.graphics().SaveScreenshot(opt.screenshot)) return EXIT_FAILURE;
     return EXIT_SUCCESS;

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "engine/render/backend/SdlRenderBackend.h"
+#include "bench/BenchWindow.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/sprite/SpriteFactory.h"
@@ -94,14 +94,8 @@ void NullRendererFrame(benchmark::State& state) {
 BENCHMARK(NullRendererFrame)->Unit(benchmark::kMicrosecond);
 
 void SdlWindowFrame(benchmark::State& state) {
-    WindowOptions wo;
-    wo.vsync = false;
-    auto window = SdlRenderBackend::Create(wo);
-    if (!window) {
-        state.SkipWithError("no window: run under a display (xvfb-run -a ...)");
-        return;
-    }
-    state.SetLabel(window->rendererName());
+    auto window = bench::OpenWindow(state);
+    if (!window) return;
     RuntimeOptions ro;
     ro.renderer = std::move(window);
     Runtime rt(std::move(ro));
@@ -111,7 +105,7 @@ BENCHMARK(SdlWindowFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The floor for the window row: the same 2,000 bullets and 1,000 particle dots
 // drawn by a plain SDL loop, one SDL_RenderCopyF each, in a window of the same
-// size and renderer, moving the same way.
+// size and renderer, with the same filtering, moving the same way.
 void PlainSdlFloor(benchmark::State& state) {
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540, 960, 0);
@@ -129,6 +123,9 @@ void PlainSdlFloor(benchmark::State& state) {
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
         SDL_UpdateTexture(tex, nullptr, t.pixels().data(), t.width() * 4);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        // Filtered as the game's backend filters them: both draw the same picture.
+        // SDL's default, the nearest texel, costs Mesa's software renderer a third less.
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
         return tex;
     };
     SDL_Texture* bullet = upload(*BulletArt()->texture());

@@ -1,5 +1,5 @@
-// The trigger world alone: the bullets fly in flat arrays as in the floor, and
-// the world finds the contacts. The frame follows the peers' order: the last
+// The trigger world alone: the live bullets fly in one flat array as in the
+// floor, and the world finds the contacts. The frame follows the peers' order: the last
 // step's contacts, the culls, the spawns, the moves, then one step.
 #include <vector>
 
@@ -27,7 +27,7 @@ public:
         m.Set(kEnemyBulletLayer, kPlayerLayer, true);
 
         // Orders put each bullet before what it hits, so an event's first body is the bullet.
-        bullets_.resize(n);
+        bodyOfSlot_.assign(n, TriggerWorld::kNoBody);
         for (int i = 0; i < n; ++i) free_.push_back(n - 1 - i);
         for (int i = 0; i < kEnemies; ++i) {
             enemies_[i] = {EnemyAt(i, 0, 0), kEnemyHp, 0,
@@ -51,7 +51,7 @@ public:
         world_.Step();
         ++frame_;
     }
-    std::size_t Alive() const { return active_.size(); }
+    std::size_t Alive() const { return bullets_.size(); }
     const Counters& counters() const { return c_; }
 
 private:
@@ -60,10 +60,11 @@ private:
         Kind kind;
         int index;
     };
+    // A live bullet; its slot names its order and its body's id, kept for its next life.
     struct Bullet {
         V2 at;
-        BodyId body = TriggerWorld::kNoBody;
-        bool alive = false;
+        BodyId body;
+        int slot;
     };
     struct Enemy {
         V2 at;
@@ -94,7 +95,7 @@ private:
             if (e.kind != ContactKind::Begin) continue;
             const Who first = who_[e.first], second = who_[e.second];
             if (first.kind == Kind::Bullet) {
-                if (!bullets_[first.index].alive) continue;  // touched two at once
+                if (first.index < 0) continue;  // touched two at once
                 Kill(first.index);
                 ++c_.hits;
                 Enemy& en = enemies_[second.index];
@@ -110,10 +111,15 @@ private:
         }
     }
 
-    void Kill(int i) {
-        bullets_[i].alive = false;
-        world_.Remove(bullets_[i].body);
-        free_.push_back(i);
+    // The last live bullet takes the place of the one that leaves.
+    void Kill(int k) {
+        const Bullet gone = bullets_[k];
+        world_.Remove(gone.body);
+        who_[gone.body].index = -1;
+        free_.push_back(gone.slot);
+        bullets_[k] = bullets_.back();
+        bullets_.pop_back();
+        if (k < static_cast<int>(bullets_.size())) who_[bullets_[k].body].index = k;
     }
 
     void Recycle(EnemyBullet& b) {
@@ -122,38 +128,32 @@ private:
     }
 
     void Cull() {
-        for (std::size_t k = 0; k < active_.size();) {
-            const int i = active_[k];
-            if (bullets_[i].alive && bullets_[i].at.y <= kCullY) {
+        for (int k = 0; k < static_cast<int>(bullets_.size());) {
+            if (bullets_[k].at.y > kCullY)
+                Kill(k);
+            else
                 ++k;
-                continue;
-            }
-            if (bullets_[i].alive) Kill(i);
-            active_[k] = active_.back();
-            active_.pop_back();
         }
         for (EnemyBullet& b : enemyBullets_)
             if (EnemyBulletOut(b.at)) Recycle(b);
     }
 
     void Spawn() {
-        const int want = std::min<int>(n_ - static_cast<int>(active_.size()), maxSpawn_);
+        const int want = std::min<int>(n_ - static_cast<int>(bullets_.size()), maxSpawn_);
         for (int s = 0; s < want && !free_.empty(); ++s) {
-            const int i = free_.back();
+            const int slot = free_.back();
             free_.pop_back();
-            Bullet& b = bullets_[i];
-            b.at = SpawnAt(spawnCounter_++);
-            b.alive = true;
-            b.body = Add(b.at, kBulletR, kBulletLayer, 1 + i, Kind::Bullet, i, b.body);
-            active_.push_back(i);
+            const V2 at = SpawnAt(spawnCounter_++);
+            const int k = static_cast<int>(bullets_.size());
+            bodyOfSlot_[slot] = Add(at, kBulletR, kBulletLayer, 1 + slot, Kind::Bullet, k, bodyOfSlot_[slot]);
+            bullets_.push_back({at, bodyOfSlot_[slot], slot});
             ++c_.spawned;
         }
     }
 
     // Everything to where it is at `tn`, the end of the coming step.
     void Move(float tn) {
-        for (int i : active_) {
-            Bullet& b = bullets_[i];
+        for (Bullet& b : bullets_) {
             b.at.y += kBulletSpeed * kDt;
             SetAt(b.body, b.at, kBulletR);
         }
@@ -172,9 +172,10 @@ private:
 
     int n_, maxSpawn_;
     TriggerWorld world_;
-    std::vector<Who> who_;  // by body id
+    std::vector<Who> who_;  // by body id; a bullet's index is its place in bullets_, -1 once gone
     std::vector<Bullet> bullets_;
-    std::vector<int> active_, free_;
+    std::vector<BodyId> bodyOfSlot_;
+    std::vector<int> free_;  // slots
     Enemy enemies_[kEnemies];
     EnemyBullet enemyBullets_[kEnemyBullets];
     Player player_;

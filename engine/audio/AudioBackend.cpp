@@ -6,17 +6,17 @@
 namespace engine {
 
 namespace {
-AudioBackend* bound = nullptr;
+AudioBackend* boundBackend = nullptr;
 }
 
-void Audio::Bind(AudioBackend* backend) { bound = backend; }
+void Audio::Bind(AudioBackend* backend) { boundBackend = backend; }
 
 AudioBackend& Audio::Backend() {
-    if (!bound) {
+    if (!boundBackend) {
         std::fprintf(stderr, "engine: no audio backend is bound\n");
         std::abort();
     }
-    return *bound;
+    return *boundBackend;
 }
 
 }  // namespace engine

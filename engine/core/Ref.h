@@ -66,9 +66,22 @@ private:
     bool destroyed_ = false;
 };
 
+// GCC 12 warns of a use after free where two references to one object are
+// released in turn, as if the first could free the token: it cannot, since each
+// holds a count. The pragmas cover the lines it names, nothing else.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#define NV_REF_COUNT_BEGIN _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wuse-after-free\"")
+#define NV_REF_COUNT_END _Pragma("GCC diagnostic pop")
+#else
+#define NV_REF_COUNT_BEGIN
+#define NV_REF_COUNT_END
+#endif
+
+NV_REF_COUNT_BEGIN
 inline void ReleaseToken(LifeToken* t) {
     if (t && --t->refs == 0) delete t;
 }
+NV_REF_COUNT_END
 
 template <class T, bool kLasting>
 class BasicRef {
@@ -79,9 +92,11 @@ public:
     BasicRef(T& p) { Take(&p); }  // NOLINT
     template <class U, bool kOther, class = std::enable_if_t<std::is_base_of_v<T, U>>>
     BasicRef(const BasicRef<U, kOther>& o) : BasicRef(o.get()) {}  // NOLINT
+    NV_REF_COUNT_BEGIN
     BasicRef(const BasicRef& o) : tok_(o.tok_), life_(o.life_) {
         if (tok_) ++tok_->refs;
     }
+    NV_REF_COUNT_END
     BasicRef(BasicRef&& o) noexcept : tok_(std::exchange(o.tok_, nullptr)), life_(o.life_) {}
     BasicRef& operator=(const BasicRef& o) {
         if (this != &o) {
@@ -136,3 +151,6 @@ template <class T>
 using LastingRef = BasicRef<T, true>;
 
 }  // namespace engine
+
+#undef NV_REF_COUNT_BEGIN
+#undef NV_REF_COUNT_END

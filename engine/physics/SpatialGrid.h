@@ -36,11 +36,6 @@ public:
     // most: wider ones are better tested on their own.
     void Build(std::span<const Rect> boxes);
 
-    bool empty() const { return items_.empty(); }
-    // The smallest box around every filed box: a box that does not touch it
-    // overlaps none of them. Meaningless when empty.
-    const Rect& extent() const { return extent_; }
-
     // Calls fn(id) once for every filed id whose box overlaps `query`.
     template <class Fn>
     void Query(const Rect& query, Fn&& fn);

@@ -158,9 +158,8 @@ void TriggerWorld::Step() {
     UpdateContacts();
 }
 
-// The smaller layer files its shapes in a grid; the larger one probes it. Most
-// probes lie far from everything they could meet: those within reach of the
-// grid are picked out first, without a branch per probe to mispredict.
+// The smaller layer files its shapes in a grid; the larger one probes it,
+// through a dense grid made for the step when the shapes allow one.
 void TriggerWorld::FindGridPairs(int a, int b) {
     const List& listA = Regular(a);
     const List& listB = Regular(b);
@@ -168,24 +167,20 @@ void TriggerWorld::FindGridPairs(int a, int b) {
     const bool aFiles = listA.size() <= listB.size();
     const List& filed = aFiles ? listA : listB;
     const List& probes = aFiles ? listB : listA;
+    auto test = [&](uint32_t i, uint32_t f) {
+        if (a != b || f > i)
+            TestPair(probes.ids[i], probes.shapes[i], filed.ids[f],
+                     filed.shapes[f]);  // within one layer, each pair once
+    };
+    Vector2 reach{0, 0};
+    for (const TriggerShape& s : probes.shapes) reach = {std::max(reach.x, s.extent.x), std::max(reach.y, s.extent.y)};
+    if (probeGrid_.Build(filed.shapes, reach)) {
+        for (uint32_t i = 0; i < probes.size(); ++i)
+            probeGrid_.ForEachNear(probes.shapes[i].centre, [&](uint32_t f) { test(i, f); });
+        return;
+    }
     SpatialGrid& grid = GridOf(aFiles ? a : b);
-    const Rect reach = grid.extent();
-    near_.resize(probes.size());
-    std::size_t count = 0;
-    for (uint32_t i = 0; i < probes.size(); ++i) {
-        const Rect box = probes.shapes[i].bounds();
-        near_[count] = i;
-        count += (box.min.x <= reach.max.x) & (reach.min.x <= box.max.x) & (box.min.y <= reach.max.y) &
-                 (reach.min.y <= box.max.y);
-    }
-    for (std::size_t k = 0; k < count; ++k) {
-        const uint32_t i = near_[k];
-        const TriggerShape& probe = probes.shapes[i];
-        grid.Query(probe.bounds(), [&](uint32_t f) {
-            if (a != b || f > i)
-                TestPair(probes.ids[i], probe, filed.ids[f], filed.shapes[f]);  // within one layer, each pair once
-        });
-    }
+    for (uint32_t i = 0; i < probes.size(); ++i) grid.Query(probes.shapes[i].bounds(), [&](uint32_t f) { test(i, f); });
 }
 
 void TriggerWorld::FindOversizedPairs(int a, int b) {

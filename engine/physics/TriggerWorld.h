@@ -4,10 +4,11 @@
 //
 // Each Step forms the pairs of overlapping shapes whose layers meet (never two of
 // one group), compares them with the last step's and lists one event per pair:
-// begin, stay or end, sorted by the bodies' orders. Pairs are found through one
-// uniform grid per layer, built for the smaller side of each pair of layers and
-// probed by the larger one; shapes many cells wide are kept out of the grids and
-// tested one by one.
+// begin, stay or end, sorted by the bodies' orders. For each pair of layers, the
+// smaller side is filed in a dense grid made for the step and each shape of the
+// larger one looks in the cell under its centre (ProbeGrid); sides too spread out
+// for that are probed through the layer's hashed grid, which the queries use.
+// Shapes many cells wide are kept out of the grids and tested one by one.
 //
 // What a step reads every time lies in flat arrays: each layer lists the shapes
 // of its bodies side by side, so moving a body writes one entry and a probe walks
@@ -17,6 +18,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/ProbeGrid.h"
 #include "engine/physics/SpatialGrid.h"
 #include "engine/physics/TriggerShape.h"
 
@@ -72,11 +75,13 @@ public:
         const Place at = places_[id];
         if (at.list != kUnlisted) {
             TriggerShape& listed = lists_[at.list].shapes[at.index];
-            if (shape.kind == listed.kind && shape.extent == listed.extent && std::isfinite(shape.centre.x) &&
-                std::isfinite(shape.centre.y)) {
-                if (shape.centre == listed.centre) return;
-                listed.centre = shape.centre;  // only moved: it stays where it is listed
-                staleGrids_ |= 1u << LayerOfList(at.list);
+            // Bit for bit: a listed extent is never NaN, and a -0 read as a change costs one rebuild.
+            if (shape.kind == listed.kind && Bits(shape.extent) == Bits(listed.extent) &&
+                std::isfinite(shape.centre.x) && std::isfinite(shape.centre.y)) {
+                if (Bits(shape.centre) != Bits(listed.centre)) {
+                    listed.centre = shape.centre;  // only moved: it stays where it is listed
+                    staleGrids_ |= 1u << LayerOfList(at.list);
+                }
                 return;
             }
         }
@@ -145,6 +150,7 @@ private:
         BodyId first, second;
     };
 
+    static uint64_t Bits(Vector2 v) { return std::bit_cast<uint64_t>(v); }
     // Each layer has two lists: the shapes filed in its grid, and those too wide for it.
     static constexpr uint8_t ListOf(int layer, bool oversized) { return static_cast<uint8_t>(layer * 2 + oversized); }
     static constexpr int LayerOfList(uint8_t list) { return list / 2; }
@@ -192,8 +198,8 @@ private:
     std::vector<Contact> contacts_, nextContacts_;  // sorted by key
     std::vector<Pair> newPairs_;
     std::vector<ContactEvent> events_;
-    std::vector<uint32_t> near_;  // step scratch: the probes that reach a grid
-    std::vector<Rect> boxes_;     // scratch: the boxes a grid is built from
+    ProbeGrid probeGrid_;      // step scratch: the filed side of one pair of layers
+    std::vector<Rect> boxes_;  // scratch: the boxes a grid is built from
 };
 
 }  // namespace engine

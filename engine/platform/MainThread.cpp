@@ -8,17 +8,17 @@ namespace engine {
 
 namespace {
 std::mutex bindMutex;
-std::shared_ptr<MainThreadQueue> bound;
+std::shared_ptr<MainThreadQueue> boundQueue;
 }  // namespace
 
 void MainThread::Bind(std::shared_ptr<MainThreadQueue> queue) {
     std::lock_guard lock(bindMutex);
-    bound = std::move(queue);
+    boundQueue = std::move(queue);
 }
 
 std::shared_ptr<MainThreadQueue> MainThread::Queue() {
     std::lock_guard lock(bindMutex);
-    return bound;
+    return boundQueue;
 }
 
 void MainThread::Post(std::function<void()> callback) {

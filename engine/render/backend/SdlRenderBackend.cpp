@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@ bool SameState(const DrawItem& a, const DrawItem& b) {
 }  // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const WindowOptions& options) {
+    const auto start = std::chrono::steady_clock::now();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log::Error("window: cannot start video: {}", SDL_GetError());
         return nullptr;
@@ -51,6 +53,9 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const WindowOptions& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // Most of a windowed start is here, in the video driver: worth seeing when it is timed.
+    log::Debug("window: SDL opened it and its renderer in {:.0f} ms",
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(window, renderer, options));
 }
 

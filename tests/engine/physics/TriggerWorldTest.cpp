@@ -169,6 +169,11 @@ TEST_F(TriggerWorldTest, StepsAgreeWithBruteForce) {
                           rng.Value() < 0.2f ? uintptr_t(rng.Range(1, 20)) : 0};
         bodies.push_back({def, world.Add(def)});
     }
+    // Strays far off on two layers: those layers' shapes cannot share a dense grid.
+    for (int l = 0; l < 2; ++l) {
+        const BodyDef def{TriggerShape::Circle({4e4f * float(l + 1), -3e4f}, 0.2f), l, nextOrder++, 0};
+        bodies.push_back({def, world.Add(def)});
+    }
     auto overlapping = [&] {
         Orders out;
         for (std::size_t i = 0; i < bodies.size(); ++i)
