@@ -54,6 +54,7 @@ int GameController::RewardFor(int pickedUp, int perUnit, int stars, int lives) {
 void GameController::GameOver() {
     Show(Bot, false);
     Progress().StateGame = State::isGameover;
+    engine::log::Info("level {} lost: score {}, {} s", Progress().cLevel + 1, score_, timeCount_);
     const bool videoReady = MobileAdsScript::Instance && MobileAdsScript::Instance->IsReadyRewardVida();
     Show(ButtonRevivirGameOver, videoReady);
     Show(pauseButton, false);

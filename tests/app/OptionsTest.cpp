@@ -44,6 +44,8 @@ TEST(Options, RefusedValuesSayWhatIsAllowed) {
         {{"--seed", "-5"}, 3, "--seed: a whole number, 0 or more"},
         {{"--seed", "18446744073709551616"}, 3, "--seed: a whole number, 0 or more"},
         {{"--seed", "1e3"}, 3, "--seed: a whole number, 0 or more"},
+        {{"--lang", "fr"}, 3, "--lang: fr not in {en,es}"},
+        {{"--lang", "ES"}, 3, "--lang: ES not in {en,es}"},
         {{"--soak", "-1"}, 3, "--soak: a number of seconds above 0"},
         {{"--soak", "0"}, 3, "--soak: a number of seconds above 0"},
         {{"--soak", "1e400"}, 3, "--soak: a number of seconds above 0"},
@@ -67,6 +69,12 @@ TEST(Options, TakesTheWholeRangeOfLevelsAndSeeds) {
     EXPECT_FALSE(p.exit);
     EXPECT_FALSE(p.options.vsync);
     EXPECT_TRUE(Parse({}).options.vsync);
+}
+
+TEST(Options, TheLanguageIsGivenOrTheSystems) {
+    EXPECT_EQ(Parse({"--lang", "es"}).options.lang, "es");
+    EXPECT_EQ(Parse({"--lang", "en"}).options.lang, "en");
+    EXPECT_EQ(Parse({}).options.lang, "") << "empty: the system's";
 }
 
 // The gallery starts a level somewhere in it; they make sense only with a level.
