@@ -62,6 +62,7 @@ std::vector<int> ParseLevelList(const std::string& text, int count) {
     }
     return {levels.begin(), levels.end()};
 }
+const char* Version() { return NV_VERSION; }
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels, std::ostream& info,
                                 std::ostream& errors) {
@@ -125,6 +126,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
     cli.add_option("--log-level", out.logLevel, "Log level: trace, debug, info, warn, error, off")
         ->type_name("LEVEL")
         ->check(Plain(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"})));
+    cli.add_option("--replay", out.replay,
+                   "Play back a recorded run (a file of the replays folder beside the saves) and print how it ended")
+        ->type_name("FILE");
     cli.add_option("--screenshot", out.screenshot,
                    "Write the frame given by --frames (default 1) as a PNG to this file, then exit")
         ->type_name("FILE");
@@ -160,6 +164,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
             throw CLI::ValidationError("--lab", "names no directory for the report");
         if ((out.wave > 0 || out.boss) && out.level == 0)
             throw CLI::ValidationError(out.boss ? "--boss" : "--wave", "needs --level N: which level to start");
+        if (!out.replay.empty() && (out.level > 0 || !out.scene.empty() || out.autoplay || out.soak))
+            throw CLI::ValidationError("--replay",
+                                       "plays a recorded run as it started: leave out --level, --scene, "
+                                       "--autoplay and --soak");
         if (!out.screenshot.empty() && out.headless)
             throw CLI::ValidationError("--screenshot", "needs a window; it cannot be used with --headless");
     } catch (const CLI::ParseError& e) {

@@ -32,6 +32,7 @@ struct Options {
     int jobs = 0;                // the lab's processes at once; 0: one per core
     std::string lang;            // "en" or "es"; empty: the system's language
     std::string logLevel = "info";
+    std::string replay;      // play this recorded run back, then exit
     std::string screenshot;  // write the last frame here as a PNG, then exit
     int windowWidth = 540, windowHeight = 960;
     bool vsync = true;
@@ -42,6 +43,8 @@ struct Options {
 // The levels of `text`, a list of numbers and ranges ("1-12,24"), in order and
 // each once; empty when it is not such a list or names a level outside 1 to `count`.
 std::vector<int> ParseLevelList(const std::string& text, int count);
+// The program's version, as --version prints it and replays record it.
+const char* Version();
 
 // Parses argv; `levels` is how many levels there are to start at. Returns the
 // exit code to stop with (after --help, --version or a bad option, whose message

@@ -15,6 +15,7 @@
 #include "content/levels/LevelLibrary.h"
 #include "content/scenes/BuildList.h"
 #include "content/scenes/DirectStart.h"
+#include "content/scenes/RunReplay.h"
 #include "content/services/HouseAdNetwork.h"
 #include "content/services/LocalGameServices.h"
 #include "content/services/ServiceClients.h"
@@ -27,6 +28,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/prefs/DataDirectory.h"
+#include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/render/backend/SdlRenderBackend.h"
 #include "engine/runtime/Runtime.h"
@@ -37,10 +39,14 @@
 
 namespace {
 
+std::filesystem::path DataDir(const app::Options& opt) {
+    return opt.dataDir.empty() ? engine::DefaultDataDirectory("nebula-vanguard") : std::filesystem::path(opt.dataDir);
+}
+
+// A replay plays on a store of its own, so that it never touches the saves.
 std::unique_ptr<engine::PrefStore> OpenPrefs(const app::Options& opt) {
-    const std::filesystem::path dir =
-        opt.dataDir.empty() ? engine::DefaultDataDirectory("nebula-vanguard") : std::filesystem::path(opt.dataDir);
-    auto store = engine::SqlitePrefStore::Open(dir / "prefs.db");
+    if (!opt.replay.empty()) return std::make_unique<engine::MemoryPrefStore>();
+    auto store = engine::SqlitePrefStore::Open(DataDir(opt) / "prefs.db");
     if (store->saved() && !store->leavesFileAlone()) engine::log::Info("saved data in {}", store->file().string());
     return store;
 }
@@ -75,7 +81,8 @@ bool StartScene(engine::Runtime& runtime, const app::Options& opt) {
         return false;
     }
     runtime.SetBuildList(std::move(scenes));
-    if (opt.level > 0) return content::StartAtLevel(runtime, opt.level, {std::max(opt.wave, 1), opt.boss});
+    if (opt.level > 0)
+        return content::StartAtLevel(runtime, opt.level, {.wave = std::max(opt.wave, 1), .boss = opt.boss});
     return content::StartInScene(runtime, first);
 }
 
@@ -95,15 +102,7 @@ void ArmShip(const app::Options& opt) {
 // A headless level run: plays until the level is won or lost, or until its frames
 // run out, and says how it went. Without --frames the autopilot plays a level to
 // its end; a ship left alone gets the usual 600 frames.
-int ReportLevelRun(engine::Runtime& runtime, const app::Options& opt) {
-    constexpr long kLongestLevel = 30 * 60 * 60;  // frames
-    const long frames = opt.frames.value_or(opt.autoplay ? kLongestLevel : 600);
-    content::RunOutcome outcome = content::CurrentOutcome();
-    for (long i = 0; i < frames && outcome.end == content::RunOutcome::End::Running; ++i) {
-        runtime.Step();
-        outcome = content::CurrentOutcome();
-    }
-    std::printf("%s\n", outcome.Describe().c_str());
+int ExitCodeOf(const content::RunOutcome& outcome, bool finishAsked) {
     switch (outcome.end) {
         case content::RunOutcome::End::Won:
             return EXIT_SUCCESS;
@@ -113,7 +112,48 @@ int ReportLevelRun(engine::Runtime& runtime, const app::Options& opt) {
             break;
     }
     // The frames asked for have run; the autopilot was asked to finish the level.
-    return opt.autoplay ? EXIT_FAILURE : EXIT_SUCCESS;
+    return finishAsked ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+int ReportLevelRun(engine::Runtime& runtime, const app::Options& opt, content::RunRecorder& recorder) {
+    constexpr long kLongestLevel = 30 * 60 * 60;  // frames
+    const long frames = opt.frames.value_or(opt.autoplay ? kLongestLevel : 600);
+    content::RunOutcome outcome = content::CurrentOutcome();
+    for (long i = 0; i < frames && outcome.end == content::RunOutcome::End::Running; ++i) {
+        runtime.Step();
+        recorder.Watch(runtime);
+        outcome = content::CurrentOutcome();
+    }
+    recorder.Finish(runtime);
+    std::printf("%s\n", outcome.Describe().c_str());
+    return ExitCodeOf(outcome, opt.autoplay);
+}
+
+// --replay: the recorded run played back, in the window when there is one; it
+// prints how the run ended, as a headless level run does, and says so when that
+// is not how the recording ended.
+int PlayReplay(engine::Runtime& runtime, const app::Options& opt, engine::SdlRenderBackend* view) {
+    std::string error;
+    const auto log = content::ReadReplay(opt.replay, app::Version(), error);
+    if (!log) {
+        std::fprintf(stderr, "replay %s: %s\n", opt.replay.c_str(), error.c_str());
+        return 2;
+    }
+    runtime.SetBuildList(content::BuildList());
+    // The window's fingers and keys do not play: the recording does.
+    engine::TouchTracker ignoredTouches;
+    engine::BackKey ignoredBack;
+    engine::AppFocus ignoredFocus;
+    std::optional<engine::SdlTouchSource> window;
+    if (view) window.emplace(ignoredTouches, ignoredBack, ignoredFocus, *view);
+    const auto outcome = content::PlayBack(runtime, *log, [&window] { return !window || window->Poll(); });
+    if (!outcome) return EXIT_FAILURE;
+    std::printf("%s\n", outcome->Describe().c_str());
+    if (outcome->Describe() != log->result) {
+        std::fprintf(stderr, "replay %s: the recording ended '%s'\n", opt.replay.c_str(), log->result.c_str());
+        return 3;
+    }
+    return ExitCodeOf(*outcome, false);
 }
 
 }  // namespace
@@ -164,13 +204,17 @@ int main(int argc, char** argv) {
         game::Autopilot::Spawn();
         return app::Soak(runtime, *opt.soak);
     }
+    if (!opt.replay.empty()) return PlayReplay(runtime, opt, view);
     if (!StartScene(runtime, opt)) return EXIT_FAILURE;
     ArmShip(opt);
     if (opt.bot && game::GalaxyManager::instance) game::GalaxyManager::instance->BoosterBot = true;
     if (opt.autoplay) {
         game::Autopilot::Spawn();
     }
-    if (!view && game::GameController::instance) return ReportLevelRun(runtime, opt);
+    content::RunRecorder recorder(DataDir(opt) / "replays", app::Version(),
+                                  {.wave = std::max(opt.wave, 1), .boss = opt.boss});
+    recorder.Watch(runtime);
+    if (!view && game::GameController::instance) return ReportLevelRun(runtime, opt, recorder);
 
     // A screenshot run steps fixed frames, so that the same seed gives the same picture.
     const bool fixedSteps = !view || !opt.screenshot.empty();
@@ -181,18 +225,16 @@ int main(int argc, char** argv) {
         if (engine::Application::IsQuitting()) break;
         // Minimised or in the background, the loop idles instead of spinning.
         if (!engine::Input::HasFocus()) std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        if (fixedSteps) {
-            runtime.Step();
-            continue;
-        }
         const auto now = std::chrono::steady_clock::now();
-        runtime.Step(std::chrono::duration<double>(now - last).count());
+        runtime.Step(fixedSteps ? runtime.frameTime() : std::chrono::duration<double>(now - last).count());
         last = now;
+        recorder.Watch(runtime);
         if (i == 0)
             engine::log::Debug(
                 "first frame shown {:.0f} ms after start",
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count());
     }
+    recorder.Finish(runtime);
     if (!opt.screenshot.empty() && !runtime.graphics().SaveScreenshot(opt.screenshot)) return EXIT_FAILURE;
     return EXIT_SUCCESS;
 }

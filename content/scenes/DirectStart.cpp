@@ -63,12 +63,15 @@ int FirstWave(int number, LevelStart start) {
     return std::max(start.wave, 1) - 1;
 }
 
-bool StartAtLevel(engine::Runtime& runtime, int number, LevelStart start) {
+bool StartAtLevel(engine::Runtime& runtime, int number, LevelStart start,
+                  const std::function<void(game::GalaxyManager&)>& prepare) {
     const int playable = PlayableFrom(number);
     if (playable == 0) return false;
     const int first = FirstWave(playable, start);
     if (first < 0) return false;
-    StartServices(runtime).cLevel = playable - 1;
+    GalaxyManager& progress = StartServices(runtime);
+    progress.cLevel = playable - 1;
+    if (prepare) prepare(progress);
     runtime.LoadScene(kGameScene);
     // The waves before it are left out: the level plays and counts from there.
     if (first > 0 && GameController::instance) {

@@ -4,9 +4,14 @@
 // the end-to-end tests use it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/runtime/Runtime.h"
+
+namespace game {
+class GalaxyManager;
+}
 
 namespace content {
 
@@ -16,11 +21,14 @@ namespace content {
 // `wave` (from 1) starts the level at that wave, leaving out those before it;
 // `boss` straight at its boss or mini-boss. False, with a log line, when the
 // level has no such wave.
+// `prepare` sets what the hangar would (the ship, the boosters) before the
+// scene is built.
 struct LevelStart {
     int wave = 1;
     bool boss = false;
 };
-bool StartAtLevel(engine::Runtime& runtime, int number, LevelStart start = {});
+bool StartAtLevel(engine::Runtime& runtime, int number, LevelStart start = {},
+                  const std::function<void(game::GalaxyManager&)>& prepare = {});
 // Loads the start-up scene's services, then scene `buildIndex`; the game scene
 // plays the furthest level unlocked (or the next that can be played).
 bool StartInScene(engine::Runtime& runtime, int buildIndex);

@@ -31,6 +31,17 @@ bool Clock::NextPhysicsStep() {
     return true;
 }
 
+void Clock::Restore(const State& s) {
+    time_ = s.time;
+    delta_ = s.delta;
+    unscaledDelta_ = s.unscaledDelta;
+    unscaledTime_ = s.unscaledTime;
+    fixedTime_ = s.fixedTime;
+    accumulator_ = s.accumulator;
+    SetTimeScale(s.timeScale);
+    frame_ = s.frame;
+}
+
 float Time::time() { return static_cast<float>(Core::Get().clock().time()); }
 float Time::deltaTime() { return static_cast<float>(Core::Get().clock().deltaTime()); }
 float Time::unscaledDeltaTime() { return static_cast<float>(Core::Get().clock().unscaledDeltaTime()); }

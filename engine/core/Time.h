@@ -27,6 +27,19 @@ public:
     uint64_t frameCount() const { return frame_; }
     bool inPhysicsStep() const { return inStep_; }
 
+    // Everything the clock holds between frames: a replay starts from the clock
+    // its recording started from, so that every deadline falls alike.
+    struct State {
+        double time = 0, delta = 0, unscaledDelta = 0, unscaledTime = 0, fixedTime = 0, accumulator = 0;
+        float timeScale = 1;
+        uint64_t frame = 0;
+        bool operator==(const State&) const = default;
+    };
+    State state() const {
+        return {time_, delta_, unscaledDelta_, unscaledTime_, fixedTime_, accumulator_, timeScale_, frame_};
+    }
+    void Restore(const State& s);
+
 private:
     double time_ = 0, delta_ = 0, unscaledDelta_ = 0, unscaledTime_ = 0;
     double fixedTime_ = 0, accumulator_ = 0;

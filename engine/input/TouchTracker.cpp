@@ -14,6 +14,35 @@ void TouchTracker::Cancel(int fingerId) { Queue(Kind::Cancel, fingerId, {}, fals
 
 void TouchTracker::Queue(Kind kind, int fingerId, Vector2 position, bool hasPosition) {
     queue_.push_back({kind, fingerId, position, hasPosition});
+    if (recording_) Keep(queue_.back());
+}
+
+void TouchTracker::Keep(const Event& e) {
+    static constexpr char kKinds[] = {'p', 'm', 'r', 'c'};
+    const char letter = e.kind == Kind::Release && !e.hasPosition ? 'R' : kKinds[static_cast<int>(e.kind)];
+    recorded_.push_back({letter, e.fingerId, e.position});
+}
+
+void TouchTracker::SetRecording(bool on) {
+    recorded_.clear();
+    recording_ = on;
+    if (on)
+        for (const Event& e : queue_) Keep(e);
+}
+
+void TouchTracker::Replay(const Queued& e) {
+    switch (e.kind) {
+        case 'p':
+            return Press(e.fingerId, e.position);
+        case 'm':
+            return MoveTo(e.fingerId, e.position);
+        case 'r':
+            return Release(e.fingerId, e.position);
+        case 'R':
+            return Release(e.fingerId);
+        default:
+            return Cancel(e.fingerId);
+    }
 }
 
 const Touch* TouchTracker::Find(int fingerId) const {

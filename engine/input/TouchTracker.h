@@ -6,6 +6,7 @@
 // Began for one frame; its release waits for the next.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/input/Touch.h"
@@ -22,6 +23,19 @@ public:
 
     // Applies the queued events: the frame's input phase.
     void Update();
+
+    // A finger event as it was queued, for a run's record of its inputs.
+    struct Queued {
+        char kind;  // 'p' press, 'm' move, 'r' release, 'R' release where it was, 'c' cancel
+        int fingerId;
+        Vector2 position;
+    };
+    // While on, every event queued is also kept until taken; turning it on
+    // keeps the events still waiting for the next frame.
+    void SetRecording(bool on);
+    std::vector<Queued> TakeRecorded() { return std::exchange(recorded_, {}); }
+    // Queues a recorded event again.
+    void Replay(const Queued& event);
 
     // Touches in the order their fingers went down.
     const std::vector<Touch>& touches() const { return touches_; }
@@ -40,9 +54,12 @@ private:
     // False when the event has to wait for the next frame.
     bool Apply(const Event& e);
     void Queue(Kind kind, int fingerId, Vector2 position, bool hasPosition);
+    void Keep(const Event& e);
 
     std::vector<Touch> touches_;
     std::vector<Event> queue_;
+    bool recording_ = false;
+    std::vector<Queued> recorded_;
 };
 
 }  // namespace engine

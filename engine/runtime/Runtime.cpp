@@ -6,6 +6,7 @@
 #include "engine/platform/MainThread.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/render/backend/NullRenderBackend.h"
+#include "engine/render/backend/Screen.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -49,6 +50,7 @@ void Runtime::Step(double seconds) {
     touches_.Update();
     backKey_.Update();
     focus_.Update();
+    if (recording_) Record(seconds);
     // Away from the game, nothing is heard.
     if (focus_.changed()) audio_->SetMuted(!focus_.focused());
     pointers_.Update(touches_.touches());
@@ -72,6 +74,52 @@ void Runtime::Step(double seconds) {
     core_->RunDeferredDestruction();
     core_->RunPendingSceneLoad();
     core_->EndFrame();
+}
+
+void Runtime::StartRecording(ReplayLog& log, uint64_t seed) {
+    core_->random().Seed(seed);
+    log.seed = seed;
+    log.clock = core_->clock().state();
+    log.screenWidth = Screen::width();
+    log.screenHeight = Screen::height();
+    log.frames.clear();
+    touches_.SetRecording(true);
+    recording_ = &log;
+}
+
+void Runtime::StopRecording() {
+    touches_.SetRecording(false);
+    recording_ = nullptr;
+}
+
+void Runtime::Record(double seconds) {
+    ReplayFrame frame;
+    frame.seconds = seconds;
+    frame.touches = touches_.TakeRecorded();
+    frame.back = backKey_.down();
+    frame.focus = focus_.changed() ? (focus_.focused() ? 1 : -1) : 0;
+    recording_->frames.push_back(std::move(frame));
+}
+
+void Runtime::StartPlayback(const ReplayLog& log) {
+    core_->random().Seed(log.seed);
+    core_->clock().Restore(log.clock);
+    // A recording made on a screen of another size: its touches land at the same place of the view.
+    playbackScale_ = {1, 1};
+    if (log.screenWidth > 0 && log.screenHeight > 0 &&
+        (log.screenWidth != Screen::width() || log.screenHeight != Screen::height()))
+        playbackScale_ = {static_cast<float>(Screen::width()) / static_cast<float>(log.screenWidth),
+                          static_cast<float>(Screen::height()) / static_cast<float>(log.screenHeight)};
+}
+
+void Runtime::StepRecorded(const ReplayFrame& frame) {
+    for (TouchTracker::Queued t : frame.touches) {
+        t.position = {t.position.x * playbackScale_.x, t.position.y * playbackScale_.y};
+        touches_.Replay(t);
+    }
+    if (frame.back) backKey_.Press();
+    if (frame.focus != 0) frame.focus > 0 ? focus_.Gain() : focus_.Lose();
+    Step(frame.seconds);
 }
 
 void Runtime::RunFor(double seconds) {

@@ -21,6 +21,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/backend/RenderBackend.h"
+#include "engine/runtime/ReplayLog.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/PointerRouter.h"
 
@@ -67,8 +68,23 @@ public:
 
     double frameTime() const { return frameTime_; }
 
+    // Recording a run: from the next frame on, each frame's inputs are kept in
+    // `log`, whose seed and clock are those the run starts from (the generator
+    // is seeded with it now). The log must outlive the recording.
+    void StartRecording(ReplayLog& log, uint64_t seed);
+    void StopRecording();
+    bool recording() const { return recording_ != nullptr; }
+    // Playing a run back: the generator and the clock as the recording started,
+    // then one frame of the log at a time, with its inputs as they came.
+    void StartPlayback(const ReplayLog& log);
+    void StepRecorded(const ReplayFrame& frame);
+
 private:
+    void Record(double seconds);
+
     double frameTime_;
+    ReplayLog* recording_ = nullptr;
+    Vector2 playbackScale_{1, 1};  // from the recording's screen to this one
     std::unique_ptr<PrefStore> prefs_;
     TouchTracker touches_;
     BackKey backKey_;

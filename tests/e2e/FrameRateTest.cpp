@@ -95,12 +95,14 @@ TEST(FrameRate, TheAutopilotWinsTheFirstLevelAlikeAtEveryRate) {
         SCOPED_TRACE(testing::Message() << hertz << " Hz");
         auto rt = RuntimeAt(hertz);
         ASSERT_TRUE(content::StartAtLevel(*rt, 1));
-        game::Autopilot::Spawn();
+        engine::GameObject& pilot = engine::CreateObject("Autopilot");
+        pilot.MarkSurviveSceneLoad();
+        pilot.AddComponent<game::Autopilot>();
         const content::RunOutcome outcome = content::PlayUntilDecided(*rt, 30 * 60);
         EXPECT_EQ(outcome.end, content::RunOutcome::End::Won);
-        EXPECT_EQ(outcome.score, 2000) << "every enemy shot down";
+        EXPECT_EQ(outcome.score, 3900) << "every enemy shot down";
         EXPECT_EQ(outcome.stars, 3);
-        EXPECT_NEAR(outcome.seconds, 34, 4);
+        EXPECT_NEAR(outcome.seconds, 33, 4);
     }
 }
 

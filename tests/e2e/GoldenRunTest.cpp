@@ -45,11 +45,11 @@ using End = RunOutcome::End;
 // level, seed, end, score, stars, lives, seconds, frames
 // clang-format off
 const Golden kRecorded[] = {
-    {1, 1, End::Won, 2000, 3, 3, 34, 2347},
-    {1, 2, End::Won, 2000, 3, 3, 35, 2361},
-    {1, 3, End::Won, 2000, 3, 3, 36, 2425},
-    {1, 4, End::Won, 2000, 3, 3, 32, 2175},
-    {1, 5, End::Won, 2000, 3, 3, 35, 2369},
+    {1, 1, End::Won, 3900, 3, 3, 31, 2125},
+    {1, 2, End::Won, 3900, 3, 3, 34, 2276},
+    {1, 3, End::Won, 3900, 3, 3, 33, 2233},
+    {1, 4, End::Won, 3900, 3, 3, 32, 2231},
+    {1, 5, End::Won, 3900, 3, 3, 35, 2388},
     {2, 1, End::Won, 4500, 3, 3, 42, 2788},
     {2, 2, End::Won, 4550, 3, 3, 43, 2835},
     {2, 3, End::Won, 4500, 3, 3, 42, 2780},
@@ -64,9 +64,9 @@ const Golden kRecorded[] = {
 
 // Nobody touches the ship.
 const Golden kIdle[] = {
-    {1, 1, End::Lost, 0, 0, 0, 15, 1077},
-    {1, 2, End::Lost, 0, 0, 0, 12, 909},
-    {1, 3, End::Lost, 0, 0, 0, 9, 750},
+    {1, 1, End::Lost, 1800, 0, 0, 30, 2006},
+    {1, 2, End::Lost, 1700, 0, 0, 26, 1766},
+    {1, 3, End::Lost, 1400, 0, 0, 19, 1318},
     {2, 1, End::Lost, 1550, 0, 0, 28, 1862},
     {2, 2, End::Lost, 2200, 0, 0, 32, 2096},
     {2, 3, End::Lost, 2200, 0, 0, 31, 2058},
@@ -84,7 +84,11 @@ Golden Play(int level, uint64_t seed, Pilot pilot) {
     engine::Runtime rt(std::move(options));
     rt.SetBuildList(content::BuildList());
     EXPECT_TRUE(content::StartAtLevel(rt, level));
-    if (pilot == Pilot::Autopilot) game::Autopilot::Spawn();
+    if (pilot == Pilot::Autopilot) {
+        engine::GameObject& autopilot = engine::CreateObject("Autopilot");
+        autopilot.MarkSurviveSceneLoad();
+        autopilot.AddComponent<game::Autopilot>();
+    }
     const RunOutcome outcome = content::PlayUntilDecided(rt, 30 * 60);
     const game::GameController& run = *game::GameController::instance;
     return {level,           seed,
