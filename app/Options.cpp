@@ -17,7 +17,7 @@ namespace {
 // A whole number from `min` to `max`, written plainly: no sign, no fraction, no
 // exponent. The message says what is allowed rather than what the parser tried.
 template <class T>
-CLI::Validator WholeNumber(T min, T max, std::string allowed) {
+CLI::Validator WholeNumber(T min, T max, const std::string& allowed) {
     return CLI::Validator(
         [min, max, allowed](std::string& text) {
             T value{};

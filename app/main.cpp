@@ -116,7 +116,7 @@ int ExitCodeOf(const content::RunOutcome& outcome, bool finishAsked) {
 }
 
 int ReportLevelRun(engine::Runtime& runtime, const app::Options& opt, content::RunRecorder& recorder) {
-    constexpr long kLongestLevel = 30 * 60 * 60;  // frames
+    constexpr long kLongestLevel = 30L * 60 * 60;  // frames
     const long frames = opt.frames.value_or(opt.autoplay ? kLongestLevel : 600);
     content::RunOutcome outcome = content::CurrentOutcome();
     for (long i = 0; i < frames && outcome.end == content::RunOutcome::End::Running; ++i) {

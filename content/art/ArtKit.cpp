@@ -66,7 +66,7 @@ Paint Vertical(float top, float bottom, Color high, Color mid, Color low) {
 }
 
 Shape PaintHull(SpritePainter& p, const Shape& hull, const HullStyle& style) {
-    const Shape baked = p.Baked(hull, style.glow.a > 0 ? style.glowRadius : style.rimWidth);
+    Shape baked = p.Baked(hull, style.glow.a > 0 ? style.glowRadius : style.rimWidth);
     if (style.glow.a > 0) p.Glow(baked, style.glowRadius, style.glow);
     p.Fill(baked, Lit(baked, style.body, style.bevel));
     if (style.rimWidth > 0) p.Stroke(baked, style.rimWidth, style.rim);

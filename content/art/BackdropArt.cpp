@@ -5,6 +5,7 @@
 // bottom meets B's top, and B's bottom meets the top of the A below it.
 // The first world's nebula is painted in neutral tones for each level to tint
 // it; the others carry their own colours and want a light tint (WorldLook).
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -88,6 +89,7 @@ float StarSize(engine::Rng& rng) { return std::pow(rng.Value(), 3.0f); }
 std::vector<Star> Stars(uint64_t seed, int count, float smallest, float largest, const std::vector<Color>& tints) {
     engine::Rng rng(seed);
     std::vector<Star> stars;
+    stars.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         stars.push_back({{rng.Range(-kTileWidth / 2, kTileWidth / 2), rng.Range(0.0f, kLoop)},
                          smallest + (largest - smallest) * StarSize(rng),

@@ -12,7 +12,6 @@ namespace content::art {
 
 namespace {
 
-
 Shape Heart(Vector2 at, float size) {
     const Shape lobes = Shape::Circle({-0.5f, 0.3f}, 0.55f) | Shape::Circle({0.5f, 0.3f}, 0.55f);
     return lobes.SmoothUnion(Shape::Polygon({{-0.98f, 0.1f}, {0.98f, 0.1f}, {0, -1.0f}}), 0.2f)

@@ -11,7 +11,6 @@ namespace content::art {
 
 namespace {
 
-
 // A level tile: a rounded square of glass. Light enough that a featured level's
 // tint shows through it.
 void LevelTile(SpritePainter& p) {

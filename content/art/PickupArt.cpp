@@ -101,7 +101,7 @@ void EnergyCell(SpritePainter& p) {
 }  // namespace
 
 void AddPickupArt(ArtBook& book) {
-    auto badge = [&book](const char* name, Color color, Shape icon) {
+    auto badge = [&book](const char* name, Color color, const Shape& icon) {
         book.Add(name, kBadge, [color, icon](SpritePainter& p) { Badge(p, color, icon); });
     };
     badge("PowerUp", Hex(0xffb020), UpArrow());

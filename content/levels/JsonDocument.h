@@ -15,7 +15,9 @@
 
 namespace content {
 
-class JsonDocument {
+// Its moves are the members' own, all noexcept: the check cannot see through
+// nlohmann::json's invariant assertion.
+class JsonDocument {  // NOLINT(bugprone-exception-escape)
 public:
     static constexpr std::size_t kMaxBytes = 1 << 20;
     static constexpr int kMaxDepth = 32;

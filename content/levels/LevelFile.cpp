@@ -46,7 +46,8 @@ public:
         for (const auto& [key, value] : obj.items()) {
             bool known = false;
             for (const char* a : allowed) known |= key == a;
-            if (!known) Fail(at + "/" + key, "unknown member '" + key + "'");
+            if (!known)
+                Fail(std::string(at).append("/").append(key), std::string("unknown member '").append(key).append("'"));
         }
         return true;
     }

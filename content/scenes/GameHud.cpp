@@ -43,7 +43,6 @@ std::function<void()> Run(void (GameController::*action)()) {
     });
 }
 
-
 GameObject& PanelBase(GameObject& canvas, const std::string& name, Vector2 size) {
     GameObject& shade = Fill(canvas, name);
     AddImage(shade, nullptr, {0, 0, 0.06f, 0.55f});  // dims the field; catches touches below

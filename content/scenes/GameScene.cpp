@@ -60,7 +60,7 @@ std::vector<Ref<engine::SpriteRenderer>> Background() {
 
 // The veil of the background-dim setting: over the backdrop, under the play.
 Ref<game::BackdropDim> Dim() {
-    constexpr engine::Vector2 kCover{6.4f, 11};  // the view and a camera shake's reach
+    static constexpr engine::Vector2 kCover{6.4f, 11};  // the view and a camera shake's reach
     GameObject& go = engine::CreateObject("BackdropDim");
     auto& veil = go.AddComponent<engine::SpriteRenderer>();
     veil.sprite = engine::SpriteFactory::Get("backdrop.dim", {kCover, 4}, [](engine::SpritePainter& p) {

@@ -44,13 +44,14 @@ const Color kGreen = Color::FromBytes(140, 255, 170);
 constexpr int kPowerUpCost = 150, kShieldCost = 100, kLaserCost = 200, kBotCost = 250;
 constexpr float kShipsY = 170;  // the middle of the ship's stand above the screen's
 
-std::function<void()> Press(Ref<Shop> shop, void (Shop::*action)()) {
+std::function<void()> Press(const Ref<Shop>& shop, void (Shop::*action)()) {
     return [shop, action] {
         if (shop) (shop.get()->*action)();
     };
 }
 
-std::function<void()> PressWith(Ref<Shop> shop, void (Shop::*action)(GameObject&), Ref<GameObject> popup) {
+std::function<void()> PressWith(const Ref<Shop>& shop, void (Shop::*action)(GameObject&),
+                                const Ref<GameObject>& popup) {
     return [shop, action, popup] {
         if (shop && popup) (shop.get()->*action)(*popup);
     };

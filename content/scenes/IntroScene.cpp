@@ -87,9 +87,9 @@ GameObject& Captions(GameObject& canvas, const std::string& name, int language,
                   TextAnchor::MiddleCentre, engine::Color::FromBytes(225, 240, 255));
         text.gameObject().SetActive(false);
         const float from = kBeat * static_cast<float>(beat), to = from + kBeat;
-        clip->AddCurve(name + "/" + caption, AnimatedProperty::Active, {{0, 0}, {from, 1}, {to, 0}});
-        clip->AddCurve(name + "/" + caption, AnimatedProperty::Alpha,
-                       {{0, 0}, {from, 0}, {from + 0.4f, 1}, {to - 0.3f, 1}, {to, 0}});
+        const std::string path = std::string(name).append("/").append(caption);
+        clip->AddCurve(path, AnimatedProperty::Active, {{0, 0}, {from, 1}, {to, 0}});
+        clip->AddCurve(path, AnimatedProperty::Alpha, {{0, 0}, {from, 0}, {from + 0.4f, 1}, {to - 0.3f, 1}, {to, 0}});
     }
     return panel;
 }

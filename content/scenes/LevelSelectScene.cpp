@@ -102,7 +102,7 @@ const engine::Prefab& DotPrefab() {
 }
 
 // A press that reaches the level menu, if it is still there.
-std::function<void()> Menu(engine::Ref<LevelMenu> menu, void (LevelMenu::*action)()) {
+std::function<void()> Menu(const engine::Ref<LevelMenu>& menu, void (LevelMenu::*action)()) {
     return [menu, action] {
         if (menu) (menu.get()->*action)();
     };

@@ -31,7 +31,7 @@ namespace {
 const Color kTitle = Color::FromBytes(170, 220, 255);
 
 // A press that reaches the menu's script, while it lives.
-std::function<void()> Menu(engine::Ref<StartingScript> menu, void (StartingScript::*action)()) {
+std::function<void()> Menu(const engine::Ref<StartingScript>& menu, void (StartingScript::*action)()) {
     return [menu, action] {
         if (menu) (menu.get()->*action)();
     };

@@ -187,7 +187,7 @@ private:
     std::vector<Body> bodies_;
     std::vector<Place> places_;  // by body id, as bodies_
     std::vector<BodyId> free_;   // may hold ids taken since through `wanted`
-    std::array<List, 2 * LayerMatrix::kLayers> lists_;
+    std::array<List, std::size_t{2} * LayerMatrix::kLayers> lists_;
     std::array<SpatialGrid, LayerMatrix::kLayers> grids_;
     uint32_t staleGrids_ = ~0u;  // a bit per layer whose grid no longer matches its list
     uint32_t occupied_ = 0;      // a bit per layer with a listed shape

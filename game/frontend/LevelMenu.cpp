@@ -271,10 +271,13 @@ void LevelMenu::swipePage(float force) {
     if (canmove && group && *group) {
         const auto* rect = (*group)->GetComponent<engine::RectTransform>();
         const float x = rect ? rect->screenPosition().x : (*group)->transform().position().x;
+        // The thresholds are whole pixels, as the screen's width is.
         const int sw = engine::Screen::width();
+        const int quarterPixels = sw / 4, halfPixels = sw / 2;
+        const float quarter = static_cast<float>(quarterPixels), half = static_cast<float>(halfPixels);
         const bool slow = std::abs(force) < 1;
-        const bool right = slow ? x < static_cast<float>(sw / 4) : x < static_cast<float>(sw / 2);
-        const bool left = !right && (slow ? x > static_cast<float>(sw) : x > static_cast<float>(sw / 2));
+        const bool right = slow ? x < quarter : x < half;
+        const bool left = !right && (slow ? x > static_cast<float>(sw) : x > half);
         if (right && page >= 0 && page < pages)
             GoRight();
         else if (left && page >= 1 && page <= pages)

@@ -124,7 +124,7 @@ float MobileAdsScript::RetryDelay(Slot slot) const {
     return std::min(retryDelay * growth, maxRetryDelay);
 }
 
-FullScreenAdEvents MobileAdsScript::Events(Slot slot, std::function<void()> replace, const char* closedLine) {
+FullScreenAdEvents MobileAdsScript::Events(Slot slot, const std::function<void()>& replace, const char* closedLine) {
     auto ended = std::make_shared<OnceGuard>();
     FullScreenAdEvents events;
     // An ad is never replaced from inside its own handler: the client may still
@@ -195,18 +195,18 @@ void MobileAdsScript::MostrarInterstitialCadaVariasVeces() {
 
 std::unique_ptr<RewardedAd> MobileAdsScript::CreateAndLoadRewardedAd(const std::string& adUnit,
                                                                      std::function<void()> rewardCallback,
-                                                                     std::function<void()> rewardCloseCallback,
+                                                                     const std::function<void()>& rewardCloseCallback,
                                                                      Slot slot) {
     std::unique_ptr<RewardedAd> video = client ? client->CreateRewardedAd(adUnit) : nullptr;
     if (!video) return nullptr;
-    video->events = Events(slot, std::move(rewardCloseCallback), nullptr);
+    video->events = Events(slot, rewardCloseCallback, nullptr);
     video->events.OnAdLoaded = OnMain([this, slot] {
         failures_[slot] = 0;
         engine::log::Info("HandleRewardedAdLoaded event received");
     });
     // The amount the network reports is not read: the game pays its own.
     auto paid = std::make_shared<OnceGuard>();
-    video->OnUserEarnedReward = [earned = OnMain([paid, rewardCallback] {
+    video->OnUserEarnedReward = [earned = OnMain([paid, rewardCallback = std::move(rewardCallback)] {
                                      if (paid->First()) rewardCallback();
                                  })](const Reward&) { earned(); };
     video->LoadAd(AdRequest{});

@@ -80,7 +80,7 @@ private:
     // player has watched it to the end; `rewardCloseCallback` once when it
     // closes, or, after the back-off, when it failed to load.
     std::unique_ptr<RewardedAd> CreateAndLoadRewardedAd(const std::string& adUnit, std::function<void()> rewardCallback,
-                                                        std::function<void()> rewardCloseCallback, Slot slot);
+                                                        const std::function<void()>& rewardCloseCallback, Slot slot);
 
     void ChooseIds();
     // A fresh video of that kind in its field, loading, with the kind's reward.
@@ -93,7 +93,7 @@ private:
     // The close and failure events of an ad: `replace` runs once, on a coming
     // frame after a close (which logs `closedLine`), or after the back-off when
     // it failed to load.
-    FullScreenAdEvents Events(Slot slot, std::function<void()> replace, const char* closedLine);
+    FullScreenAdEvents Events(Slot slot, const std::function<void()>& replace, const char* closedLine);
     float RetryDelay(Slot slot) const;
 
     std::array<int, kSlots> failures_{};                    // failed loads in a row

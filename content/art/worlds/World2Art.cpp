@@ -107,6 +107,7 @@ void CrimsonManta(SpritePainter& p) {
         for (const auto& vein : {std::vector<Vector2>{{0.12f, -0.1f}, {0.32f, -0.1f}, {0.56f, 0.0f}},
                                  std::vector<Vector2>{{0.12f, 0.0f}, {0.3f, 0.04f}, {0.48f, 0.09f}}}) {
             std::vector<Vector2> pts;
+            pts.reserve(vein.size());
             for (Vector2 v : vein) pts.push_back({v.x * side, v.y});
             const Shape line = Shape::Path(pts, 0.014f) & hull;
             p.Glow(line, 0.03f, kEmber.WithAlpha(0.5f));
