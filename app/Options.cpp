@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <set>
+#include <sstream>
 
 namespace app {
 
@@ -46,6 +48,20 @@ CLI::Validator Plain(CLI::Validator check) { return check.description(""); }
 
 }  // namespace
 
+std::vector<int> ParseLevelList(const std::string& text, int count) {
+    std::set<int> levels;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, ',');) {
+        int first = 0, last = 0;
+        const int read = std::sscanf(part.c_str(), "%d-%d", &first, &last);
+        if (read == 1) last = first;
+        const std::string plain =
+            read == 1 ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
+        if (read < 1 || part != plain || first < 1 || last < first || last > count) return {};
+        for (int l = first; l <= last; ++l) levels.insert(l);
+    }
+    return {levels.begin(), levels.end()};
+}
 const char* Version() { return NV_VERSION; }
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels, std::ostream& info,
@@ -86,6 +102,24 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
                    "result and the resident memory every minute")
         ->type_name("SECONDS")
         ->check(PositiveSeconds());
+    cli.add_option("--lab", out.lab,
+                   "The level lab: headless, the autopilot plays every level on several seeds at two skills, and "
+                   "a ship left alone too; writes a report, plots and a page into this directory and exits 1 when "
+                   "a level cannot be won or a level file is refused")
+        ->type_name("DIR");
+    cli.add_option("--lab-seeds", out.labSeeds,
+                   "The lab's seeds for each autopilot skill (default 5; four times as "
+                   "many for the ship left alone)")
+        ->type_name("N")
+        ->check(WholeNumber(1, 1000, "a whole number from 1 to 1000"));
+    std::string labLevels;
+    cli.add_option("--lab-levels", labLevels, "The levels the lab plays, as in 1-12,24 (default: all)")
+        ->type_name("LIST");
+    cli.add_flag("--lab-quick", out.labQuick,
+                 "The lab's quick run: one seed, the first and the last level of each world");
+    cli.add_option("--jobs", out.jobs, "The lab's processes at once (default: one per core)")
+        ->type_name("N")
+        ->check(WholeNumber(1, 1024, "a whole number from 1 to 1024"));
     cli.add_option("--lang", out.lang, "Language of the texts: en or es (default: the system's)")
         ->type_name("LANG")
         ->check(Plain(CLI::IsMember({"en", "es"})));
@@ -123,6 +157,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
         if (cli.count("--data-dir") > 0 && out.dataDir.empty())
             throw CLI::ValidationError("--data-dir", "names no directory; leave it out to use the usual one");
         if (out.wave > 0 && out.boss) throw CLI::ValidationError("--wave", "and --boss: one or the other");
+        if (!labLevels.empty() && (out.labLevels = ParseLevelList(labLevels, levels)).empty())
+            throw CLI::ValidationError("--lab-levels", "expected level numbers and ranges from 1 to " +
+                                                           std::to_string(levels) + ", as in 1-12,24");
+        if (cli.count("--lab") > 0 && out.lab.empty())
+            throw CLI::ValidationError("--lab", "names no directory for the report");
         if ((out.wave > 0 || out.boss) && out.level == 0)
             throw CLI::ValidationError(out.boss ? "--boss" : "--wave", "needs --level N: which level to start");
         if (!out.replay.empty() && (out.level > 0 || !out.scene.empty() || out.autoplay || out.soak))
@@ -139,7 +178,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
     }
     out.vsync = !noVsync;
     out.network = networkModes.at(network);
-    if (out.soak) out.headless = true;
+    if (out.soak || !out.lab.empty()) out.headless = true;
+    // A lab's hundreds of runs would each log their start.
+    if (!out.lab.empty() && cli.count("--log-level") == 0) out.logLevel = "warn";
     if (out.ads.empty()) out.ads = out.headless ? "off" : "ok";
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/NetworkReachability.h"
 
@@ -24,6 +25,11 @@ struct Options {
     std::string weapon;          // the ship's weapon mode at the start: laser, swirling, rocket or ray
     int power = 0;               // the ship's weapon power at the start, 1 to 4; 0: as usual
     std::optional<double> soak;  // seconds of the soak: every level in turn, headless, by the autopilot
+    std::string lab;             // the level lab writes its report here; empty: no lab
+    int labSeeds = 5;            // the lab's seeds for each autopilot skill
+    std::vector<int> labLevels;  // the levels the lab plays; empty: all of them
+    bool labQuick = false;       // the lab's quick run: one seed, the first and last level of each world
+    int jobs = 0;                // the lab's processes at once; 0: one per core
     std::string lang;            // "en" or "es"; empty: the system's language
     std::string logLevel = "info";
     std::string replay;      // play this recorded run back, then exit
@@ -34,6 +40,9 @@ struct Options {
     std::string ads;  // the house ad network: ok, fail, slow or off; empty: ok in a window, off headless
 };
 
+// The levels of `text`, a list of numbers and ranges ("1-12,24"), in order and
+// each once; empty when it is not such a list or names a level outside 1 to `count`.
+std::vector<int> ParseLevelList(const std::string& text, int count);
 // The program's version, as --version prints it and replays record it.
 const char* Version();
 

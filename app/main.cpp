@@ -9,6 +9,7 @@
 
 #include "app/Options.h"
 #include "app/Soak.h"
+#include "app/lab/Lab.h"
 #include "content/art/Art.h"
 #include "content/audio/GameSounds.h"
 #include "content/levels/LevelLibrary.h"
@@ -98,12 +99,6 @@ void ArmShip(const app::Options& opt) {
     if (opt.power > 0) guns->SetWeaponPower(opt.power);
 }
 
-void AddAutopilot() {
-    engine::GameObject& pilot = engine::CreateObject("Autopilot");
-    pilot.MarkSurviveSceneLoad();
-    pilot.AddComponent<game::Autopilot>();
-}
-
 // A headless level run: plays until the level is won or lost, or until its frames
 // run out, and says how it went. Without --frames the autopilot plays a level to
 // its end; a ship left alone gets the usual 600 frames.
@@ -171,6 +166,7 @@ int main(int argc, char** argv) {
     engine::log::Init(opt.logLevel);
     if (!opt.lang.empty()) engine::OverrideSystemLanguage(opt.lang);
     content::ui::UseGameFonts();
+    if (!opt.lab.empty()) return app::lab::RunLab({opt.lab, opt.labSeeds, opt.labLevels, opt.labQuick, opt.jobs});
 
     // The clients outlive the game that reports to them.
     const auto games = std::make_unique<content::LocalGameServices>();
@@ -205,7 +201,7 @@ int main(int argc, char** argv) {
     }
     if (opt.soak) {
         runtime.SetBuildList(content::BuildList());
-        AddAutopilot();
+        game::Autopilot::Spawn();
         return app::Soak(runtime, *opt.soak);
     }
     if (!opt.replay.empty()) return PlayReplay(runtime, opt, view);
@@ -213,7 +209,7 @@ int main(int argc, char** argv) {
     ArmShip(opt);
     if (opt.bot && game::GalaxyManager::instance) game::GalaxyManager::instance->BoosterBot = true;
     if (opt.autoplay) {
-        AddAutopilot();
+        game::Autopilot::Spawn();
     }
     content::RunRecorder recorder(DataDir(opt) / "replays", app::Version(),
                                   {.wave = std::max(opt.wave, 1), .boss = opt.boss});

@@ -1,4 +1,4 @@
-// The enemies of the first world: four ships, an asteroid and a formation.
+// The enemies of the five worlds, an asteroid and a formation.
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -84,6 +84,80 @@ const Archetype kBomber{.art = "Bomber",
                         .muzzles = {{0, -0.5f}},
                         .bullet = "ScatterRing",
                         .flash = {1, 0.9f, 0.4f, 1}};
+// Each world's own, in the order they are met: straight and aimed shots, then
+// spreads, rings and twin volleys, tougher world by world.
+const Archetype kWorldArchetypes[] = {
+    {.art = "BlueDrone",
+     .radius = 0.32f,
+     .health = 5,
+     .score = 150,
+     .muzzles = {{0, -0.3f}},
+     .bullet = "EnemyBullet",
+     .flash = {0.5f, 0.8f, 1, 1}},
+    {.art = "BlueLancer",
+     .radius = 0.34f,
+     .health = 9,
+     .score = 250,
+     .muzzles = {{0, -0.45f}},
+     .bullet = "EnemyBolt",
+     .flash = {0.6f, 0.9f, 1, 1}},
+    {.art = "CrimsonWasp",
+     .radius = 0.36f,
+     .health = 10,
+     .score = 300,
+     .muzzles = {{-0.2f, -0.35f}, {0.2f, -0.35f}},
+     .bullet = "AimedBullet",
+     .flash = {1, 0.45f, 0.3f, 1}},
+    {.art = "CrimsonManta",
+     .radius = 0.55f,
+     .health = 32,
+     .score = 700,
+     .muzzles = {{0, -0.45f}},
+     .bullet = "SpreadFan",
+     .flash = {1, 0.35f, 0.35f, 1}},
+    {.art = "EmeraldSpore",
+     .radius = 0.38f,
+     .health = 14,
+     .score = 350,
+     .muzzles = {{0, -0.3f}},
+     .bullet = "SporeRing",
+     .flash = {0.5f, 1, 0.6f, 1}},
+    {.art = "EmeraldArc",
+     .radius = 0.34f,
+     .health = 12,
+     .score = 400,
+     .muzzles = {{-0.18f, -0.5f}, {0.18f, -0.5f}},
+     .bullet = "EnemyBolt",
+     .flash = {0.7f, 1, 0.9f, 1}},
+    {.art = "VioletShard",
+     .radius = 0.36f,
+     .health = 14,
+     .score = 420,
+     .muzzles = {{0, -0.45f}},
+     .bullet = "NarrowFan",
+     .flash = {0.9f, 0.6f, 1, 1}},
+    {.art = "VioletPrism",
+     .radius = 0.6f,
+     .health = 44,
+     .score = 950,
+     .muzzles = {{0, -0.55f}},
+     .bullet = "PrismRing",
+     .flash = {1, 0.5f, 1, 1}},
+    {.art = "GoldenHarrier",
+     .radius = 0.48f,
+     .health = 22,
+     .score = 600,
+     .muzzles = {{-0.35f, -0.4f}, {0.35f, -0.4f}},
+     .bullet = "AimedBullet",
+     .flash = {1, 0.85f, 0.4f, 1}},
+    {.art = "GoldenSentinel",
+     .radius = 0.55f,
+     .health = 55,
+     .score = 1200,
+     .muzzles = {{0, -0.55f}},
+     .bullet = "WideFan",
+     .flash = {1, 0.95f, 0.6f, 1}},
+};
 
 // The formation's five scouts: an arrow pointing down the screen.
 const Vector2 kArrow[] = {{0, -0.5f}, {-0.7f, 0}, {0.7f, 0}, {-1.4f, 0.5f}, {1.4f, 0.5f}};
@@ -93,7 +167,9 @@ const Vector2 kArrow[] = {{0, -0.5f}, {-0.7f, 0}, {0.7f, 0}, {-1.4f, 0.5f}, {1.4
 void AddEnemyPrefabs(PrefabSet& set) {
     const Shared fx{.explosion = &set.Get("Explosion"), .burn = &set.Get("RayBurn")};
     const PrefabSet* all = &set;
-    for (const Archetype* a : {&kScout, &kFighter, &kGunship, &kBomber})
+    std::vector<const Archetype*> archetypes = {&kScout, &kFighter, &kGunship, &kBomber};
+    for (const Archetype& a : kWorldArchetypes) archetypes.push_back(&a);
+    for (const Archetype* a : archetypes)
         set.Add(a->art, PrefabKind::Enemy, [a, fx, all](GameObject& go) { BuildEnemy(go, *a, fx, *all, true); });
 
     set.Add("ArrowFormation", PrefabKind::Group, [fx, all](GameObject& go) {

@@ -122,18 +122,31 @@ void AddShotPrefabs(PrefabSet& set) {
         AddCircle(go, 0.08f);
         Thrust(go, 3);
     });
-    const auto ring = [&set, bullet = &ringBullet](const std::string& name, int count, float speed) {
-        set.Add(name, PrefabKind::Shot, [bullet, count, speed](GameObject& go) {
-            auto& r = go.AddComponent<game::ScatteringProjectilesCreator>();
-            r.count = count;
-            r.speed = speed;
-            r.projectile = bullet;
-        });
+    // Rings all round and fans down the screen, out of the same bullets; the
+    // bosses' rings are turned a little further each time they are fired.
+    struct Scatter {
+        const char* name;
+        int count;
+        float speed, spread;
     };
-    ring("ScatterRing", 10, 3.2f);
-    // The bosses' rings, turned a little further each time they are fired.
-    ring("BossRing", 8, 2.3f);
-    ring("BossRingSmall", 8, 2.4f);
+    const Scatter scatters[] = {
+        {.name = "ScatterRing", .count = 10, .speed = 3.2f, .spread = 0},
+        {.name = "SporeRing", .count = 8, .speed = 2.6f, .spread = 0},
+        {.name = "PrismRing", .count = 14, .speed = 3.0f, .spread = 0},
+        {.name = "SpreadFan", .count = 5, .speed = 4.2f, .spread = 60},
+        {.name = "NarrowFan", .count = 3, .speed = 5.0f, .spread = 30},
+        {.name = "WideFan", .count = 7, .speed = 3.8f, .spread = 100},
+        {.name = "BossRing", .count = 8, .speed = 2.3f, .spread = 0},
+        {.name = "BossRingSmall", .count = 8, .speed = 2.4f, .spread = 0},
+    };
+    for (const Scatter& sc : scatters)
+        set.Add(sc.name, PrefabKind::Shot, [sc, bullet = &ringBullet](GameObject& go) {
+            auto& ring = go.AddComponent<game::ScatteringProjectilesCreator>();
+            ring.count = sc.count;
+            ring.speed = sc.speed;
+            ring.spread = sc.spread;
+            ring.projectile = bullet;
+        });
 
     // A boss's bolt flies along its barrel, which aims it: its up is where it goes.
     set.Add("BossBolt", PrefabKind::Shot, [](GameObject& go) {

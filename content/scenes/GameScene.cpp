@@ -1,6 +1,9 @@
 #include "content/scenes/GameScene.h"
 
+#include <algorithm>
+
 #include "content/art/Art.h"
+#include "content/art/WorldLook.h"
 #include "content/levels/LevelLibrary.h"
 #include "content/prefabs/Layers.h"
 #include "content/prefabs/Parts.h"
@@ -101,6 +104,12 @@ std::vector<Ref<GameObject>> PoolGroups() {
         GameObject& go = engine::CreateObject("PoolWorld" + std::to_string(w));
         auto& pool = go.AddComponent<game::PoolingController>();
         for (const auto& [name, count] : stock) pool.poolingObjectsClass.push_back({&GamePrefabs().Get(name), count});
+        // A world's own enemies, and the next world's, whose first level still
+        // draws on this group.
+        for (int own = w; own <= std::min(w + 1, kWorlds); ++own)
+            for (const std::string& enemy : WorldLookOf(own).enemies)
+                if (std::none_of(std::begin(stock), std::end(stock), [&](const auto& s) { return enemy == s.first; }))
+                    pool.poolingObjectsClass.push_back({&GamePrefabs().Get(enemy), 6});
         go.SetActive(false);
         out.emplace_back(go);
     }

@@ -169,7 +169,12 @@ void Autopilot::OnFrame() {
     }
     const PlayerMoving& moving = *PlayerMoving::instance;
     const Vector3 ship = moving.transform().position();
-    Vector3 aim = ChooseTarget(Look(moving.transform()));
+    sinceLook_ += engine::Time::deltaTime();
+    if (!pressed_ || sinceLook_ >= reactionSeconds) {
+        aim_ = ChooseTarget(Look(moving.transform()));
+        sinceLook_ = 0;
+    }
+    Vector3 aim = aim_;
     // Steering that follows the finger's movement would jump the ship: move it
     // no faster than it flies to a finger.
     if (moving.handlingType == HandlingType::offset)
@@ -183,6 +188,14 @@ void Autopilot::OnFrame() {
     } else {
         engine::Input::MoveTo(kFinger, {screen.x, screen.y});
     }
+}
+
+Autopilot& Autopilot::Spawn(float reactionSeconds) {
+    engine::GameObject& pilot = engine::CreateObject("Autopilot");
+    pilot.MarkSurviveSceneLoad();
+    auto& autopilot = pilot.AddComponent<Autopilot>();
+    autopilot.reactionSeconds = reactionSeconds;
+    return autopilot;
 }
 
 void Autopilot::OnDeactivated() { Release(); }

@@ -21,6 +21,13 @@ public:
     // How long the screen must be left alone before it takes the ship back.
     static constexpr float kYieldSeconds = 2;
 
+    // Seconds between two looks at the field: 0 looks every frame; a slower
+    // pilot keeps heading where it last chose until its next look.
+    float reactionSeconds = 0;
+
+    // An autopilot on an object of its own that outlives scene loads.
+    static Autopilot& Spawn(float reactionSeconds = 0);
+
     void OnFrame() override;
     void OnDeactivated() override;
 
@@ -48,6 +55,8 @@ private:
     void Release();
 
     bool pressed_ = false;
+    float sinceLook_ = 0;
+    engine::Vector3 aim_;
     float untouchedFor_ = kYieldSeconds;  // real seconds since a real touch
 };
 

@@ -15,9 +15,18 @@ std::vector<float> ScatteringProjectilesCreator::RingAngles(int count) {
     return out;
 }
 
+std::vector<float> ScatteringProjectilesCreator::FanAngles(int count, float spread) {
+    constexpr float kDown = 180;
+    if (count <= 1) return count == 1 ? std::vector<float>{kDown} : std::vector<float>{};
+    std::vector<float> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back(kDown - spread / 2 + spread * static_cast<float>(i) / static_cast<float>(count - 1));
+    return out;
+}
+
 void ScatteringProjectilesCreator::OnFirstFrame() {
     if (projectile && PoolingController::instance) {
-        for (float a : RingAngles(count)) {
+        for (float a : spread > 0 ? FanAngles(count, spread) : RingAngles(count)) {
             angle = a;
             engine::GameObject& bullet = PoolingController::instance->GetPoolingObject(*projectile);
             bullet.transform().SetPosition(transform().position());

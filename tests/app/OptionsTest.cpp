@@ -115,3 +115,46 @@ TEST(Options, HelpNamesEachOptionPlainly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Options, LabLevelListsReadAsRangesOrAreRefused) {
+    struct Case {
+        std::string text;
+        std::vector<int> levels;  // empty: refused
+    };
+    const Case cases[] = {
+        {"3", {3}},
+        {"1-3,12", {1, 2, 3, 12}},
+        {"12,1-2,2", {1, 2, 12}},
+        {"12", {12}},
+        {"13", {}},
+        {"0-2", {}},
+        {"3-1", {}},
+        {"1-", {}},
+        {"a", {}},
+        {"1,,2", {}},
+        {"1 - 2", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("'" + c.text + "'");
+        EXPECT_EQ(app::ParseLevelList(c.text, 12), c.levels);
+    }
+    const Parsed refused = Parse({"--lab", "/tmp/x", "--lab-levels", "4"});
+    EXPECT_NE(refused.exit.value_or(0), 0);
+    EXPECT_NE(refused.errors.find("--lab-levels"), std::string::npos) << refused.errors;
+}
+
+TEST(Options, TheLabRunsHeadlessAndQuietUnlessToldOtherwise) {
+    const Parsed lab = Parse({"--lab", "/tmp/x", "--lab-levels", "1-2", "--jobs", "2"});
+    EXPECT_FALSE(lab.exit);
+    EXPECT_TRUE(lab.options.headless);
+    EXPECT_EQ(lab.options.logLevel, "warn");
+    EXPECT_EQ(lab.options.labLevels, (std::vector<int>{1, 2}));
+    EXPECT_EQ(lab.options.jobs, 2);
+    EXPECT_EQ(Parse({"--lab", "/tmp/x", "--log-level", "info"}).options.logLevel, "info");
+    EXPECT_NE(Parse({"--lab", ""}).exit.value_or(0), 0);
+}
+
+}  // namespace

@@ -16,7 +16,7 @@ namespace {
 TEST(GameLevels, EveryShippedLevelLoadsClean) {
     const LevelLibrary levels = LevelLibrary::Load(content::ContentDirectory() + "/levels");
     for (const auto& e : levels.errors()) ADD_FAILURE() << e.Describe();
-    ASSERT_GE(levels.count(), 3);
+    ASSERT_EQ(levels.count(), content::kMaxLevels);
     for (int i = 0; i < levels.count(); ++i) EXPECT_TRUE(levels.playable(i)) << "level " << i + 1;
 }
 

@@ -35,11 +35,7 @@ protected:
         rt.SetBuildList(content::BuildList());
         ASSERT_TRUE(content::StartAtLevel(rt, level));
     }
-    void Autopilot() {
-        GameObject& pilot = CreateObject("Autopilot");
-        pilot.MarkSurviveSceneLoad();
-        pilot.AddComponent<game::Autopilot>();
-    }
+    void Autopilot() { game::Autopilot::Spawn(); }
     static int Stored(const std::string& key) { return Prefs::GetInt(key, -1); }
 };
 

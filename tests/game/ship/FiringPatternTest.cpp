@@ -46,4 +46,12 @@ TEST(ScatteringRing, AnglesStartDownAndStepInWholeDegrees) {
     EXPECT_TRUE(game::ScatteringProjectilesCreator::RingAngles(0).empty());
 }
 
+TEST(ScatteringRing, AFanOpensEvenlyAboutStraightDown) {
+    using game::ScatteringProjectilesCreator;
+    EXPECT_EQ(ScatteringProjectilesCreator::FanAngles(5, 60), (std::vector<float>{150, 165, 180, 195, 210}));
+    EXPECT_EQ(ScatteringProjectilesCreator::FanAngles(2, 30), (std::vector<float>{165, 195}));
+    EXPECT_EQ(ScatteringProjectilesCreator::FanAngles(1, 60), (std::vector<float>{180}));
+    EXPECT_TRUE(ScatteringProjectilesCreator::FanAngles(0, 60).empty());
+}
+
 }  // namespace
