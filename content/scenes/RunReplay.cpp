@@ -41,10 +41,10 @@ std::vector<std::pair<std::string, std::string>> StartValues(const LevelStart& s
         out.emplace_back("weapon", std::to_string(static_cast<int>(guns->activeShootingMode)));
         out.emplace_back("power", std::to_string(guns->weaponPower()));
     }
-    for (const auto& spec : game::PlayerSettings::All()) {
+    for (const auto& entry : game::PlayerSettings::All()) {
         std::ostringstream value;
-        value << game::PlayerSettings::Get(spec.setting);
-        out.emplace_back(spec.key, value.str());
+        value << game::PlayerSettings::Get(entry.setting);
+        out.emplace_back(entry.key, value.str());
     }
     return out;
 }
@@ -146,9 +146,9 @@ std::optional<engine::ReplayLog> ReadReplay(const std::filesystem::path& file, c
 
 std::optional<RunOutcome> PlayBack(engine::Runtime& runtime, const engine::ReplayLog& log,
                                    const std::function<bool()>& eachFrame) {
-    for (const auto& spec : game::PlayerSettings::All()) {
-        const std::string value = log.StartValue(spec.key);
-        if (!value.empty()) engine::Prefs::SetFloat(spec.key, std::strtof(value.c_str(), nullptr));
+    for (const auto& entry : game::PlayerSettings::All()) {
+        const std::string value = log.StartValue(entry.key);
+        if (!value.empty()) engine::Prefs::SetFloat(entry.key, std::strtof(value.c_str(), nullptr));
     }
     const std::string boosters = log.StartValue("boosters", "0000");
     LevelStart start;

@@ -17,15 +17,15 @@ namespace {
 
 constexpr float kRowHeight = 170;
 
-void SettingRow(GameObject& panel, game::SettingsPanel& settings, const game::PlayerSettings::Spec& spec, float y) {
-    GameObject& row = Element(panel, spec.key, {kTop, {940, kRowHeight}, {0, y}});
-    Label(row, "Name", {{0, 0.5f}, {440, kRowHeight}, {40, 0}, {0, 0.5f}}, Tr(spec.label), 40, TextAnchor::MiddleLeft);
+void SettingRow(GameObject& panel, game::SettingsPanel& settings, const game::PlayerSettings::Entry& entry, float y) {
+    GameObject& row = Element(panel, entry.key, {kTop, {940, kRowHeight}, {0, y}});
+    Label(row, "Name", {{0, 0.5f}, {440, kRowHeight}, {40, 0}, {0, 0.5f}}, Tr(entry.label), 40, TextAnchor::MiddleLeft);
     engine::Text& value =
         Display(Label(row, "Value", {kCentre, {270, kRowHeight}, {235, 0}},
-                      game::PlayerSettings::Describe(spec.setting), 40, TextAnchor::MiddleCentre, kGold, true));
+                      game::PlayerSettings::Describe(entry.setting), 40, TextAnchor::MiddleCentre, kGold, true));
     value.wrap = false;
     engine::Ref<game::SettingsPanel> panelRef(settings);
-    const Setting setting = spec.setting;
+    const Setting setting = entry.setting;
     const auto step = [panelRef, setting](int direction) {
         return Clicking([panelRef, setting, direction] {
             if (panelRef) panelRef->Step(setting, direction);
@@ -41,16 +41,16 @@ void SettingRow(GameObject& panel, game::SettingsPanel& settings, const game::Pl
 game::SettingsPanel& AddSettingsScreen(GameObject& canvas) {
     GameObject& shade = Fill(canvas, "SettingsScreen");
     AddImage(shade, nullptr, {0, 0, 0.05f, 0.92f});  // catches every touch below
-    const auto& specs = game::PlayerSettings::All();
-    const float height = 330 + kRowHeight * static_cast<float>(specs.size()) + 200;
+    const auto& entries = game::PlayerSettings::All();
+    const float height = 330 + kRowHeight * static_cast<float>(entries.size()) + 200;
     GameObject& panel = Element(shade, "Panel", {kCentre, {1000, height}, {0, 0}});
     AddImage(panel, ArtSprite("Panel"));
     Display(Label(panel, "Title", {kTop, {900, 140}, {0, -100}}, Tr("options"), 80, TextAnchor::MiddleCentre,
                   Color::White(), true));
     auto& settings = shade.AddComponent<game::SettingsPanel>();
     float y = -290;
-    for (const auto& spec : specs) {
-        SettingRow(panel, settings, spec, y);
+    for (const auto& entry : entries) {
+        SettingRow(panel, settings, entry, y);
         y -= kRowHeight;
     }
     engine::Ref<game::SettingsPanel> self(settings);

@@ -21,12 +21,12 @@ std::vector<float> SettingSteps(float from, float to, float step) {
 }
 
 // The choice nearest `value`, or -1 when it lies outside every choice.
-int NearestChoice(const PlayerSettings::Spec& spec, float value) {
+int NearestChoice(const PlayerSettings::Entry& entry, float value) {
     if (!std::isfinite(value)) return -1;
     int best = -1;
-    float bestGap = 1e-3f + (spec.choices.size() > 1 ? (spec.choices[1] - spec.choices[0]) / 2 : 0);
-    for (std::size_t i = 0; i < spec.choices.size(); ++i) {
-        const float gap = std::fabs(spec.choices[i] - value);
+    float bestGap = 1e-3f + (entry.choices.size() > 1 ? (entry.choices[1] - entry.choices[0]) / 2 : 0);
+    for (std::size_t i = 0; i < entry.choices.size(); ++i) {
+        const float gap = std::fabs(entry.choices[i] - value);
         if (gap <= bestGap) {
             best = static_cast<int>(i);
             bestGap = gap;
@@ -47,8 +47,8 @@ std::string FormatValue(const char* format, double value) {
 
 }  // namespace
 
-const std::vector<PlayerSettings::Spec>& PlayerSettings::All() {
-    static const std::vector<Spec> specs = {
+const std::vector<PlayerSettings::Entry>& PlayerSettings::All() {
+    static const std::vector<Entry> entries = {
         {Setting::SteeringMode, "SteeringMode", "steering", {0, 1}, kRelative},
         {Setting::TouchRatio, "TouchRatio", "touchratio", SettingSteps(1, 2, 0.1f), 1},
         {Setting::FingerOffset, "FingerOffset", "fingeroffset", SettingSteps(0, 2, 0.25f), 1},
@@ -57,29 +57,29 @@ const std::vector<PlayerSettings::Spec>& PlayerSettings::All() {
         {Setting::BackgroundDim, "BackgroundDim", "backgrounddim", SettingSteps(0, 0.6f, 0.1f), 0},
         {Setting::TextSize, "TextSize", "textsize", {1, 1.15f, 1.3f}, 1},
     };
-    return specs;
+    return entries;
 }
 
-const PlayerSettings::Spec& PlayerSettings::Of(Setting s) { return All()[static_cast<std::size_t>(s)]; }
+const PlayerSettings::Entry& PlayerSettings::Of(Setting s) { return All()[static_cast<std::size_t>(s)]; }
 
 float PlayerSettings::Get(Setting s) {
-    const Spec& spec = Of(s);
-    if (!engine::Prefs::HasKey(spec.key)) return spec.fallback;
-    const float stored = engine::Prefs::GetFloat(spec.key, spec.fallback);
-    const int index = NearestChoice(spec, stored);
-    if (index >= 0) return spec.choices[static_cast<std::size_t>(index)];
+    const Entry& entry = Of(s);
+    if (!engine::Prefs::HasKey(entry.key)) return entry.fallback;
+    const float stored = engine::Prefs::GetFloat(entry.key, entry.fallback);
+    const int index = NearestChoice(entry, stored);
+    if (index >= 0) return entry.choices[static_cast<std::size_t>(index)];
     static std::set<std::string> warned;
-    if (warned.insert(spec.key).second)
-        engine::log::Warn("settings: stored {} {} is out of range; using {}", spec.key, stored, spec.fallback);
-    return spec.fallback;
+    if (warned.insert(entry.key).second)
+        engine::log::Warn("settings: stored {} {} is out of range; using {}", entry.key, stored, entry.fallback);
+    return entry.fallback;
 }
 
 void PlayerSettings::Step(Setting s, int direction) {
-    const Spec& spec = Of(s);
-    const int count = static_cast<int>(spec.choices.size());
-    const int now = std::max(NearestChoice(spec, Get(s)), 0);
+    const Entry& entry = Of(s);
+    const int count = static_cast<int>(entry.choices.size());
+    const int now = std::max(NearestChoice(entry, Get(s)), 0);
     const int next = ((now + (direction < 0 ? -1 : 1)) % count + count) % count;
-    engine::Prefs::SetFloat(spec.key, spec.choices[static_cast<std::size_t>(next)]);
+    engine::Prefs::SetFloat(entry.key, entry.choices[static_cast<std::size_t>(next)]);
 }
 
 std::string PlayerSettings::Describe(Setting s) {

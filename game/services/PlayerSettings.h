@@ -22,15 +22,15 @@ enum class Setting {
 struct PlayerSettings {
     static constexpr int kRelative = 1, kToFinger = 0;
 
-    struct Spec {
+    struct Entry {
         Setting setting;
         const char* key;    // in the preference store
         const char* label;  // language key of the row's name
         std::vector<float> choices;
         float fallback;
     };
-    static const std::vector<Spec>& All();
-    static const Spec& Of(Setting s);
+    static const std::vector<Entry>& All();
+    static const Entry& Of(Setting s);
 
     static float Get(Setting s);
     static bool On(Setting s) { return Get(s) != 0; }
