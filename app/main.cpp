@@ -211,8 +211,7 @@ int main(int argc, char** argv) {
     if (opt.autoplay) {
         game::Autopilot::Spawn();
     }
-    content::RunRecorder recorder(DataDir(opt) / "replays", app::Version(),
-                                  {.wave = std::max(opt.wave, 1), .boss = opt.boss});
+    content::RunRecorder recorder(DataDir(opt) / "replays", app::Version());
     recorder.Watch(runtime);
     if (!view && game::GameController::instance) return ReportLevelRun(runtime, opt, recorder);
 

@@ -124,6 +124,7 @@ void MenuTiendaController::StartRun() {
         gm->NaveCost[naveIndex] = 0;
         gm->NaveIndex = naveIndex;
         gm->Energy -= energyStartRun;
+        gm->nextRun = {};  // a run paid for is a real one, from its first wave
         gm->SaveData();
         ShowCurrencies();
         if (ButtonStartRun)

@@ -66,7 +66,7 @@ void GameController::OnFirstFrame() {
 
     if (Localization::Instance) {
         Localize(gameOverTitleText, "gameover");
-        Localize(titlePanelWin, "levelup");
+        Localize(titlePanelWin, Practice() ? "practicedone" : "levelup");
         Localize(LevelText, "Level" + std::to_string(Progress().cLevel + 1));
         Localize(titlePanelPause, "pause");
         Localize(musicText, "music");
@@ -83,8 +83,10 @@ void GameController::OnFirstFrame() {
         Show(hand, false);
 }
 
+// Practice leaves the boosters bought for the next real run.
 void GameController::ActiveBooster() {
     GalaxyManager& gm = Progress();
+    if (Practice()) return;
     if (gm.BoosterPowerUp && PlayerShooting::instance) PlayerShooting::instance->IncrementWeaponPower();
     if (gm.BoosterShield && playerScript) playerScript->ActiveBoosterShield();
     if (gm.BoosterLaser) Show(LaserButtom, true);
@@ -183,6 +185,8 @@ void GameController::ShipDestroyed() {
     ActivateLaser(false);
     GameOver();
 }
+
+bool GameController::Practice() const { return GalaxyManager::instance && Progress().nextRun.practice; }
 
 bool GameController::Playing() const { return GalaxyManager::instance && Progress().IsRunning(); }
 
