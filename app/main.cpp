@@ -82,7 +82,8 @@ bool StartScene(engine::Runtime& runtime, const app::Options& opt) {
     }
     runtime.SetBuildList(std::move(scenes));
     if (opt.level > 0)
-        return content::StartAtLevel(runtime, opt.level, {.wave = std::max(opt.wave, 1), .boss = opt.boss});
+        return content::StartAtLevel(runtime, opt.level,
+                                     {.wave = std::max(opt.wave, 1), .boss = opt.boss, .practice = opt.practice});
     return content::StartInScene(runtime, first);
 }
 

@@ -70,11 +70,10 @@ void LeaveRow(GameObject& parent, const Place& place) {
     HalfButton(row, "Hangar", 1, Tr("hangar"), Run(&GameController::OpenTiendaScreen));
 }
 
-// Where a practice run started: "Practice · Wave 3", "Practice · Boss".
-std::string PracticeLine() {
+// Where a practice run started: "Wave 3", "Boss".
+std::string PracticeStart() {
     const game::RunStart& start = game::GalaxyManager::instance->nextRun;
-    const std::string from = start.boss ? Tr("boss") : Tr("wave") + " " + std::to_string(start.wave);
-    return Tr("practice") + " \u00b7 " + from;
+    return start.boss ? Tr("boss") : Tr("wave") + " " + std::to_string(start.wave);
 }
 
 void CoinCounter(GameObject& canvas) {
@@ -150,8 +149,8 @@ void StartOverlay(GameObject& canvas, GameController& run) {
     AddImage(overlay, ArtSprite("Panel"));
     run.LevelText = Display(Label(overlay, "LevelText", {kTop, {860, 150}, {0, -120}}, LevelTitle(), 96,
                                   TextAnchor::MiddleCentre, Color::White(), true));
-    Label(overlay, "Ready", {kBottom, {860, 120}, {0, 110}}, run.Practice() ? PracticeLine() : Tr("getready"), 60,
-          TextAnchor::MiddleCentre, kSky);
+    const std::string ready = run.Practice() ? Tr("practice") + " \u00b7 " + PracticeStart() : Tr("getready");
+    Label(overlay, "Ready", {kBottom, {860, 120}, {0, 110}}, ready, 60, TextAnchor::MiddleCentre, kSky);
     overlay.AddComponent<game::PanelEventAnimator>();
     overlay.AddComponent<engine::Animator>().controller = animations::StartOverlay(2.2f);
 }
@@ -231,7 +230,8 @@ void PracticeWinPanel(GameObject& canvas, GameController& run) {
     GameObject& panel = shade.transform().GetChild(0).gameObject();
     run.titlePanelWin = Display(Label(panel, "Title", {kTop, {820, 150}, {0, -110}}, Tr("practicedone"), 80,
                                       TextAnchor::MiddleCentre, kGold, true));
-    Label(panel, "From", {kCentre, {800, 80}, {0, 270}}, PracticeLine(), 48, TextAnchor::MiddleCentre, kSky);
+    Label(panel, "From", {kCentre, {800, 80}, {0, 270}}, LevelTitle() + " \u00b7 " + PracticeStart(), 48,
+          TextAnchor::MiddleCentre, kSky);
     run.ScorePanelWin = Label(panel, "Score", {kCentre, {800, 90}, {0, 140}}, Tr("score"), 56);
     Label(panel, "Note", {kCentre, {760, 110}, {0, 25}}, Tr("practicenote"), 38, TextAnchor::MiddleCentre, kSky);
     PanelButton(panel, "Restart", -140, Tr("playagain"), Run(&GameController::Restart));

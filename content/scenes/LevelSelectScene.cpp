@@ -189,7 +189,7 @@ void PracticeSwitch(GameObject& canvas, LevelMenu& menu, const engine::Ref<Level
     GameObject& on = Fill(button.gameObject(), "On");
     AddImage(on, ArtSprite("Button"), kPracticeTint).raycastTarget = false;
     on.SetActive(false);
-    AddText(Fill(button.gameObject(), "Label"), Tr("practice"), 56, TextAnchor::MiddleCentre, Color::White(), true);
+    AddText(Fill(button.gameObject(), "Label"), Tr("practice"), 62, TextAnchor::MiddleCentre, Color::White(), true);
     menu.ButtonPractice = button;
     menu.practiceOnMark = on;
 }
@@ -225,7 +225,7 @@ void Chooser(GameObject& canvas, LevelMenu& menu) {
     int most = 0;
     for (const auto& starts : menu.practiceStarts) most = std::max(most, starts.waves);
     GameObject& shade = Fill(canvas, "PracticeChooser");
-    AddImage(shade, nullptr, {0, 0, 0.06f, 0.7f});  // dims level select; catches touches below
+    AddImage(shade, nullptr, {0, 0, 0.06f, 0.82f});  // dims level select; catches touches below
     auto& chooser = shade.AddComponent<game::PracticeChooser>();
     const engine::Ref<game::PracticeChooser> self(chooser);
     GameObject& panel = Element(shade, "Panel", {kCentre, {940, 1180}, {0, 40}});
