@@ -83,14 +83,13 @@ void GameController::OnFirstFrame() {
         Show(hand, false);
 }
 
-// Practice leaves the boosters bought for the next real run.
 void GameController::ActiveBooster() {
-    GalaxyManager& gm = Progress();
-    if (Practice()) return;
-    if (gm.BoosterPowerUp && PlayerShooting::instance) PlayerShooting::instance->IncrementWeaponPower();
-    if (gm.BoosterShield && playerScript) playerScript->ActiveBoosterShield();
-    if (gm.BoosterLaser) Show(LaserButtom, true);
-    if (gm.BoosterBot) Show(Bot, true);
+    const GalaxyManager& gm = Progress();
+    if (gm.RunHas(&GalaxyManager::BoosterPowerUp) && PlayerShooting::instance)
+        PlayerShooting::instance->IncrementWeaponPower();
+    if (gm.RunHas(&GalaxyManager::BoosterShield) && playerScript) playerScript->ActiveBoosterShield();
+    if (gm.RunHas(&GalaxyManager::BoosterLaser)) Show(LaserButtom, true);
+    if (gm.RunHas(&GalaxyManager::BoosterBot)) Show(Bot, true);
 }
 
 int GameController::MusicWorldFor(int levelIndex) {

@@ -2,6 +2,7 @@
 // rating, best score, unlocking, rewards and saving, and the buttons that leave.
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefTransaction.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/LevelChanger.h"
 #include "game/frontend/SceneList.h"
@@ -24,12 +25,6 @@ using engine::GameObject;
 using State = GalaxyManager::State;
 
 namespace {
-// Practice used none: they wait for the next real run.
-void ClearBoosters() {
-    GalaxyManager& gm = *GalaxyManager::instance;
-    if (gm.nextRun.practice) return;
-    gm.BoosterPowerUp = gm.BoosterShield = gm.BoosterLaser = gm.BoosterBot = false;
-}
 std::string ScoreLine(const char* key, int score) {
     const std::string label = Localization::Instance ? Localization::Instance->GetString(key) : "Score";
     return label + ": " + std::to_string(score);
@@ -63,7 +58,7 @@ void GameController::GameOver() {
     Show(ButtonRevivirGameOver, videoReady && !Practice());
     Show(pauseButton, false);
     StartRoutine(GameOverCor());
-    ClearBoosters();
+    if (!Practice()) Progress().UseUpBoosters();  // practice used none: they wait for a real run
     ActivateLaser(false);
 }
 
@@ -124,8 +119,12 @@ engine::Routine GameController::GameWinCor() {
     StopTheGame();
     GalaxyManager& gm = Progress();
     gm.StateGame = State::isWin;
-    SaveLevelCompleted();
-    ClearBoosters();
+    {
+        // The win and the end of its boosters reach the disk as one.
+        engine::PrefTransaction together;
+        SaveLevelCompleted();
+        if (!Practice()) gm.UseUpBoosters();
+    }
     SetText(ScorePanelWin, ScoreLine("score", score_));
     if (!Practice() && LastPlayable(gm.cLevel)) {
         Show(buttonsWindowWin, false);

@@ -58,7 +58,8 @@ Held HeldNow() {
     return {gm.Coins, gm.Energy, gm.levelPassed, gm.bestScore, gm.lvStar, gm.BoosterShield};
 }
 
-// The test data's level 2: two waves of scouts, then a mini-boss; won once.
+// The test data's level 2: two waves of scouts, then a mini-boss; won once,
+// with a shield booster bought for the next run.
 class Practice : public ::testing::Test {
 protected:
     fs::path dir = fs::path(::testing::TempDir()) / ("practice-" + std::to_string(::getpid()) + "-" +
@@ -82,7 +83,8 @@ protected:
                                                                    {"levelScore_1", 400},
                                                                    {"levelStar_1", 1},
                                                                    {"Coins", 55},
-                                                                   {"Energy", 2}})
+                                                                   {"Energy", 2},
+                                                                   {"BoosterShield", 1}})
             rt->prefs().SetInt(key, value);
         recorder = std::make_unique<content::RunRecorder>(dir / "replays", "test");
     }
@@ -168,7 +170,7 @@ TEST_F(Practice, AWonAndALostRunPayAndSaveNothing) {
     for (const Ending ending : {Ending::Won, Ending::Lost}) {
         SCOPED_TRACE(ending == Ending::Won ? "won" : "lost");
         OpenLevelSelect();
-        Progress().BoosterShield = true;  // bought in the hangar, and left for level select
+        ASSERT_TRUE(Progress().BoosterShield) << "bought in the hangar for the next run, which this is not";
         const std::string before = Saved();
         const Held held = HeldNow();
         const int commits = rt->prefs().commits();
@@ -180,8 +182,8 @@ TEST_F(Practice, AWonAndALostRunPayAndSaveNothing) {
             FindObjectOfType<game::MiniBossController>()->GetDamage(100000);
         } else {
             ASSERT_NO_FATAL_FAILURE(PractiseLevel2("Wave"));
-            Play([] { return false; }, 3);  // past the start protection
-            CurrentRun().playerScript->GetDestroyForColisionOtherNavy();
+            Play([] { return false; }, 3);            // past the start protection
+            CurrentRun().playerScript->GetDamage(3);  // the shield bought for a real run protects none here
         }
         ASSERT_TRUE(Play([] { return content::CurrentOutcome().end != RunOutcome::End::Running; }, 20));
         const RunOutcome outcome = content::CurrentOutcome();
