@@ -232,7 +232,7 @@ void Chooser(GameObject& canvas, LevelMenu& menu) {
     AddImage(panel, ArtSprite("Panel"));
     chooser.title = Display(
         Label(panel, "Title", {kTop, {860, 130}, {0, -100}}, "", 80, TextAnchor::MiddleCentre, Color::White(), true));
-    Label(panel, "From", {kTop, {860, 80}, {0, -200}}, Tr("practicefrom"), 46, TextAnchor::MiddleCentre, kSky);
+    Label(panel, "From", {kTop, {860, 80}, {0, -200}}, Tr("startatwave"), 46, TextAnchor::MiddleCentre, kSky);
     GameObject& waves = Element(panel, "Waves", {kCentre, {860, 498}, {0, 81}});
     auto& grid = waves.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {180, 150};
