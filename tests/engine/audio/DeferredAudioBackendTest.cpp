@@ -14,8 +14,8 @@ using namespace engine;
 namespace {
 
 AudioClipPtr Clip(const std::string& name, double seconds) {
-    std::vector<float> samples(static_cast<std::size_t>(seconds * 1000), 0.1f);
-    return std::make_shared<const AudioClip>(name, std::move(samples), 1, 1000);
+    std::vector<float> samples(static_cast<std::size_t>(seconds * AudioClip::kDefaultSampleRate), 0.1f);
+    return std::make_shared<const AudioClip>(name, std::move(samples), 1, AudioClip::kDefaultSampleRate);
 }
 
 // The device is a recording null backend that opens when the test says so.
@@ -76,8 +76,9 @@ TEST_F(DeferredAudio, TheMusicGoesOnOnTheDeviceUnderItsOldVoiceAndEveryLaterSoun
     ASSERT_EQ(device->records().size(), 1u) << "only the loop still sounding carries on";
     EXPECT_EQ(device->records()[0], (AudioRecord{AudioRecord::Action::Play, "Music", "MenuMusic", 0.3f, true}));
     EXPECT_TRUE(device->muted());
+    audio.Update(0.25);
     EXPECT_TRUE(audio.IsPlaying(tune));
-    EXPECT_FALSE(audio.IsPlaying(shot));
+    EXPECT_FALSE(audio.IsPlaying(shot)) << "the silent one-shot ends after its length";
 
     const VoiceId later = audio.Play({click, "UI"});
     EXPECT_EQ(device->PlayCount("UI", "clic_ui"), 1);
