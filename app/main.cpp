@@ -218,6 +218,7 @@ int main(int argc, char** argv) {
         if (!window) engine::log::Warn("no window could be opened: running headless");
     }
     engine::SdlRenderBackend* view = window.get();
+    if (view) content::UseArtCache(engine::DefaultCacheDirectory("nebula-vanguard") / "art");
     ro.renderer = std::move(window);
     engine::Runtime runtime(std::move(ro));
     std::optional<engine::SdlTouchSource> fingers;
