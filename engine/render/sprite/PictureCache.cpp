@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kMagic[8] = {'N', 'V', 'P', 'I', 'C', '0', '1', '\n'};
+constexpr char kPictureMagic[8] = {'N', 'V', 'P', 'I', 'C', '0', '1', '\n'};
 constexpr uint64_t kFnvOffset = 14695981039346656037ull, kFnvPrime = 1099511628211ull;
 
 uint64_t HashOf(const std::string& text) {
@@ -53,7 +53,7 @@ std::size_t PixelBytes(int width, int height) {
 
 // The header as it is laid out on disk, before the pixels.
 std::string HeaderOf(const std::string& key, int width, int height, uint64_t checksum) {
-    std::string header(kMagic, sizeof kMagic);
+    std::string header(kPictureMagic, sizeof kPictureMagic);
     auto put = [&header](auto value) { header.append(reinterpret_cast<const char*>(&value), sizeof value); };
     put(static_cast<uint32_t>(key.size()));
     header += key;

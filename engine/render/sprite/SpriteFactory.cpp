@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-std::map<std::string, SpriteRef>& Cache() {
+std::map<std::string, SpriteRef>& MadeSprites() {
     static std::map<std::string, SpriteRef> cache;
     return cache;
 }
@@ -26,7 +26,7 @@ std::string SpriteFactory::RecipeOf(const SpriteFormat& format) {
 }
 
 SpriteRef SpriteFactory::Get(const std::string& key, const SpriteFormat& format, const Art& art) {
-    auto& cache = Cache();
+    auto& cache = MadeSprites();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     const SpritePainter::Surface surface = SpritePainter::SurfaceFor(format.size, format.pixelsPerUnit);
     auto paintNow = [format, art] {
@@ -46,7 +46,7 @@ SpriteRef SpriteFactory::Get(const std::string& key, const SpriteFormat& format,
 }
 
 SpriteRef SpriteFactory::Find(const std::string& key) {
-    auto& cache = Cache();
+    auto& cache = MadeSprites();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     log::Error("sprite '{}' was never made", key);
     return nullptr;
