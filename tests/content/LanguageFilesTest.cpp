@@ -8,8 +8,8 @@
 #include "content/lang/LanguageFiles.h"
 #include "content/lang/Tr.h"
 #include "content/ui/Fonts.h"
-#include "engine/core/Log.h"
 #include "engine/render/text/Font.h"
+#include "engine/core/Log.h"
 #include "game/frontend/Worlds.h"
 
 using game::Localization;
