@@ -52,7 +52,7 @@ void Scenery() {
 // Leaderboard and Quit, one size on one line.
 Place BottomRow(engine::Vector2 anchor, float x) { return {anchor, {300, 110}, {x, 60}, {anchor.x, 0}}; }
 
-// Closed, the drawer is out of sight; "Open" pops it out beside its button.
+// Closed, the drawer is out of sight; "Open" pops it out above its button.
 std::shared_ptr<engine::AnimatorController> DrawerLooks() {
     auto closed = std::make_shared<AnimationClip>("Closed", 0, false);
     closed->AddCurve("Drawer", AnimatedProperty::Active, {{0, 0}});
