@@ -3,11 +3,14 @@
 // square or a bare key.
 #include <gtest/gtest.h>
 
+#include "content/scenes/MenuAnimations.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
+#include "engine/render/backend/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/frontend/LevelMenu.h"
 #include "game/frontend/MenuTiendaController.h"
 #include "game/frontend/SceneList.h"
@@ -77,6 +80,26 @@ TEST_F(MenuScenes, TheMainMenusButtonsLieApartAndItsBottomRowLinesUp) {
         EXPECT_FLOAT_EQ(rect(*named(inRow)).min.y, settings.min.y) << inRow;
         EXPECT_FLOAT_EQ(rect(*named(inRow)).max.y, settings.max.y) << inRow;
     }
+}
+
+// As the ship takes off, the hangar's panels leave the screen whole: no text of
+// theirs is left behind at an edge, on a 9:16 screen or on a tall phone.
+TEST_F(MenuScenes, TheHangarsTextsLeaveTheScreenAsTheShipTakesOff) {
+    for (const int height : {1920, 2400}) {
+        SCOPED_TRACE(height);
+        engine::Screen::SetResolution(1080, height);
+        Open(game::scenes::kHangar);
+        rt.RunFor(0.6);  // past the overlay's reveal
+        const engine::Rect screen{{0, 0}, {1080, static_cast<float>(height)}};
+        for (const char* panel : {"Top", "Bottom"}) ASSERT_NE(engine::Find(panel), nullptr) << panel;
+        engine::FindObjectOfType<game::MenuTiendaController>()->StartRun();
+        rt.RunFor(content::animations::kTakeOffSeconds - 0.1);  // the ship still on its way
+        for (const char* panel : {"Top", "Bottom"})
+            for (const engine::Text* text : engine::Find(panel)->GetComponentsInChildren<engine::Text>())
+                EXPECT_FALSE(text->gameObject().GetComponent<engine::RectTransform>()->screenRect().Overlaps(screen))
+                    << text->gameObject().name() << " (\"" << text->text << "\") stays on the screen";
+    }
+    engine::Screen::SetResolution(1080, 1920);
 }
 
 }  // namespace
