@@ -49,14 +49,14 @@ void BannerStrip::Show(const HouseCreative& creative) {
     GameObject& content = Element(gameObject(), "Content", {{0.5f, 0}, {1080, kHeight}, {0, 0}, {0.5f, 0}});
     AddImage(Element(content, "Hero", {{0, 0.5f}, {120, 100}, {30, 0}, {0, 0.5f}}), ArtSprite(HeroSpriteOf(creative)))
         .preserveAspect = true;
-    Display(Label(content, "Title", {{0, 0.5f}, {660, 56}, {170, 24}, {0, 0.5f}}, TitleOf(creative), 40,
+    Display(Label(content, "Title", {{0, 0.5f}, {700, 56}, {170, 24}, {0, 0.5f}}, TitleOf(creative), 40,
                   TextAnchor::MiddleLeft, kGold, true));
-    Label(content, "Line", {{0, 0.5f}, {660, 48}, {170, -26}, {0, 0.5f}}, Tr(world ? "adBannerWorld" : "adBannerShip"),
+    Label(content, "Line", {{0, 0.5f}, {700, 48}, {170, -26}, {0, 0.5f}}, Tr(world ? "adBannerWorld" : "adBannerShip"),
           32, TextAnchor::MiddleLeft);
     // Wide enough for the longer languages' word with a margin inside its frame.
-    GameObject& tag = Element(content, "Tag", {{1, 0.5f}, {190, 60}, {-30, 0}, {1, 0.5f}});
+    GameObject& tag = Element(content, "Tag", {{1, 0.5f}, {170, 60}, {-30, 0}, {1, 0.5f}});
     AddImage(tag, ArtSprite("Panel"));
-    Label(tag, "Text", {kCentre, {190, 60}}, Tr("adTag"), 28, TextAnchor::MiddleCentre, kGold, true);
+    Label(tag, "Text", {kCentre, {170, 60}}, Tr("adTag"), 28, TextAnchor::MiddleCentre, kGold, true);
     content_ = content;
 }
 
