@@ -16,6 +16,8 @@ PhysicsWorld* PhysicsWorld::current_ = nullptr;
 
 namespace {
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+// The hook that hears each ContactKind.
+constexpr Component::Hook kHeard[] = {Component::kTriggerBegin, Component::kTriggerStay, Component::kTriggerEnd};
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
@@ -55,12 +57,12 @@ void PhysicsWorld::Register(Collider2D& c) {
 
 void PhysicsWorld::Unregister(Collider2D& c) {
     if (c.world_ != this) return;
-    std::vector<BodyId> partners;
-    triggers_.Remove(c.body_, &partners);
+    ended_.clear();
+    triggers_.Remove(c.body_, &ended_);
     colliders_[c.body_] = nullptr;
     c.world_ = nullptr;
-    for (BodyId p : partners) Queue(ContactKind::End, *colliders_[p], c, TriggerWorld::kNoContact);
-    Drain();
+    for (BodyId p : ended_) Queue(ContactKind::End, *colliders_[p], c, TriggerWorld::kNoContact);
+    Drain();  // last: a callback may leave in turn
 }
 
 void PhysicsWorld::Forget(Collider2D& c) {
@@ -130,11 +132,18 @@ void PhysicsWorld::Sync(Collider2D& c) {
     const Transform& t = c.gameObject().transform();
     const int layer = c.gameObject().layer();
     const Vector2 dimensions = c.dimensions();
-    if (t.changes() == c.syncedChanges_ && layer == c.syncedLayer_ && c.offset == c.syncedOffset_ &&
-        dimensions == c.syncedDimensions_)
-        return;                                 // nothing it is made of changed
+    if (layer == c.syncedLayer_ && c.offset == c.syncedOffset_ && dimensions == c.syncedDimensions_ &&
+        c.syncedChanges_ != Collider2D::kNeverSynced) {
+        if (t.changes() == c.syncedChanges_) return;  // nothing it is made of changed
+        // Only moved: its size stands. The centre is read after the count, so later changes count anew.
+        if (t.turns() == c.syncedTurns_) {
+            c.syncedChanges_ = t.changes();
+            if (triggers_.MoveTo(c.body_, c.WorldCentre())) return;
+        }
+    }
     const TriggerShape shape = c.worldShape();  // reads the world values, so later changes count anew
     c.syncedChanges_ = t.changes();
+    c.syncedTurns_ = t.turns();
     c.syncedLayer_ = layer;
     c.syncedOffset_ = c.offset;
     c.syncedDimensions_ = dimensions;
@@ -190,7 +199,7 @@ bool PhysicsWorld::Notify(Collider2D& receiver, Collider2D& other, ContactKind k
     const std::size_t n = go.components().size();
     for (std::size_t i = 0; i < n && i < go.components().size(); ++i) {
         Component& c = *go.components()[i];
-        if (!c.enabled() || !go.activeInHierarchy()) continue;
+        if (!c.Overrides(kHeard[static_cast<int>(kind)]) || !c.enabled() || !go.activeInHierarchy()) continue;
         switch (kind) {
             case ContactKind::Begin:
                 c.OnTriggerBegin(other);

@@ -82,6 +82,7 @@ private:
     std::vector<BodyId> fresh_;           // registered since the last step: their fields may be set yet
     std::vector<Pending> queue_;
     std::vector<BodyId> found_;
+    std::vector<BodyId> ended_;  // scratch: the partners of a collider that leaves
     uint32_t nextOrder_ = 1;
     bool draining_ = false;
 };
