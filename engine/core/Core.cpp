@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 
 namespace engine {
 
@@ -348,15 +349,19 @@ void Core::RunFirstFrames() {
 
 void Core::RunPhysicsStepHooks() {
     const std::size_t n = stepList_.size();
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i) {
+        PrefetchAhead<64>(stepList_, i);
         if (Component* c = stepList_[i]; c && c->started_) c->OnPhysicsStep();
+    }
 }
 
 void Core::RunFrameHooks() {
     routines_.ResumeConditionWaits();  // where a check in OnFrame would look
     const std::size_t n = frameList_.size();
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i) {
+        PrefetchAhead<64>(frameList_, i);
         if (Component* c = frameList_[i]; c && c->started_) c->OnFrame();
+    }
 }
 
 void Core::RunDeferredDestruction() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -115,8 +116,10 @@ void PhysicsWorld::ApplyMoves() {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (Collider2D* c : colliders_)
-        if (c) Sync(*c);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        PrefetchAhead<128>(colliders_, i);  // a collider's fields span two lines
+        if (Collider2D* c = colliders_[i]) Sync(*c);
+    }
     fresh_.clear();
 }
 
