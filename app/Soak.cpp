@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/SoakPlayer.h"
 #include "content/levels/LevelLibrary.h"
 #include "content/scenes/DirectStart.h"
 
@@ -47,18 +48,23 @@ int Soak(engine::Runtime& runtime, double seconds, double sampleEvery) {
         nextSample += sampleEvery;
     };
     sample();
-    for (int number = NextPlayable(levels, 0); elapsed() < seconds; number = NextPlayable(levels, number)) {
-        if (number == 0 || !content::StartAtLevel(runtime, number)) {
-            std::printf("soak: no level can be played\n");
-            return 1;
-        }
+    const auto playUntilDecided = [&] {
         runtime.RunUntil(
             [&] {
                 if (elapsed() >= nextSample) sample();
                 return content::CurrentOutcome().end != content::RunOutcome::End::Running;
             },
             kLongestLevel);
-        const content::RunOutcome outcome = content::CurrentOutcome();
+        return content::CurrentOutcome();
+    };
+    for (int number = NextPlayable(levels, 0); elapsed() < seconds; number = NextPlayable(levels, number)) {
+        // Through the hangar as a player goes; straight in when it cannot pay the take-off.
+        if (number == 0 || (!LaunchFromHangar(runtime, number, played) && !content::StartAtLevel(runtime, number))) {
+            std::printf("soak: no level can be played\n");
+            return 1;
+        }
+        content::RunOutcome outcome = playUntilDecided();
+        if (outcome.end == content::RunOutcome::End::Lost && ReviveWithVideo(runtime)) outcome = playUntilDecided();
         ++played;
         won += outcome.end == content::RunOutcome::End::Won;
         std::printf("soak: level %d %s\n", number, outcome.Describe().c_str());

@@ -1,5 +1,6 @@
 // The soak: the autopilot plays every playable level in turn, round and round,
-// for a given time of the wall clock, in one process; one line per level and,
+// for a given time of the wall clock, in one process, going through the hangar
+// before each (see SoakPlayer.h); one line per level and,
 // every minute, one line with the resident memory. Meant for sanitizer builds
 // and long runs, where a leak or a stuck level shows.
 #pragma once

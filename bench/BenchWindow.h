@@ -11,9 +11,10 @@
 
 namespace bench {
 
-inline std::unique_ptr<engine::SdlRenderBackend> OpenWindow(benchmark::State& state) {
+inline std::unique_ptr<engine::SdlRenderBackend> OpenWindow(benchmark::State& state, bool batching = true) {
     engine::WindowOptions wo;
     wo.vsync = false;
+    wo.batching = batching;
     auto window = engine::SdlRenderBackend::Create(wo);
     if (!window)
         state.SkipWithError("no window: run under a display (xvfb-run -a ...)");

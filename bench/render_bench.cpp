@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <vector>
 
 #include "bench/BenchWindow.h"
@@ -72,6 +74,24 @@ void BuildScene() {
     }
 }
 
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Frames per second, and the processor time a frame takes on every thread of
+// the process (Mesa's software rasteriser draws on a thread per core): the
+// second moves far less than the first with the load of a shared machine.
+template <typename DrawFrame>
+void CountFrames(benchmark::State& state, DrawFrame drawFrame) {
+    const double cpu0 = ProcessCpuMs();
+    for (auto _ : state) drawFrame();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["cpu_ms"] = (ProcessCpuMs() - cpu0) / frames;
+}
+
 int LiveParticles() {
     int n = 0;
     for (GameObject* go : FindAllWithTag("Untagged"))
@@ -83,8 +103,7 @@ void RunFrames(benchmark::State& state, Runtime& rt) {
     BuildScene();
     rt.RunFor(1.5);  // particle systems fill up
     state.counters["particles"] = LiveParticles();
-    for (auto _ : state) rt.Step();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    CountFrames(state, [&rt] { rt.Step(); });
 }
 
 void NullRendererFrame(benchmark::State& state) {
@@ -93,15 +112,18 @@ void NullRendererFrame(benchmark::State& state) {
 }
 BENCHMARK(NullRendererFrame)->Unit(benchmark::kMicrosecond);
 
+// batching:0 draws each item with a call and a texture of its own.
 void SdlWindowFrame(benchmark::State& state) {
-    auto window = bench::OpenWindow(state);
+    auto window = bench::OpenWindow(state, state.range(0) == 1);
     if (!window) return;
+    SdlRenderBackend& backend = *window;
     RuntimeOptions ro;
     ro.renderer = std::move(window);
     Runtime rt(std::move(ro));
     RunFrames(state, rt);
+    state.counters["calls"] = backend.lastDrawCalls();
 }
-BENCHMARK(SdlWindowFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(SdlWindowFrame)->ArgName("batching")->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The floor for the window row: the same 2,000 bullets and 1,000 particle dots
 // drawn by a plain SDL loop, one SDL_RenderCopyF each, in a window of the same
@@ -143,7 +165,7 @@ void PlainSdlFloor(benchmark::State& state) {
     }
     for (int i = 0; i < kParticles; ++i)
         dots[i] = {static_cast<float>(50 + (i * 37) % 440), static_cast<float>(200 + (i * 53) % 560), 24, 24};
-    for (auto _ : state) {
+    CountFrames(state, [&] {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         for (int i = 0; i < kSprites; ++i) {
@@ -154,8 +176,7 @@ void PlainSdlFloor(benchmark::State& state) {
         }
         for (const SDL_FRect& r : dots) SDL_RenderCopyF(renderer, dot, nullptr, &r);
         SDL_RenderPresent(renderer);
-    }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    });
     SDL_DestroyTexture(bullet);
     SDL_DestroyTexture(dot);
     SDL_DestroyRenderer(renderer);

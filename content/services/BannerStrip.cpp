@@ -43,15 +43,10 @@ void BannerStrip::OnDeactivated() {
     ReserveForShownStrips();
 }
 
-engine::Ref<GameObject> ShowBannerStrip(const HouseCreative& creative) {
+void BannerStrip::Show(const HouseCreative& creative) {
+    if (content_) engine::Destroy(*content_);
     const bool world = creative.kind == HouseCreative::Kind::World;
-    GameObject& root = CanvasRoot("BannerStrip", kBannerOrder);
-    root.GetComponent<engine::Canvas>()->overReservedStrip = true;
-    root.SetActive(false);
-    GameObject& strip = Element(root, "Strip", {{0.5f, 0}, {4000, BannerStrip::kHeight}, {0, 0}, {0.5f, 0}});
-    AddImage(strip, {}, Color::FromBytes(10, 16, 40));
-    AddImage(Element(strip, "Edge", {{0.5f, 1}, {4000, 4}, {0, 0}, {0.5f, 1}}), {}, Color::FromBytes(90, 150, 255));
-    GameObject& content = Element(root, "Content", {{0.5f, 0}, {1080, BannerStrip::kHeight}, {0, 0}, {0.5f, 0}});
+    GameObject& content = Element(gameObject(), "Content", {{0.5f, 0}, {1080, kHeight}, {0, 0}, {0.5f, 0}});
     AddImage(Element(content, "Hero", {{0, 0.5f}, {120, 100}, {30, 0}, {0, 0.5f}}), ArtSprite(HeroSpriteOf(creative)))
         .preserveAspect = true;
     Display(Label(content, "Title", {{0, 0.5f}, {700, 56}, {170, 24}, {0, 0.5f}}, TitleOf(creative), 40,
@@ -61,9 +56,16 @@ engine::Ref<GameObject> ShowBannerStrip(const HouseCreative& creative) {
     GameObject& tag = Element(content, "Tag", {{1, 0.5f}, {150, 60}, {-30, 0}, {1, 0.5f}});
     AddImage(tag, ArtSprite("Panel"));
     Label(tag, "Text", {kCentre, {150, 60}}, Tr("adTag"), 28, TextAnchor::MiddleCentre, kGold, true);
-    root.AddComponent<BannerStrip>();
-    root.SetActive(true);
-    return root;
+    content_ = content;
+}
+
+BannerStrip& ShowBannerStrip() {
+    GameObject& root = CanvasRoot("BannerStrip", kBannerOrder);
+    root.GetComponent<engine::Canvas>()->overReservedStrip = true;
+    GameObject& strip = Element(root, "Strip", {{0.5f, 0}, {4000, BannerStrip::kHeight}, {0, 0}, {0.5f, 0}});
+    AddImage(strip, {}, Color::FromBytes(10, 16, 40));
+    AddImage(Element(strip, "Edge", {{0.5f, 1}, {4000, 4}, {0, 0}, {0.5f, 1}}), {}, Color::FromBytes(90, 150, 255));
+    return root.AddComponent<BannerStrip>();
 }
 
 }  // namespace content

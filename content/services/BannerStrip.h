@@ -1,6 +1,8 @@
-// BannerStrip: a house banner along the bottom of the screen. While it shows,
-// its strip is reserved: the screen's own canvases are fitted above it, so the
-// banner never covers a button.
+// BannerStrip: the house banner's place along the bottom of the screen. It is
+// put up as soon as a banner is asked for, empty, and shows the banner when one
+// comes: its strip is reserved all that time, so the screen's own canvases are
+// fitted above it once, before their first frame, and never move when the
+// banner arrives; nor does the banner ever cover a button.
 #pragma once
 
 #include "content/services/HouseAdCard.h"
@@ -14,9 +16,16 @@ public:
 
     void OnActivated() override;
     void OnDeactivated() override;
+
+    // Shows this banner in the strip, in place of any shown before.
+    void Show(const HouseCreative& creative);
+    bool showing() const { return content_.get() != nullptr; }
+
+private:
+    engine::Ref<engine::GameObject> content_;
 };
 
-// The banner, shown now in the current scene; it goes with the scene.
-engine::Ref<engine::GameObject> ShowBannerStrip(const HouseCreative& creative);
+// The empty strip, put up now in the current scene; it goes with the scene.
+BannerStrip& ShowBannerStrip();
 
 }  // namespace content

@@ -39,22 +39,26 @@ private:
     std::shared_ptr<HouseAdNetwork::Done> done_;
 };
 
+// The strip goes up as the banner is asked for, wherever one can come (a house
+// banner needs the network): the screen is laid out with it from its first
+// frame, and stays so when the banner arrives or fails.
 class HouseBanner final : public game::BannerView, Loadable {
 public:
     using Loadable::Loadable;
     ~HouseBanner() override {
-        if (strip_) engine::Destroy(*strip_);
+        if (strip_) engine::Destroy(strip_->gameObject());
     }
     void LoadAd(const AdRequest&) override {
+        if (!strip_ && engine::NetworkReachability::IsReachable()) strip_ = ShowBannerStrip();
         StartLoad([this](bool ok, int creative, const std::string& why) {
             if (!ok) return engine::log::Info("ads: no banner: {}", why);
-            if (strip_) engine::Destroy(*strip_);
-            strip_ = ShowBannerStrip(HouseCreativeAt(creative));
+            if (!strip_) strip_ = ShowBannerStrip();
+            strip_->Show(HouseCreativeAt(creative));
         });
     }
 
 private:
-    engine::Ref<engine::GameObject> strip_;
+    engine::Ref<BannerStrip> strip_;
 };
 
 // The interstitial and the rewarded video: a card, loaded and shown once.

@@ -4,6 +4,7 @@
 #include "content/lang/Tr.h"
 #include "content/ui/Widgets.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/frontend/LevelChanger.h"
 
@@ -41,6 +42,7 @@ std::shared_ptr<engine::AnimatorController> OverlayLooks() {
 
 void AddLoadingOverlay() {
     engine::GameObject& canvas = CanvasRoot("LevelChanger", 1000);
+    canvas.GetComponent<engine::Canvas>()->overReservedStrip = true;  // the banner's strip fades with the screen
     engine::GameObject& shade = Fill(canvas, "Shade");
     AddImage(shade, nullptr, engine::Color::FromBytes(6, 8, 22));  // also keeps touches from the screen below
     engine::GameObject& loading = Element(shade, "Loading", {kBottom, {760, 200}, {0, 330}});

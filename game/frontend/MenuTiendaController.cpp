@@ -116,15 +116,10 @@ void MenuTiendaController::StartRun() {
     if (launched_ || !gm || ShipCount() == 0) return;
     const int cost = gm->NaveCost[naveIndex];
     PlayMenuSound(&SoundManager::clic_ui);
-    if (gm->Coins >= cost && gm->Energy >= energyStartRun) {
+    if (gm->PayLaunch(naveIndex, energyStartRun)) {
         launched_ = true;
         if (naveIndex > 0)
             if (LeaderBoardManager* board = LeaderBoardManager::instance.get()) board->PurchaseOneNavy();
-        gm->Coins -= cost;
-        gm->NaveCost[naveIndex] = 0;
-        gm->NaveIndex = naveIndex;
-        gm->Energy -= energyStartRun;
-        gm->SaveData();
         ShowCurrencies();
         if (ButtonStartRun)
             if (auto* button = ButtonStartRun->GetComponent<engine::Button>()) button->interactable = false;
@@ -159,16 +154,12 @@ void MenuTiendaController::ShowBooster(const Booster& booster, bool bought) {
 void MenuTiendaController::BuyBooster(const Booster& booster) {
     GalaxyManager* gm = GalaxyManager::instance.get();
     if (launched_ || !gm || gm->*booster.flag) return;
-    const int price = this->*booster.cost;
-    if (gm->Coins < price) {
+    if (!gm->BuyBooster(booster.flag, this->*booster.cost)) {
         PlayMenuSound(&SoundManager::clic_ui);
         OpenNoCoinsWindow();
         return;
     }
-    gm->Coins -= price;
-    gm->SaveCoin();
     ShowCurrencies();
-    gm->*booster.flag = true;
     ShowBooster(booster, true);
     PlayMenuSound(&SoundManager::PowerUps);
     Fire("PowerUp");

@@ -2,6 +2,7 @@
 // rating, best score, unlocking, rewards and saving, and the buttons that leave.
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefTransaction.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/LevelChanger.h"
 #include "game/frontend/SceneList.h"
@@ -24,10 +25,6 @@ using engine::GameObject;
 using State = GalaxyManager::State;
 
 namespace {
-void ClearBoosters() {
-    GalaxyManager& gm = *GalaxyManager::instance;
-    gm.BoosterPowerUp = gm.BoosterShield = gm.BoosterLaser = gm.BoosterBot = false;
-}
 std::string ScoreLine(const char* key, int score) {
     const std::string label = Localization::Instance ? Localization::Instance->GetString(key) : "Score";
     return label + ": " + std::to_string(score);
@@ -59,7 +56,7 @@ void GameController::GameOver() {
     Show(ButtonRevivirGameOver, videoReady);
     Show(pauseButton, false);
     StartRoutine(GameOverCor());
-    ClearBoosters();
+    Progress().UseUpBoosters();
     ActivateLaser(false);
 }
 
@@ -120,8 +117,12 @@ engine::Routine GameController::GameWinCor() {
     StopTheGame();
     GalaxyManager& gm = Progress();
     gm.StateGame = State::isWin;
-    SaveLevelCompleted();
-    ClearBoosters();
+    {
+        // The win and the end of its boosters reach the disk as one.
+        engine::PrefTransaction together;
+        SaveLevelCompleted();
+        gm.UseUpBoosters();
+    }
     SetText(ScorePanelWin, ScoreLine("score", score_));
     if (LastPlayable(gm.cLevel)) {
         Show(buttonsWindowWin, false);

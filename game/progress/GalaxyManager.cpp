@@ -29,6 +29,25 @@ std::string LevelScoreKey(int level) { return "levelScore_" + std::to_string(lev
 std::string LevelStarKey(int level) { return "levelStar_" + std::to_string(level); }
 std::string ShipPriceKey(int ship) { return "NaveCost" + std::to_string(ship); }  // "ship cost"
 
+// The boosters bought for the next run are kept with the saves: coins paid for
+// one are never lost to a closed or crashed game before that run.
+struct BoosterSlot {
+    bool GalaxyManager::*flag;
+    const char* key;
+    const char* name;
+};
+constexpr BoosterSlot kBoosterSlots[] = {
+    {&GalaxyManager::BoosterPowerUp, "BoosterPowerUp", "power"},
+    {&GalaxyManager::BoosterShield, "BoosterShield", "shield"},
+    {&GalaxyManager::BoosterLaser, "BoosterLaser", "laser"},
+    {&GalaxyManager::BoosterBot, "BoosterBot", "bot"},
+};
+const BoosterSlot* SlotOf(bool GalaxyManager::*flag) {
+    for (const BoosterSlot& slot : kBoosterSlots)
+        if (slot.flag == flag) return &slot;
+    return nullptr;
+}
+
 // Coins, energy and scores are never below 0: a stored one that is (a damaged save)
 // would show and pay from a debt, so it is taken as 0, with a log line.
 int StoredCount(const std::string& key, int fallback, const std::string& what) {
@@ -49,18 +68,22 @@ void GalaxyManager::OnFirstFrame() {
 
 void GalaxyManager::LoadData() {
     InicializeCoin();
-    InicializeEnergy();
     if (Prefs::HasKey(ShipPriceKey(0))) {
         for (std::size_t i = 0; i < NaveCost.size(); ++i) {
             // Only "owned" is taken back; any other stored price is ignored.
             if (Prefs::GetInt(ShipPriceKey(static_cast<int>(i)), NaveCost[i]) == 0) NaveCost[i] = 0;
         }
     }
+    // A stored booster is bought; one set before loading (a gallery start) stays.
+    for (const BoosterSlot& slot : kBoosterSlots)
+        if (Prefs::GetInt(slot.key, 0) != 0) this->*slot.flag = true;
     NaveIndex = Prefs::GetInt(kChosenShipKey, 0);
     if (const int ships = static_cast<int>(NaveCost.size()); ships > 0 && (NaveIndex < 0 || NaveIndex >= ships)) {
         engine::log::Warn("stored chosen ship {} is outside ships 0..{}; using ship 0", NaveIndex, ships - 1);
         NaveIndex = 0;
     }
+    // Last: a new player's energy is saved at once, and the log says what the player then holds.
+    InicializeEnergy();
 }
 
 void GalaxyManager::InicializeCoin() { Coins = StoredCount(kCoinsKey, 0, "coins"); }
@@ -68,6 +91,7 @@ void GalaxyManager::InicializeCoin() { Coins = StoredCount(kCoinsKey, 0, "coins"
 void GalaxyManager::InicializeEnergy() {
     if (!Prefs::HasKey(kEnergyKey)) {
         Energy = 5;
+        Ledger("a new player", 0, Energy);
         Prefs::SetInt(kEnergyKey, 5);
     }
     Energy = StoredCount(kEnergyKey, 5, "energy");
@@ -111,13 +135,72 @@ void GalaxyManager::SaveCoin() { Prefs::SetInt(kCoinsKey, Coins); }
 void GalaxyManager::SaveEnergy() { Prefs::SetInt(kEnergyKey, Energy); }
 
 void GalaxyManager::AddCoins(int amount) {
+    const int before = Coins;
     Coins = engine::SaturatingAdd(Coins, amount);
+    Ledger("a reward", Coins - before, 0);
     SaveCoin();
 }
 
 void GalaxyManager::AddEnergy(int amount) {
+    const int before = Energy;
     Energy = engine::SaturatingAdd(Energy, amount);
+    Ledger("a reward", 0, Energy - before);
     SaveEnergy();
+}
+
+bool GalaxyManager::BuyBooster(bool GalaxyManager::*booster, int price) {
+    const BoosterSlot* slot = SlotOf(booster);
+    if (!slot || Coins < price) return false;
+    engine::PrefTransaction together;
+    Coins -= price;
+    this->*booster = true;
+    Ledger(std::string("the ") + slot->name + " booster bought", -price, 0);
+    SaveCoin();
+    Prefs::SetInt(slot->key, 1);
+    return true;
+}
+
+bool GalaxyManager::PayLaunch(int ship, int energy) {
+    if (ship < 0 || ship >= static_cast<int>(NaveCost.size())) return false;
+    const int cost = NaveCost[ship];
+    if (Coins < cost || Energy < energy) return false;
+    engine::PrefTransaction together;
+    Coins -= cost;
+    Energy -= energy;
+    NaveCost[ship] = 0;
+    NaveIndex = ship;
+    Ledger(cost > 0 ? "ship " + std::to_string(ship) + " bought at take-off" : "take-off", -cost, -energy);
+    SaveData();
+    return true;
+}
+
+void GalaxyManager::UseUpBoosters() {
+    // The store's flags, not only these: a booster may have ended during its run.
+    bool any = false;
+    for (const BoosterSlot& slot : kBoosterSlots) any |= this->*slot.flag || Prefs::GetInt(slot.key, 0) != 0;
+    if (!any) return;
+    engine::PrefTransaction together;
+    for (const BoosterSlot& slot : kBoosterSlots) {
+        this->*slot.flag = false;
+        Prefs::SetInt(slot.key, 0);
+    }
+    Ledger("the boosters used up", 0, 0);
+}
+
+std::string GalaxyManager::Holdings() const {
+    std::string ships;
+    for (std::size_t i = 0; i < NaveCost.size(); ++i)
+        if (NaveCost[i] == 0) ships += (ships.empty() ? "" : " ") + std::to_string(i);
+    std::string boosters;
+    for (const BoosterSlot& slot : kBoosterSlots)
+        if (this->*slot.flag) boosters += (boosters.empty() ? "" : " ") + std::string(slot.name);
+    return "coins " + std::to_string(Coins) + ", energy " + std::to_string(Energy) + ", ships owned " +
+           (ships.empty() ? "none" : ships) + ", ship " + std::to_string(NaveIndex) + ", boosters " +
+           (boosters.empty() ? "none" : boosters);
+}
+
+void GalaxyManager::Ledger(const std::string& what, int coins, int energy) const {
+    engine::log::Info("progress: {}: coins {:+d}, energy {:+d}; holds {}", what, coins, energy, Holdings());
 }
 
 // With the hangar closed a video's reward is paid all the same: it is never lost.
@@ -196,8 +279,10 @@ void GalaxyManager::SaveLevelResult(int level, int score, int stars, int coins, 
         if (level < static_cast<int>(lvStar.size())) lvStar[level] = stars;
         bestScore = StoredBestScoreTotal();
     }
+    const int coinsBefore = Coins, energyBefore = Energy;
     Coins = engine::SaturatingAdd(Coins, coins);
     Energy = engine::SaturatingAdd(Energy, energy);
+    Ledger("the rewards of level " + std::to_string(level + 1), Coins - coinsBefore, Energy - energyBefore);
     SaveData();
     // The last level wraps `next` to 0 above, which unlocks nothing: it stays unlocked.
     if (Prefs::GetInt(kUnlockedLevelKey, 0) <= level && level < TOTAL_LEVEL) Prefs::SetInt(kUnlockedLevelKey, level);

@@ -54,6 +54,19 @@ public:
     // A reward paid in: added and saved at once.
     void AddCoins(int amount);
     void AddEnergy(int amount);
+    // A booster for the next run, bought for `price` coins: the coins and the
+    // booster saved as one. False, paying nothing, when the coins are short.
+    bool BuyBooster(bool GalaxyManager::*booster, int price);
+    // A take-off with `ship`: its price when not yet owned and `energy`, paid
+    // and saved as one with the ship owned and chosen. False, paying nothing,
+    // when the coins or the energy are short.
+    bool PayLaunch(int ship, int energy);
+    // The run the boosters were bought for has ended: they are gone, saved so.
+    void UseUpBoosters();
+    // What the player holds, in one line: coins, energy, the ships owned, the
+    // chosen ship and the boosters. Every change of it is said in the log
+    // ("progress: ...; holds ..."), as the crash tests compare with the store.
+    std::string Holdings() const;
     void RewardsVideoReceiveMoney(int cantidad);  // "cantidad": the amount
     void RewardsVideoReceiveEnergy(int cantidad);
     void RewardsVideoReceiveVida(int vidas);  // "life": a revival of `vidas`, lives
@@ -88,7 +101,8 @@ public:
 
 private:
     static bool KeepsRecord(int level, int score);
-    void PayWithoutHangar(int& currency, void (GalaxyManager::*save)(), int amount, const char* what);
+    // Says in the log what changed the holdings, by how much, and what they are now.
+    void Ledger(const std::string& what, int coins, int energy) const;
 };
 
 }  // namespace game

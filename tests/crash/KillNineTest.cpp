@@ -1,15 +1,19 @@
-// The kill -9 harness: the game plays headless, winning level after level, and
-// is killed with SIGKILL at random moments and right after each of its disk
-// syncs. After every kill the store must open as it is, and hold every value
-// the game had reported saved; a save in flight is there whole or not at all.
-// The same runs on a disk that fills up and on a read-only data directory.
+// The kill -9 harness: the game plays headless, going through the hangar and
+// winning level after level (the soak, on quick levels), and is killed with
+// SIGKILL at random moments and right after each of its disk syncs. After every
+// kill the store must open as it is, and hold every value the game had reported
+// saved; a save in flight is there whole or not at all. And what the player
+// holds (coins, energy, ships, boosters), read back as the game reads it, must
+// be what the game held after its last change that reached the disk: a
+// purchase, a video's reward or a win is there whole or not at all, never paid
+// twice or half. The same runs on a disk that fills up and on a read-only data
+// directory.
 //
 // What is checked is every save the game's log reports ("preferences: saving"
-// and "saved", at --log-level debug), whatever made it: a run that also buys in
-// the hangar or collects a rewarded video is covered as it stands, once the soak
-// (app/Soak.cpp, the game these kills interrupt) does those between levels.
+// and "saved", at --log-level debug), and every change of the holdings it
+// reports ("progress: ...; holds ..."), whatever made it.
 //
-// NV_KILLS sets how many random kills (six by default, for CI;
+// NV_KILLS sets how many random kills (four by default, for CI;
 // `make crash-test` runs hundreds), NV_SYNC_KILLS how many sync points.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -30,8 +34,13 @@
 #include <thread>
 #include <vector>
 
+#include "content/levels/LevelLibrary.h"
+#include "content/scenes/BuildList.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefStore.h"
+#include "engine/runtime/Runtime.h"
+#include "game/frontend/SceneList.h"
+#include "game/progress/GalaxyManager.h"
 #include "support/DiskFaults.h"
 
 namespace fs = std::filesystem;
@@ -70,16 +79,52 @@ Values ParseList(const std::string& list) {
     return out;
 }
 
-std::vector<Save> SavesIn(const fs::path& log) {
+// A change of what the player holds, as the log tells it, and the first save
+// after it, which carries it to the disk.
+struct Change {
+    std::string what, holds;
+    std::size_t save;
+};
+
+struct RunLog {
     std::vector<Save> saves;
+    std::vector<Change> changes;
+};
+
+RunLog Read(const fs::path& log) {
+    RunLog run;
     std::ifstream in(log);
     for (std::string line; std::getline(in, line);) {
-        if (auto at = line.find("preferences: saving "); at != std::string::npos)
-            saves.push_back({ParseList(line.substr(at + 20)), false});
-        else if (line.find("preferences: saved ") != std::string::npos && !saves.empty())
-            saves.back().reported = true;
+        if (auto at = line.find("preferences: saving "); at != std::string::npos) {
+            run.saves.push_back({ParseList(line.substr(at + 20)), false});
+        } else if (line.find("preferences: saved ") != std::string::npos && !run.saves.empty()) {
+            run.saves.back().reported = true;
+        } else if (auto change = line.find("progress: "), holds = line.find("; holds ");
+                   change != std::string::npos && holds != std::string::npos) {
+            const std::string what = line.substr(change + 10, holds - change - 10);
+            run.changes.push_back({what.substr(0, what.find(':')), line.substr(holds + 8), run.saves.size()});
+        }
     }
-    return saves;
+    return run;
+}
+
+// What the player holds in `file`, as the game reads it when it starts: its
+// start-up scene on a copy (a new player's first start writes).
+std::string HoldingsIn(const fs::path& file, const fs::path& scratch) {
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    for (const char* suffix : {"", "-wal"}) {
+        const fs::path from = file.string() + suffix;
+        if (fs::exists(from)) fs::copy_file(from, scratch / ("prefs.db" + std::string(suffix)));
+    }
+    engine::log::Capture logs;
+    engine::RuntimeOptions options;
+    options.prefs = engine::SqlitePrefStore::Open(scratch / "prefs.db");
+    engine::Runtime runtime(std::move(options));
+    runtime.SetBuildList(content::BuildList());
+    runtime.LoadScene(game::scenes::kStartup);
+    runtime.Step();
+    return game::GalaxyManager::instance ? game::GalaxyManager::instance->Holdings() : "(no progress store)";
 }
 
 // What the file holds, read as another program would, written as the log does.
@@ -110,50 +155,61 @@ std::string Get(const Values& values, const std::string& key) {
     return it == values.end() ? "(deleted)" : it->second;
 }
 
+using Clock = std::chrono::steady_clock;
+
 class KillNine : public ::testing::Test {
 protected:
     fs::path root = fs::path(::testing::TempDir()) / ("kill9-" + std::to_string(::getpid()));
     std::mt19937 random{std::random_device{}()};
-    int kills = 0, checked = 0, wins = 0;
+    int kills = 0, checked = 0, purchases = 0, rewards = 0, wins = 0;
 
+    // The game plays quick levels (scouts that circle and never fire): a
+    // hangar visit and a win every second or so, each with its saves.
     void SetUp() override {
         fs::remove_all(root);
-        fs::create_directories(root);
+        fs::create_directories(root / "content");
+        fs::create_directory_symlink(content::ContentDirectory() + "/lang", root / "content" / "lang");
+        fs::create_directory_symlink(std::string(NV_TEST_DATA_DIR) + "/calm", root / "content" / "levels");
     }
     void TearDown() override {
-        std::printf("kill -9: %d kills, %d saved values checked, %d wins saved\n", kills, checked, wins);
+        std::printf("kill -9: %d kills, %d saved values checked; %d purchases, %d rewards and %d wins saved\n", kills,
+                    checked, purchases, rewards, wins);
         fs::remove_all(root);
     }
 
-    // Runs the game on `data` until it is killed: `seconds` after it first
-    // saves (so that every kill falls among saves), or by its own Nth disk sync.
-    // False if it ended by itself first.
-    bool PlayAndKill(const fs::path& data, double seconds, int atSync, const fs::path& log) {
+    // The game on `data`, its log in `log`; killed by its own Nth disk sync
+    // when `atSync` is above 0.
+    pid_t Launch(const fs::path& data, int atSync, const fs::path& log) {
+        const std::string seed = std::to_string(random() % 1000 + 1);
         const pid_t pid = fork();
-        if (pid == 0) {
-            const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(out, 1);
-            dup2(out, 2);
-            if (atSync > 0) {
-                setenv("LD_PRELOAD", NV_SYNC_KILLER, 1);
-                setenv("NV_KILL_AT_SYNC", std::to_string(atSync).c_str(), 1);
-                // A sanitizer build wants its runtime first; the killer comes before it.
-                const char* asan = std::getenv("ASAN_OPTIONS");
-                setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
-            }
-            const std::string seed = std::to_string(random() % 1000 + 1);
-            execl(NV_GAME_BINARY, NV_GAME_BINARY, "--soak", "600", "--seed", seed.c_str(), "--data-dir", data.c_str(),
-                  "--log-level", "debug", static_cast<char*>(nullptr));
-            _exit(127);
+        if (pid != 0) return pid;
+        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(out, 2);
+        setenv("NV_CONTENT_DIR", (root / "content").c_str(), 1);
+        if (atSync > 0) {
+            setenv("LD_PRELOAD", NV_SYNC_KILLER, 1);
+            setenv("NV_KILL_AT_SYNC", std::to_string(atSync).c_str(), 1);
+            // A sanitizer build wants its runtime first; the killer comes before it.
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
         }
-        using Clock = std::chrono::steady_clock;
+        execl(NV_GAME_BINARY, NV_GAME_BINARY, "--soak", "600", "--seed", seed.c_str(), "--data-dir", data.c_str(),
+              "--ads", "ok", "--network", "on", "--log-level", "debug", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+
+    // Waits for the game `pid`; kills it `seconds` after it first saves (so that
+    // every kill falls among saves), when `seconds` is given. True if it ended
+    // by SIGKILL.
+    bool AwaitKill(pid_t pid, const fs::path& log, std::optional<double> seconds) {
         const Clock::time_point start = Clock::now();
         std::optional<Clock::time_point> deadline;
         int status = 0;
         while (waitpid(pid, &status, WNOHANG) == 0) {
             const Clock::time_point now = Clock::now();
-            if (!deadline && atSync == 0 && (Says(log, "preferences: saving") || now - start > kSlowestStart))
-                deadline = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+            if (!deadline && seconds && (Says(log, "preferences: saving") || now - start > kSlowestStart))
+                deadline = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds));
             if ((deadline && now >= *deadline) || now - start > 2 * kSlowestStart) {
                 kill(pid, SIGKILL);
                 waitpid(pid, &status, 0);
@@ -166,6 +222,10 @@ protected:
         return killed;
     }
 
+    bool PlayAndKill(const fs::path& data, double seconds, const fs::path& log) {
+        return AwaitKill(Launch(data, 0, log), log, seconds);
+    }
+
     static bool Says(const fs::path& log, const std::string& text) {
         std::ifstream in(log);
         const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -173,13 +233,15 @@ protected:
     }
 
     // Checks the store after a kill against what the game said, and carries
-    // what is now saved into `saved`.
-    void ExpectEverythingReported(Values& saved, const fs::path& data, const fs::path& log) {
-        const std::vector<Save> saves = SavesIn(log);
+    // what is now saved into `saved`, and what the player now holds into `holds`.
+    void ExpectEverythingReported(Values& saved, std::string& holds, const fs::path& data, const fs::path& log) {
+        const RunLog run = Read(log);
+        const std::vector<Save>& saves = run.saves;
+        std::size_t onDisk = 0;  // saves up to this one reached the disk
         for (std::size_t i = 0; i < saves.size(); ++i) {
             if (!saves[i].reported) continue;
             for (const auto& [key, value] : saves[i].values) saved[key] = value;
-            wins += saves[i].values.count("Coins") > 0;  // a win pays coins; the start saves energy alone
+            onDisk = i + 1;
         }
         const fs::path file = data / "prefs.db";
         const Values disk = OnDisk(file);
@@ -196,12 +258,22 @@ protected:
                 else
                     EXPECT_EQ(Get(disk, key), Get(saved, key)) << "half a save: " << key << "; log " << log;
             }
+            if (whole) onDisk = saves.size();
             checked += whole ? 0 : static_cast<int>(inFlight.size());
         }
         for (const auto& [key, value] : saved) {
             EXPECT_EQ(Get(disk, key), value) << key << " was reported saved; log " << log;
             ++checked;
         }
+        for (const Change& change : run.changes) {
+            if (change.save >= onDisk) break;
+            holds = change.holds;
+            purchases += change.what.find("bought") != std::string::npos;
+            rewards += change.what == "a reward";
+            wins += change.what.find("rewards of level") != std::string::npos;
+        }
+        EXPECT_EQ(HoldingsIn(file, root / "reload"), holds)
+            << "after the kill the player holds other than after the last change saved; log " << log;
         engine::log::Capture logs;
         auto store = engine::SqlitePrefStore::Open(file);
         EXPECT_TRUE(store->setAside().empty()) << "the store was set aside after a kill; log " << log;
@@ -212,27 +284,70 @@ protected:
     // from what the last one saved.
     void RandomKills(const fs::path& data, int count, double longest) {
         Values saved;
+        std::string holds = HoldingsIn(data / "prefs.db", root / "reload");
         std::uniform_real_distribution<double> moment(0.05, longest);
         for (int i = 0; i < count && !HasFailure(); ++i) {
             const fs::path log = root / ("random-" + std::to_string(i) + ".log");
-            ASSERT_TRUE(PlayAndKill(data, moment(random), 0, log)) << "the game ended by itself; log " << log;
-            ExpectEverythingReported(saved, data, log);
+            ASSERT_TRUE(PlayAndKill(data, moment(random), log)) << "the game ended by itself; log " << log;
+            ExpectEverythingReported(saved, holds, data, log);
         }
+    }
+
+    // Kills right after the 1st, 2nd, ... disk sync of a game that starts on
+    // `start` (the stored values), each in a directory of its own; as many at
+    // once as there are cores.
+    void SyncKills(const std::string& name, const std::map<std::string, int>& start) {
+        const int points = Setting("NV_SYNC_KILLS", 12);
+        const int together = std::max(1u, std::thread::hardware_concurrency());
+        for (int first = 1; first <= points && !HasFailure(); first += together) {
+            std::vector<std::pair<int, pid_t>> games;
+            for (int n = first; n < first + together && n <= points; ++n) {
+                const fs::path data = root / (name + "-" + std::to_string(n));
+                if (!start.empty()) {
+                    auto store = engine::SqlitePrefStore::Open(data / "prefs.db");
+                    for (const auto& [key, value] : start) store->SetInt(key, value);
+                }
+                games.emplace_back(n, Launch(data, n, root / (name + "-" + std::to_string(n) + ".log")));
+            }
+            for (const auto& [n, pid] : games) {
+                const fs::path data = root / (name + "-" + std::to_string(n));
+                const fs::path log = root / (name + "-" + std::to_string(n) + ".log");
+                if (!AwaitKill(pid, log, std::nullopt)) {
+                    ADD_FAILURE() << "no sync " << n << " in the time given; log " << log;
+                    continue;
+                }
+                Values saved;
+                for (const auto& [key, value] : start) saved[key] = std::to_string(value);
+                std::string holds = HoldingsOf(start);
+                ExpectEverythingReported(saved, holds, data, log);
+            }
+        }
+    }
+
+    // What a player starting on these stored values holds.
+    std::string HoldingsOf(const std::map<std::string, int>& start) {
+        const fs::path file = root / "start" / "prefs.db";
+        fs::remove_all(file.parent_path());
+        {
+            auto store = engine::SqlitePrefStore::Open(file);
+            for (const auto& [key, value] : start) store->SetInt(key, value);
+        }
+        return HoldingsIn(file, root / "reload");
     }
 };
 
-TEST_F(KillNine, AtRandomMomentsEverySavedValueIsThere) { RandomKills(root / "data", Setting("NV_KILLS", 6), 12); }
+TEST_F(KillNine, AtRandomMomentsEverySavedValueIsThere) { RandomKills(root / "data", Setting("NV_KILLS", 4), 2.5); }
 
-// From a new player on, killed right after the 1st, 2nd, ... disk sync.
+// Killed right after each disk sync: from a new player on (the store is made),
+// and from a player with coins to spend, whose first syncs are a video's
+// reward, a booster, a ship and the take-off, then a win.
 TEST_F(KillNine, AtEachDiskSyncEverySavedValueIsThere) {
-    const int points = Setting("NV_SYNC_KILLS", 6);
-    for (int n = 1; n <= points && !HasFailure(); ++n) {
-        const fs::path data = root / ("sync-" + std::to_string(n));
-        const fs::path log = root / ("sync-" + std::to_string(n) + ".log");
-        if (!PlayAndKill(data, 0, n, log)) FAIL() << "no sync " << n << " in the time given; log " << log;
-        Values saved;
-        ExpectEverythingReported(saved, data, log);
-    }
+    SyncKills("new", {});
+    const int purchasesBefore = purchases, rewardsBefore = rewards, winsBefore = wins;
+    SyncKills("rich", {{"Coins", 1000}, {"Energy", 3}});
+    EXPECT_GT(purchases, purchasesBefore) << "no kill fell after a purchase";
+    EXPECT_GT(rewards, rewardsBefore) << "no kill fell after a video's reward";
+    EXPECT_GT(wins, winsBefore) << "no kill fell after a win";
 }
 
 // A disk that fills up as the game plays: the saves it refuses are said once and
@@ -241,8 +356,8 @@ TEST_F(KillNine, OnAFullDiskEverySavedValueIsThere) {
     const fs::path data = root / "small";
     auto disk = MountedDir::Small(data, 64 * 1024);
     if (!disk) GTEST_SKIP() << "no right to mount";
-    const int runs = std::max(3, Setting("NV_KILLS", 6) / 3);
-    RandomKills(data, runs, 15);
+    const int runs = 3;
+    RandomKills(data, runs, 3);
     bool filled = false;
     for (int i = 0; i < runs; ++i) filled |= Says(root / ("random-" + std::to_string(i) + ".log"), "the disk is full");
     EXPECT_TRUE(filled) << "the disk never filled up";
@@ -252,16 +367,18 @@ TEST_F(KillNine, OnAFullDiskEverySavedValueIsThere) {
 TEST_F(KillNine, OnAReadOnlyDirectoryTheSavedProgressStays) {
     const fs::path data = root / "data";
     Values saved;
+    std::string holds = HoldingsIn(data / "prefs.db", root / "reload");
     const fs::path first = root / "first.log";
-    ASSERT_TRUE(PlayAndKill(data, 6, 0, first));
-    ExpectEverythingReported(saved, data, first);
+    ASSERT_TRUE(PlayAndKill(data, 1.5, first));
+    ExpectEverythingReported(saved, holds, data, first);
     auto readOnly = MountedDir::ReadOnly(data);
     if (!readOnly) GTEST_SKIP() << "no right to mount";
     const Values before = OnDisk(data / "prefs.db");
     for (int i = 0; i < 3; ++i) {
         const fs::path log = root / ("read-only-" + std::to_string(i) + ".log");
-        ASSERT_TRUE(PlayAndKill(data, 5, 0, log));
+        ASSERT_TRUE(PlayAndKill(data, 0.3, log));
         EXPECT_EQ(OnDisk(data / "prefs.db"), before);
+        EXPECT_EQ(HoldingsIn(data / "prefs.db", root / "reload"), holds) << log;
         EXPECT_FALSE(Says(log, "damaged")) << log;
         EXPECT_TRUE(Says(log, "it is read-only")) << log;
     }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
+#include <string>
 #include <thread>
 
 #include "content/services/BannerStrip.h"
@@ -130,12 +132,28 @@ TEST_F(HouseAdsInTheHangar, TheCoinVideoPaysTwentyCoinsAndSavesThem) {
     EXPECT_TRUE(shop.windowObtainedCoinsOrEnergy->activeSelf());
 }
 
-TEST_F(HouseAdsInTheHangar, TheBannerCoversNoButtonOfAMenuScreen) {
+// The banner comes a while after its screen opened: the buttons stay where the
+// first frame put them, above the strip.
+TEST_F(HouseAdsInTheHangar, TheBannerNeitherCoversNorMovesAButtonOfAMenuScreen) {
     rt.prefs().SetInt("IntroVista", 1);
+    const auto buttons = [] {
+        std::map<std::string, engine::Rect> at;
+        for (const engine::Button* b : engine::FindObjectsOfType<engine::Button>())
+            if (b->isActiveAndEnabled())
+                at[b->gameObject().name()] = b->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+        return at;
+    };
     for (const int scene : {game::scenes::kMainMenu, game::scenes::kLevelSelect, game::scenes::kHangar}) {
         SCOPED_TRACE(scene);
         Open(scene);
-        ASSERT_TRUE(StepUntil(rt, [] { return engine::FindObjectOfType<content::BannerStrip>() != nullptr; }));
+        rt.Step();  // the first frame, the one drawn first
+        const auto first = buttons();
+        EXPECT_GT(first.size(), 3u);
+        const auto shown = [] {
+            const auto* banner = engine::FindObjectOfType<content::BannerStrip>();
+            return banner && banner->showing();
+        };
+        ASSERT_TRUE(StepUntil(rt, shown));
         rt.RunFor(0.6);  // past the overlay's reveal
         const engine::GameObject& banner = engine::FindObjectOfType<content::BannerStrip>()->gameObject();
         const float strip = banner.transform()
@@ -145,14 +163,12 @@ TEST_F(HouseAdsInTheHangar, TheBannerCoversNoButtonOfAMenuScreen) {
                                 ->screenRect()
                                 .max.y;  // the top of what it draws
         ASSERT_GT(strip, 0);
-        int buttons = 0;
-        for (const engine::Button* b : engine::FindObjectsOfType<engine::Button>()) {
-            if (!b->isActiveAndEnabled()) continue;
-            ++buttons;
-            EXPECT_GE(b->gameObject().GetComponent<engine::RectTransform>()->screenRect().min.y, strip - 0.5f)
-                << b->gameObject().name() << " reaches under the banner";
+        for (const auto& [name, rect] : buttons()) {
+            EXPECT_GE(rect.min.y, strip - 0.5f) << name << " reaches under the banner";
+            if (!first.contains(name)) continue;
+            EXPECT_NEAR(rect.min.y, first.at(name).min.y, 0.5f) << name << " moved when the banner came";
+            EXPECT_NEAR(rect.min.x, first.at(name).min.x, 0.5f) << name << " moved when the banner came";
         }
-        EXPECT_GT(buttons, 3);
         game::LevelChanger::GoTo(game::scenes::kCredits);  // the screen goes, and its banner with it
         ASSERT_TRUE(RunUntilScene(game::scenes::kCredits));
         rt.Step();

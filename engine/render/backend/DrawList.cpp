@@ -15,6 +15,7 @@ void DrawList::Begin(const Texture& texture, BlendMode blend, std::string label,
     item.blend = blend;
     item.clip = clip;
     item.firstIndex = static_cast<uint32_t>(indices_.size());
+    item.firstVertex = static_cast<uint32_t>(vertices_.size());
     item.label = std::move(label);
     items_.push_back(std::move(item));
 }

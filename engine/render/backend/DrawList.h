@@ -28,7 +28,8 @@ struct DrawItem {
     BlendMode blend = BlendMode::Alpha;
     std::optional<Rect> clip;  // screen pixels; nothing outside it is drawn
     uint32_t firstIndex = 0, indexCount = 0;
-    std::string label;  // the drawing object's name, for tests and debugging
+    uint32_t firstVertex = 0;  // its vertices run up to the next item's first
+    std::string label;         // the drawing object's name, for tests and debugging
 };
 
 class DrawList {
@@ -37,7 +38,8 @@ public:
     void Clear(Vector2 screenSize);
     Vector2 screenSize() const { return screenSize_; }
 
-    // Opens an item; the quads and triangles added until the next Begin belong to it.
+    // Opens an item; the quads and triangles added until the next Begin belong
+    // to it, and they join only vertices added since this Begin.
     void Begin(const Texture& texture, BlendMode blend, std::string label, std::optional<Rect> clip = std::nullopt);
     // corners: lower-left, lower-right, upper-right, upper-left; uv: the texture
     // area (min = lower-left in texture space, v growing downwards).

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/backend/Screen.h"
@@ -15,10 +16,6 @@ namespace engine {
 namespace {
 
 SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
-
-bool SameState(const DrawItem& a, const DrawItem& b) {
-    return a.texture == b.texture && a.blend == b.blend && a.clip == b.clip;
-}
 
 }  // namespace
 
@@ -60,16 +57,23 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const WindowOptions& 
 }
 
 SdlRenderBackend::SdlRenderBackend(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options)
-    : window_(window), renderer_(renderer), aspect_(options.viewAspect) {
+    : window_(window), renderer_(renderer), aspect_(options.viewAspect), batching_(options.batching) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        rendererName_ = info.name;
+        // 0 means no limit.
+        if (info.max_texture_width > 0) pageSize_ = std::min(pageSize_, info.max_texture_width);
+        if (info.max_texture_height > 0) pageSize_ = std::min(pageSize_, info.max_texture_height);
+    }
     log::Info("window: {} x {}, renderer {}, vsync {}", options.width, options.height, rendererName_,
               options.vsync ? "on" : "off");
     RefreshView();
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
-    for (auto& [id, tex] : textures_) SDL_DestroyTexture(tex);
+    for (auto& [id, native] : textures_)
+        if (native.page < 0) SDL_DestroyTexture(native.texture);
+    for (Page& page : pages_) SDL_DestroyTexture(page.texture);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -104,30 +108,81 @@ Vector2 SdlRenderBackend::WindowPointToPixels(Vector2 point) const {
             point.y * static_cast<float>(ph) / static_cast<float>(wh)};
 }
 
-SDL_Texture* SdlRenderBackend::Native(const Texture& texture) {
+SDL_Texture* SdlRenderBackend::CreateTexture(int width, int height) {
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (tex) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return tex;
+}
+
+const SdlRenderBackend::Native* SdlRenderBackend::NativeOf(const Texture& texture) {
     if (uint32_t id = texture.NativeId(serial())) {
         auto it = textures_.find(id);
-        if (it != textures_.end()) return it->second;
+        if (it != textures_.end()) return &it->second;
     }
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
-                                         texture.height());
-    if (!tex) {
+    const Native native = Upload(texture);
+    if (!native.texture) {
         log::Error("window: cannot make texture '{}' ({} x {}): {}", texture.name(), texture.width(), texture.height(),
                    SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(tex, nullptr, texture.pixels().data(), texture.width() * 4);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     const uint32_t id = nextTextureId_++;
-    textures_[id] = tex;
     texture.SetNativeId(serial(), id);
-    return tex;
+    return &textures_.emplace(id, native).first->second;
+}
+
+SdlRenderBackend::Native SdlRenderBackend::Upload(const Texture& texture) {
+    const int limit = pageSize_ / 4 - 2;
+    if (batching_ && texture.use() == TextureUse::Lasting && texture.width() <= limit && texture.height() <= limit)
+        if (Native native = PlaceOnPage(texture); native.texture) return native;
+    Native native;
+    native.texture = CreateTexture(texture.width(), texture.height());
+    if (native.texture) SDL_UpdateTexture(native.texture, nullptr, texture.pixels().data(), texture.width() * 4);
+    return native;
+}
+
+SdlRenderBackend::Native SdlRenderBackend::PlaceOnPage(const Texture& texture) {
+    const int w = texture.width(), h = texture.height();
+    std::optional<PixelRect> area;
+    std::size_t page = 0;
+    for (; page < pages_.size() && !area; ++page) area = pages_[page].packer.Place(w + 2, h + 2);
+    if (!area) {
+        SDL_Texture* tex = CreateTexture(pageSize_, pageSize_);
+        if (!tex) return {};
+        pages_.push_back({tex, AtlasPacker(pageSize_)});
+        page = pages_.size();
+        area = pages_.back().packer.Place(w + 2, h + 2);
+    }
+    Page& p = pages_[page - 1];
+    // The picture with each edge texel repeated once outside it.
+    const auto& pixels = texture.pixels();
+    const int bw = w + 2;
+    bordered_.resize(static_cast<std::size_t>(bw) * static_cast<std::size_t>(h + 2) * 4);
+    for (int y = 0; y < h + 2; ++y)
+        for (int x = 0; x < bw; ++x) {
+            const int sx = std::clamp(x - 1, 0, w - 1), sy = std::clamp(y - 1, 0, h - 1);
+            std::memcpy(&bordered_[(static_cast<std::size_t>(y) * bw + x) * 4],
+                        &pixels[(static_cast<std::size_t>(sy) * w + sx) * 4], 4);
+        }
+    const SDL_Rect rect{area->x, area->y, area->w, area->h};
+    if (SDL_UpdateTexture(p.texture, &rect, bordered_.data(), bw * 4) != 0) return {};
+    ++p.pictures;
+    const float size = static_cast<float>(pageSize_);
+    Native native;
+    native.texture = p.texture;
+    native.page = static_cast<int>(page - 1);
+    native.uvOffset = {static_cast<float>(area->x + 1) / size, static_cast<float>(area->y + 1) / size};
+    native.uvScale = {static_cast<float>(w) / size, static_cast<float>(h) / size};
+    return native;
 }
 
 void SdlRenderBackend::ReleaseTexture(uint32_t id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
-    SDL_DestroyTexture(it->second);
+    if (it->second.page < 0) {
+        SDL_DestroyTexture(it->second.texture);
+    } else if (Page& page = pages_[static_cast<std::size_t>(it->second.page)]; --page.pictures == 0) {
+        page.packer.Clear();  // the page texture stays, for the pictures to come
+    }
     textures_.erase(it);
 }
 
@@ -139,16 +194,26 @@ void SdlRenderBackend::Render(const DrawList& frame, Color background) {
     SDL_RenderPresent(renderer_);
 }
 
-void SdlRenderBackend::DrawFrame(const DrawList& frame, Color background, int outputWidth, int outputHeight) {
-    const PixelRect view = Letterbox::Fit(outputWidth, outputHeight, aspect_);
+// The background over the view and black bars around it, every pixel filled once.
+void SdlRenderBackend::ClearAround(const PixelRect& view, Color background, int outputWidth, int outputHeight) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect viewRect{view.x, view.y, view.w, view.h};
     SDL_SetRenderDrawColor(renderer_, Color::ToByte(background.r), Color::ToByte(background.g),
                            Color::ToByte(background.b), 255);
-    SDL_RenderFillRect(renderer_, &viewRect);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    const SDL_Rect bars[4] = {{0, 0, view.x, outputHeight},
+                              {view.x + view.w, 0, outputWidth - view.x - view.w, outputHeight},
+                              {view.x, 0, view.w, view.y},
+                              {view.x, view.y + view.h, view.w, outputHeight - view.y - view.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+}
+
+void SdlRenderBackend::DrawFrame(const DrawList& frame, Color background, int outputWidth, int outputHeight) {
+    const PixelRect view = Letterbox::Fit(outputWidth, outputHeight, aspect_);
+    ClearAround(view, background, outputWidth, outputHeight);
+    const SDL_Rect viewRect{view.x, view.y, view.w, view.h};
 
     // Screen pixels (y up) to window pixels (y down) inside the view.
     const float sx = static_cast<float>(view.w) / std::max(frame.screenSize().x, 1.0f);
@@ -157,32 +222,40 @@ void SdlRenderBackend::DrawFrame(const DrawList& frame, Color background, int ou
         return {static_cast<float>(view.x) + p.x * sx, static_cast<float>(view.y + view.h) - p.y * sy};
     };
     const auto& verts = frame.vertices();
+    const auto& items = frame.items();
     scratch_.resize(verts.size());
-    for (std::size_t i = 0; i < verts.size(); ++i) {
-        const Vertex& v = verts[i];
-        scratch_[i] = {
-            toWindow(v.position),
-            {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b), Color::ToByte(v.color.a)},
-            {v.uv.x, v.uv.y}};
+    itemNatives_.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Native* native = itemNatives_[i] = NativeOf(*items[i].texture);
+        const Vector2 offset = native ? native->uvOffset : Vector2{0, 0};
+        const Vector2 scale = native ? native->uvScale : Vector2{1, 1};
+        const std::size_t end = i + 1 < items.size() ? items[i + 1].firstVertex : verts.size();
+        for (std::size_t k = items[i].firstVertex; k < end; ++k) {
+            const Vertex& v = verts[k];
+            scratch_[k] = {toWindow(v.position),
+                           {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b),
+                            Color::ToByte(v.color.a)},
+                           {offset.x + v.uv.x * scale.x, offset.y + v.uv.y * scale.y}};
+        }
     }
     static_assert(sizeof(int) == sizeof(uint32_t));
     const int* indices = reinterpret_cast<const int*>(frame.indices().data());
-    const auto& items = frame.items();
+    drawCalls_ = 0;
     for (std::size_t i = 0; i < items.size();) {
-        // Neighbours with the same texture, blending and clip go in one call.
-        std::size_t j = i + 1;
-        uint32_t count = items[i].indexCount;
-        while (j < items.size() && SameState(items[i], items[j]) &&
-               items[j].firstIndex == items[i].firstIndex + count) {
-            count += items[j].indexCount;
-            ++j;
-        }
         const DrawItem& item = items[i];
-        i = j;
-        if (count == 0) continue;
-        SDL_Texture* tex = Native(*item.texture);
-        if (!tex) continue;
-        SDL_SetTextureBlendMode(tex, ToSdl(item.blend));
+        const Native* native = itemNatives_[i];
+        uint32_t count = item.indexCount;
+        // Neighbours on the same texture with the same blending and clip go in one call.
+        for (++i; batching_ && i < items.size(); ++i) {
+            const DrawItem& next = items[i];
+            if (next.indexCount == 0) continue;
+            if (!native || !itemNatives_[i] || itemNatives_[i]->texture != native->texture ||
+                next.blend != item.blend || next.clip != item.clip)
+                break;
+            count += next.indexCount;
+        }
+        if (count == 0 || !native) continue;
+        SDL_SetTextureBlendMode(native->texture, ToSdl(item.blend));
         if (item.clip) {
             const SDL_FPoint lo = toWindow({item.clip->min.x, item.clip->max.y});
             const SDL_FPoint hi = toWindow({item.clip->max.x, item.clip->min.y});
@@ -192,8 +265,9 @@ void SdlRenderBackend::DrawFrame(const DrawList& frame, Color background, int ou
         } else {
             SDL_RenderSetClipRect(renderer_, &viewRect);
         }
-        SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()),
+        SDL_RenderGeometry(renderer_, native->texture, scratch_.data(), static_cast<int>(scratch_.size()),
                            indices + item.firstIndex, static_cast<int>(count));
+        ++drawCalls_;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -1,6 +1,11 @@
 // SdlRenderBackend: a resizable desktop window drawn with the SDL2 renderer.
 // The game view keeps its 9:16 shape inside the window, centred between black
 // bars; the screen size the game reads is that view's size in pixels.
+//
+// Lasting pictures up to a quarter of a page wide and high share atlas pages,
+// each with a one-texel border copied from its edge (so that filtering at the
+// edge reads what a texture of its own would); neighbouring items on one page
+// with the same blending and clip go to the driver as one call.
 #pragma once
 
 #include <map>
@@ -8,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/backend/AtlasPacker.h"
 #include "engine/render/backend/Letterbox.h"
 #include "engine/render/backend/RenderBackend.h"
 
@@ -25,6 +31,9 @@ struct WindowOptions {
     bool vsync = true;
     bool hidden = false;  // benchmarks and tests
     float viewAspect = 9.0f / 16.0f;
+    // Off: every item in a call of its own, every picture in a texture of its
+    // own. What the batched drawing must match, pixel for pixel.
+    bool batching = true;
 };
 
 class SdlRenderBackend : public RenderBackend {
@@ -48,20 +57,47 @@ public:
     // Window coordinates (as mouse events give them) to window pixels.
     Vector2 WindowPointToPixels(Vector2 point) const;
     const std::string& rendererName() const { return rendererName_; }
+    // The drawing calls the last frame took, and the atlas pages in use.
+    int lastDrawCalls() const { return drawCalls_; }
+    int atlasPages() const { return static_cast<int>(pages_.size()); }
 
 private:
+    // Where a picture is on the driver's side: its texture (its own or a page)
+    // and its area there, as uv = offset + uv * scale.
+    struct Native {
+        SDL_Texture* texture = nullptr;
+        Vector2 uvOffset{0, 0}, uvScale{1, 1};
+        int page = -1;
+    };
+    struct Page {
+        SDL_Texture* texture;
+        AtlasPacker packer;
+        int pictures = 0;
+    };
+
     SdlRenderBackend(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options);
     void DrawFrame(const DrawList& frame, Color background, int outputWidth, int outputHeight);
-    SDL_Texture* Native(const Texture& texture);
+    void ClearAround(const PixelRect& view, Color background, int outputWidth, int outputHeight);
+    // Uploads the picture the first time; nullptr (logged) if the driver refuses it.
+    const Native* NativeOf(const Texture& texture);
+    Native Upload(const Texture& texture);
+    Native PlaceOnPage(const Texture& texture);
+    SDL_Texture* CreateTexture(int width, int height);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     float aspect_;
+    bool batching_;
+    int pageSize_ = 2048;
     PixelRect view_;
     std::string rendererName_;
-    std::map<uint32_t, SDL_Texture*> textures_;
+    std::map<uint32_t, Native> textures_;
+    std::vector<Page> pages_;
     uint32_t nextTextureId_ = 1;
     std::vector<SDL_Vertex> scratch_;
+    std::vector<uint8_t> bordered_;  // a picture with its border, on its way to a page
+    std::vector<const Native*> itemNatives_;
+    int drawCalls_ = 0;
 };
 
 }  // namespace engine

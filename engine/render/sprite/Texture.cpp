@@ -15,8 +15,8 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string n
     pixels_.resize(BytesOf(width_, height_), 0);
 }
 
-Texture::Texture(int width, int height, Painter painter, std::string name)
-    : width_(width), height_(height), name_(std::move(name)), painter_(std::move(painter)) {}
+Texture::Texture(int width, int height, Painter painter, std::string name, TextureUse use)
+    : width_(width), height_(height), name_(std::move(name)), use_(use), painter_(std::move(painter)) {}
 
 const std::vector<uint8_t>& Texture::pixels() const {
     if (!painted()) {

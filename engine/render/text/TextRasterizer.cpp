@@ -67,7 +67,8 @@ std::shared_ptr<const TextBlock> Draw(const std::string& text, const TextStyle& 
         }
         return pixels;
     };
-    block->texture = std::make_shared<const Texture>(w, h, std::move(paint), "text:" + text.substr(0, 24));
+    block->texture =
+        std::make_shared<const Texture>(w, h, std::move(paint), "text:" + text.substr(0, 24), TextureUse::Passing);
     return block;
 }
 

@@ -32,9 +32,10 @@ protected:
         o.network = engine::NetworkMode::On;
         return o;
     }
-    // Steps until `done` holds, giving the loader's thread real time to answer.
-    bool StepUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 400 && !done(); ++i) {
+    // Steps until `done` holds, giving the loader's thread real time to answer
+    // (5 ms a step).
+    bool StepUntil(const std::function<bool()>& done, int steps = 400) {
+        for (int i = 0; i < steps && !done(); ++i) {
             std::this_thread::sleep_for(5ms);
             rt.Step();
         }
@@ -155,17 +156,41 @@ TEST_F(HouseAds, AnInterstitialClosesOnBackOnlyAfterThreeSeconds) {
     EXPECT_EQ(heard.closed, 1);
 }
 
-TEST_F(HouseAds, ABannerTakesItsStripUntilItIsDestroyed) {
-    auto banner = network.CreateBanner("unit", game::AdSize::SmartBanner, game::AdPosition::Bottom);
-    banner->LoadAd({});
-    ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<content::BannerStrip>() != nullptr; }));
-    EXPECT_FLOAT_EQ(engine::Canvas::reservedBottomStrip(), content::BannerStrip::kHeight);
-    banner->LoadAd({});  // a second load replaces the first
-    ASSERT_TRUE(StepUntil([] { return engine::FindObjectsOfType<content::BannerStrip>().size() == 1; }));
-    banner.reset();
-    rt.Step();
-    EXPECT_EQ(engine::FindObjectOfType<content::BannerStrip>(), nullptr);
-    EXPECT_FLOAT_EQ(engine::Canvas::reservedBottomStrip(), 0);
+// The strip is taken when the banner is asked for, so the screen above it is
+// laid out once and stays put whether the banner comes or not; without a
+// network no banner can come, and nothing is taken.
+TEST_F(HouseAds, ABannerHoldsItsStripFromItsRequestUntilItIsDestroyed) {
+    HouseAdNetwork failing{HouseAdNetwork::Mode::Fail, 0ms};
+    struct Case {
+        const char* name;
+        HouseAdNetwork& network;
+        engine::NetworkMode reach;
+        float strip;
+        bool shown;
+    };
+    const Case cases[] = {{"served", network, engine::NetworkMode::On, content::BannerStrip::kHeight, true},
+                          {"none to serve", failing, engine::NetworkMode::On, content::BannerStrip::kHeight, false},
+                          {"offline", network, engine::NetworkMode::Off, 0, false}};
+    const auto strips = [] { return engine::FindObjectsOfType<content::BannerStrip>(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::NetworkReachability::SetMode(c.reach);
+        auto banner = c.network.CreateBanner("unit", game::AdSize::SmartBanner, game::AdPosition::Bottom);
+        banner->LoadAd({});
+        EXPECT_FLOAT_EQ(engine::Canvas::reservedBottomStrip(), c.strip) << "as it is asked for";
+        for (int load = 0; load < 2; ++load) {  // a second load replaces the banner in the same strip
+            if (load > 0) banner->LoadAd({});
+            const bool answered =
+                StepUntil([&] { return !strips().empty() && strips().front()->showing(); }, c.shown ? 400 : 40);
+            EXPECT_EQ(answered, c.shown);
+            EXPECT_FLOAT_EQ(engine::Canvas::reservedBottomStrip(), c.strip) << "once answered";
+            EXPECT_EQ(strips().size(), c.strip > 0 ? 1u : 0u);
+        }
+        banner.reset();
+        rt.Step();
+        EXPECT_TRUE(strips().empty());
+        EXPECT_FLOAT_EQ(engine::Canvas::reservedBottomStrip(), 0);
+    }
 }
 
 }  // namespace

@@ -103,8 +103,10 @@ TEST_F(Hangar, ALaunchWithEnoughPaysSavesAndTakesOffToTheGame) {
         progress().Coins = c.coins;
         progress().Energy = 5;
         s.ChangePlayer(c.ship - s.naveIndex);
+        const int commits = rt.prefs().commits();
         s.StartRun();
         s.StartRun();  // a second press while it takes off pays nothing more
+        EXPECT_EQ(rt.prefs().commits(), commits + 1) << "the coins, the energy and the ship saved as one";
         EXPECT_EQ(progress().Coins, c.coinsAfter);
         EXPECT_EQ(Stored("Coins"), c.coinsAfter);
         EXPECT_EQ(Stored("Energy"), 4);
@@ -175,10 +177,13 @@ TEST_F(Hangar, TheBackButtonClosesTheWindowOnTopThenLeaves) {
 TEST_F(Hangar, ABoosterBoughtWithItsExactPriceIsSavedAndSoldOnce) {
     MenuTiendaController& s = OpenHangar();
     progress().Coins = s.boosterShieldCost;
+    const int commits = rt.prefs().commits();
     s.ButtonBoosterShield();
     EXPECT_EQ(progress().Coins, 0);
     EXPECT_EQ(Stored("Coins"), 0) << "saved at once";
     EXPECT_TRUE(progress().BoosterShield);
+    EXPECT_EQ(Stored("BoosterShield"), 1) << "what was paid for is kept with the coins";
+    EXPECT_EQ(rt.prefs().commits(), commits + 1) << "coins and booster saved as one";
     const auto* access = s.ButtonShield->GetComponent<game::BoosterButtonAccess>();
     EXPECT_FALSE(s.ButtonShield->GetComponent<Button>()->interactable);
     EXPECT_EQ(s.ButtonShield->GetComponent<Image>()->sprite, s.ButtonBoosterSprite[1]);

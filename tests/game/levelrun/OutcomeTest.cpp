@@ -55,9 +55,13 @@ TEST_F(Outcome, ReplayBelowTheBestScoreKeepsScoreAndStarsAndPaysByTheOldStars) {
     EXPECT_FALSE(run().creditos->activeSelf());
 }
 
-// A crash can never leave half a win on disk: everything it writes is one commit.
+// A crash can never leave half a win on disk: everything it writes is one
+// commit, the end of the run's boosters with it.
 TEST_F(Outcome, AWinIsSavedAsOneCommit) {
     Load(1);
+    progress().Coins = 500;
+    ASSERT_TRUE(progress().BuyBooster(&game::GalaxyManager::BoosterLaser, 200));
+    ASSERT_EQ(Stored("BoosterLaser"), 1);
     PlayUntilControl();
     KillEnemies();
     const int before = rt.prefs().commits();
@@ -65,6 +69,8 @@ TEST_F(Outcome, AWinIsSavedAsOneCommit) {
     EXPECT_EQ(rt.prefs().commits(), before + 1);
     EXPECT_EQ(Stored("levelPassed"), 1);
     EXPECT_GT(Stored("levelScore_0"), 0);
+    EXPECT_EQ(Stored("BoosterLaser"), 0) << "used up by the run";
+    EXPECT_FALSE(progress().BoosterLaser);
 }
 
 // Coins, energy and scores at the top of int stay there instead of wrapping round.
@@ -114,7 +120,8 @@ TEST_F(Outcome, LastLevelWonFromAFreshStoreStoresItsIndex) {
 // over comes as usual, and after the revival the win starts again by itself.
 TEST_F(Outcome, RevivalInsideTheLastSecondsStartsTheWinAgain) {
     Load(1);
-    progress().BoosterPowerUp = true;
+    progress().Coins = 500;
+    ASSERT_TRUE(progress().BuyBooster(&game::GalaxyManager::BoosterPowerUp, 150));
     PlayUntilControl();
     ASSERT_EQ(game::PlayerShooting::instance->weaponPower(), 2);
     KillEnemies();
@@ -137,6 +144,7 @@ TEST_F(Outcome, RevivalInsideTheLastSecondsStartsTheWinAgain) {
     EXPECT_FALSE(run().gameOverScreen->activeSelf());
     EXPECT_EQ(progress().StateGame, State::isRun);
     EXPECT_FALSE(progress().BoosterPowerUp) << "the game over cleared the boosters for good";
+    EXPECT_EQ(Stored("BoosterPowerUp"), 0);
 
     rt.Step();
     EXPECT_TRUE(run().enemiesKilled()) << "the wave loop found no wave and no enemy";

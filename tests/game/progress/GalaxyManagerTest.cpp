@@ -168,6 +168,23 @@ TEST_F(Progress, LevelSelectSceneNameSetsTheCurrentLevel) {
     }
 }
 
+// Boosters bought and not yet flown with are the player's: a game closed (or
+// killed) in between finds them again; a stored value other than 0 counts as bought.
+TEST_F(Progress, BoostersBoughtForTheNextRunAreLoadedWithTheSaves) {
+    Store({{"BoosterShield", 1}, {"BoosterBot", 7}, {"BoosterLaser", 0}});
+    GalaxyManager& gm = Start();
+    EXPECT_TRUE(gm.BoosterShield);
+    EXPECT_TRUE(gm.BoosterBot);
+    EXPECT_FALSE(gm.BoosterLaser);
+    EXPECT_FALSE(gm.BoosterPowerUp);
+    EXPECT_EQ(gm.Holdings(), "coins 0, energy 5, ships owned none, ship 0, boosters shield bot");
+
+    gm.UseUpBoosters();
+    for (const char* key : {"BoosterShield", "BoosterBot", "BoosterLaser", "BoosterPowerUp"})
+        EXPECT_EQ(rt->prefs().GetInt(key, -1), 0) << key;
+    EXPECT_FALSE(gm.BoosterShield || gm.BoosterBot);
+}
+
 TEST_F(Progress, SecondStoreFromAReloadRemovesItselfAndSendsNobodyOn) {
     Store({{"IntroVista", 1}});
     GalaxyManager& first = Start();

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -141,20 +142,54 @@ void BuildScene() {
     labelText.alignment = TextAnchor::MiddleCentre;
 }
 
+// What batching puts side by side: a picture too large for an atlas page
+// under the sprites, a turned and mirrored copy, and a strip of the canvas
+// clipped by a mask.
+void AddBatchingCases() {
+    GameObject& backdrop = CreateObject("Backdrop");
+    auto& back = backdrop.AddComponent<SpriteRenderer>();
+    back.sprite = SpriteFactory::Get("test.backdrop", {{5.6f, 4}, 128}, [](SpritePainter& p) {
+        p.Flood(Paint::Linear({0, 2}, {0, -2}, Color::FromBytes(30, 20, 60), Color::FromBytes(5, 40, 50)));
+    });
+    back.sortingOrder = -1;
+    GameObject& turned = CreateObject("Turned");
+    turned.transform().SetPosition({1.2f, -1});
+    turned.transform().SetRotation(30);
+    auto& r = turned.AddComponent<SpriteRenderer>();
+    r.sprite = EnemyArt();
+    r.flipX = true;
+    r.SetColor({0.5f, 1, 0.8f, 0.7f});
+
+    GameObject& window = Find("Canvas")->AddChild("Window");
+    auto& windowRect = window.AddComponent<RectTransform>();
+    windowRect.sizeDelta = {500, 120};
+    windowRect.SetAnchoredPosition({0, -300});
+    window.AddComponent<RectMask2D>();
+    GameObject& strip = window.AddChild("Strip");
+    auto& stripRect = strip.AddComponent<RectTransform>();
+    stripRect.sizeDelta = {900, 200};
+    strip.AddComponent<Image>().sprite = EnemyArt();
+}
+
+// The software renderer: the same drawing calls, without a GL driver that is
+// loaded and unloaded behind the leak checker's back. 720 x 960 is wider than
+// 9:16, so the view gets bars at the sides.
+std::unique_ptr<SdlRenderBackend> SoftwareWindow(bool batching = true) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    WindowOptions wo;
+    wo.width = 720;
+    wo.height = 960;
+    wo.vsync = false;
+    wo.batching = batching;
+    return SdlRenderBackend::Create(wo);
+}
+
 }  // namespace
 
 TEST(Screenshot, SmallSceneUnderXvfbIsDrawnAndLetterboxed) {
     std::string why;
     if (!testing_support::XvfbDisplay::ForThisRun(why)) GTEST_SKIP() << "no X server for the window test: " << why;
-
-    // The software renderer: the same drawing calls, without a GL driver that
-    // is loaded and unloaded behind the leak checker's back.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    WindowOptions wo;
-    wo.width = 720;  // wider than 9:16, so the view gets bars at the sides
-    wo.height = 960;
-    wo.vsync = false;
-    auto window = SdlRenderBackend::Create(wo);
+    auto window = SoftwareWindow();
     ASSERT_TRUE(window) << "Xvfb runs, so a window must open";
     RuntimeOptions ro;
     ro.renderer = std::move(window);
@@ -175,4 +210,45 @@ TEST(Screenshot, SmallSceneUnderXvfbIsDrawnAndLetterboxed) {
     EXPECT_EQ(shot.PixelAt(100, 700), 0x080A1Cu) << "the view shows the camera's background";
     EXPECT_NE(shot.PixelAt(360, 960 - (480 - 3 * 96)), 0x080A1Cu) << "the ship is drawn at the bottom centre";
     std::printf("screenshot: %s\n", path.c_str());
+}
+
+TEST(Screenshot, BatchedDrawingOverAtlasPagesGivesThePixelsOfOneCallPerItem) {
+    std::string why;
+    if (!testing_support::XvfbDisplay::ForThisRun(why)) GTEST_SKIP() << "no X server for the window test: " << why;
+    struct Drawn {
+        std::string path;
+        int calls, items, pages;
+    };
+    auto draw = [](bool batching) {
+        auto window = SoftwareWindow(batching);
+        if (!window) return Drawn{};
+        SdlRenderBackend& backend = *window;
+        RuntimeOptions ro;
+        ro.renderer = std::move(window);
+        Runtime rt(std::move(ro));
+        BuildScene();
+        AddBatchingCases();
+        for (int i = 0; i < 12; ++i) rt.Step();
+        Drawn d{testing::TempDir() + (batching ? "nv_batched.png" : "nv_unbatched.png"), backend.lastDrawCalls(),
+                static_cast<int>(rt.graphics().lastFrame().items().size()), backend.atlasPages()};
+        if (!rt.graphics().SaveScreenshot(d.path)) d.path.clear();
+        return d;
+    };
+    const Drawn single = draw(false), batched = draw(true);
+    ASSERT_FALSE(single.path.empty());
+    ASSERT_FALSE(batched.path.empty());
+    EXPECT_EQ(single.calls, single.items);
+    EXPECT_EQ(single.pages, 0);
+    EXPECT_EQ(batched.pages, 1) << "every picture but the backdrop and the texts shares one page";
+    EXPECT_LT(batched.calls, single.calls) << "sprites of different pictures on one page go in one call";
+
+    testing_support::ImageProbe a(single.path), b(batched.path);
+    ASSERT_TRUE(a.ok() && b.ok());
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.PixelAt(x, y) != b.PixelAt(x, y) && differ++ < 5)
+                ADD_FAILURE() << "pixel " << x << ", " << y << ": " << std::hex << a.PixelAt(x, y) << " one call each, "
+                              << b.PixelAt(x, y) << " batched";
+    EXPECT_EQ(differ, 0);
 }
