@@ -57,13 +57,6 @@ void Transform::RefreshTurned() const {
     toLocalStale_ = true;
 }
 
-void Transform::MarkStaleBelow(uint8_t what) {
-    if (what & ~stale_ & ~kStalePosition) ++turns_;
-    stale_ |= what;
-    ++changes_;
-    if (mayHaveChildren_) MarkChildrenStale(what);
-}
-
 void Transform::MarkChildrenStale(uint8_t what) {
     for (auto& child : owner_->children_) child->transform_.MarkStale(what);
 }

@@ -127,9 +127,12 @@ private:
     Affine Local() const;
     Affine LocalInverse() const;
     void MarkStale(uint8_t what) {
-        if ((stale_ & what) != what) MarkStaleBelow(what);  // else so is every descendant
+        if ((stale_ & what) == what) return;  // and so is every descendant
+        if (what & ~stale_ & ~kStalePosition) ++turns_;
+        stale_ |= what;
+        ++changes_;
+        if (mayHaveChildren_) MarkChildrenStale(what);
     }
-    void MarkStaleBelow(uint8_t what);
     void MarkChildrenStale(uint8_t what);
 
     // What a frame reads and writes comes first, the flags in the tail of the base:
