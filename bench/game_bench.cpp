@@ -31,6 +31,12 @@ using namespace engine;
 
 namespace {
 
+double ThreadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 // The level starts, the autopilot flies for two seconds, then the ship gets
 // power 4 in `mode` and a shield that outlasts the run; `seconds` of play are timed.
 void FireAtPowerFour(benchmark::State& state, engine::RuntimeOptions o, double seconds) {
@@ -50,19 +56,26 @@ void FireAtPowerFour(benchmark::State& state, engine::RuntimeOptions o, double s
     game::PlayerShooting::instance->SetWeaponPower(4);
     game::PlayerShooting::instance->activeShootingMode = mode;
 
-    double total = 0, worst = 0;
+    double total = 0, worst = 0, cpuWorst = 0;
     const int frames = static_cast<int>(seconds / rt.frameTime());
     for (auto _ : state) {
         for (int i = 0; i < frames; ++i) {
             const auto t0 = std::chrono::steady_clock::now();
+            const double cpu0 = ThreadCpuMicros();
             rt.Step();
             const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
             total += us;
             worst = std::max(worst, us);
+            cpuWorst = std::max(cpuWorst, ThreadCpuMicros() - cpu0);
         }
     }
     state.counters["mean_us"] = total / frames;
     state.counters["worst_us"] = worst;
+    // The main thread's own processor time in its slowest frame: a hitch of
+    // ours shows here, a wait for the rasteriser or for a busy machine does not.
+    state.counters["cpu_worst_us"] = cpuWorst;
+    if (auto* window = dynamic_cast<SdlRenderBackend*>(&rt.graphics().backend()))
+        state.counters["calls"] = window->lastDrawCalls();
     state.counters["fps"] = 1e6 * frames / total;
     state.counters["live_objects"] = static_cast<double>(rt.core().liveObjectCount());
     state.counters["pooled_copies"] =
@@ -94,12 +107,6 @@ BENCHMARK(GameWindowFiringAtPowerFour)
 // with the most objects in play. Argument 1 draws it in a window (under Xvfb
 // on a machine without a desktop), without waiting for the display.
 constexpr int kBusiestLevel = 48;
-
-double ThreadCpuMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
 
 constexpr uint64_t kBusiestSeed = 4;
 

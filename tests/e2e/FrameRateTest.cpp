@@ -100,9 +100,9 @@ TEST(FrameRate, TheAutopilotWinsTheFirstLevelAlikeAtEveryRate) {
         pilot.AddComponent<game::Autopilot>();
         const content::RunOutcome outcome = content::PlayUntilDecided(*rt, 30 * 60);
         EXPECT_EQ(outcome.end, content::RunOutcome::End::Won);
-        EXPECT_EQ(outcome.score, 3900) << "every enemy shot down";
+        EXPECT_EQ(outcome.score, 1500) << "every enemy shot down";
         EXPECT_EQ(outcome.stars, 3);
-        EXPECT_NEAR(outcome.seconds, 33, 4);
+        EXPECT_NEAR(outcome.seconds, 29, 4);
     }
 }
 

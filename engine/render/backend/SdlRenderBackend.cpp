@@ -17,6 +17,12 @@ namespace {
 
 SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+bool EveryTexelOpaque(const std::vector<uint8_t>& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const WindowOptions& options) {
@@ -119,7 +125,8 @@ const SdlRenderBackend::Native* SdlRenderBackend::NativeOf(const Texture& textur
         auto it = textures_.find(id);
         if (it != textures_.end()) return &it->second;
     }
-    const Native native = Upload(texture);
+    Native native = Upload(texture);
+    native.opaque = EveryTexelOpaque(texture.pixels());
     if (!native.texture) {
         log::Error("window: cannot make texture '{}' ({} x {}): {}", texture.name(), texture.width(), texture.height(),
                    SDL_GetError());
@@ -225,18 +232,22 @@ void SdlRenderBackend::DrawFrame(const DrawList& frame, Color background, int ou
     const auto& items = frame.items();
     scratch_.resize(verts.size());
     itemNatives_.resize(items.size());
+    itemBlends_.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Native* native = itemNatives_[i] = NativeOf(*items[i].texture);
         const Vector2 offset = native ? native->uvOffset : Vector2{0, 0};
         const Vector2 scale = native ? native->uvScale : Vector2{1, 1};
         const std::size_t end = i + 1 < items.size() ? items[i + 1].firstVertex : verts.size();
+        bool untinted = true;
         for (std::size_t k = items[i].firstVertex; k < end; ++k) {
             const Vertex& v = verts[k];
-            scratch_[k] = {toWindow(v.position),
-                           {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b),
-                            Color::ToByte(v.color.a)},
-                           {offset.x + v.uv.x * scale.x, offset.y + v.uv.y * scale.y}};
+            const SDL_Color c{Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b),
+                              Color::ToByte(v.color.a)};
+            untinted = untinted && c.a == 255;
+            scratch_[k] = {toWindow(v.position), c, {offset.x + v.uv.x * scale.x, offset.y + v.uv.y * scale.y}};
         }
+        const bool copy = batching_ && items[i].blend == BlendMode::Alpha && native && native->opaque && untinted;
+        itemBlends_[i] = copy ? SDL_BLENDMODE_NONE : ToSdl(items[i].blend);
     }
     static_assert(sizeof(int) == sizeof(uint32_t));
     const int* indices = reinterpret_cast<const int*>(frame.indices().data());
@@ -244,18 +255,19 @@ void SdlRenderBackend::DrawFrame(const DrawList& frame, Color background, int ou
     for (std::size_t i = 0; i < items.size();) {
         const DrawItem& item = items[i];
         const Native* native = itemNatives_[i];
+        const int blend = itemBlends_[i];
         uint32_t count = item.indexCount;
         // Neighbours on the same texture with the same blending and clip go in one call.
         for (++i; batching_ && i < items.size(); ++i) {
             const DrawItem& next = items[i];
             if (next.indexCount == 0) continue;
-            if (!native || !itemNatives_[i] || itemNatives_[i]->texture != native->texture ||
-                next.blend != item.blend || next.clip != item.clip)
+            if (!native || !itemNatives_[i] || itemNatives_[i]->texture != native->texture || itemBlends_[i] != blend ||
+                next.clip != item.clip)
                 break;
             count += next.indexCount;
         }
         if (count == 0 || !native) continue;
-        SDL_SetTextureBlendMode(native->texture, ToSdl(item.blend));
+        SDL_SetTextureBlendMode(native->texture, static_cast<SDL_BlendMode>(blend));
         if (item.clip) {
             const SDL_FPoint lo = toWindow({item.clip->min.x, item.clip->max.y});
             const SDL_FPoint hi = toWindow({item.clip->max.x, item.clip->min.y});

@@ -5,7 +5,9 @@
 // Lasting pictures up to a quarter of a page wide and high share atlas pages,
 // each with a one-texel border copied from its edge (so that filtering at the
 // edge reads what a texture of its own would); neighbouring items on one page
-// with the same blending and clip go to the driver as one call.
+// with the same blending and clip go to the driver as one call. Opaque
+// pictures drawn untinted are copied rather than blended, which gives the same
+// pixels for less work.
 #pragma once
 
 #include <map>
@@ -32,7 +34,8 @@ struct WindowOptions {
     bool hidden = false;  // benchmarks and tests
     float viewAspect = 9.0f / 16.0f;
     // Off: every item in a call of its own, every picture in a texture of its
-    // own. What the batched drawing must match, pixel for pixel.
+    // own, blended as asked. What the batched drawing must match, pixel for
+    // pixel.
     bool batching = true;
 };
 
@@ -68,6 +71,7 @@ private:
         SDL_Texture* texture = nullptr;
         Vector2 uvOffset{0, 0}, uvScale{1, 1};
         int page = -1;
+        bool opaque = false;  // every texel: what blending over the frame can skip
     };
     struct Page {
         SDL_Texture* texture;
@@ -97,6 +101,7 @@ private:
     std::vector<SDL_Vertex> scratch_;
     std::vector<uint8_t> bordered_;  // a picture with its border, on its way to a page
     std::vector<const Native*> itemNatives_;
+    std::vector<int> itemBlends_;  // SDL_BlendMode
     int drawCalls_ = 0;
 };
 

@@ -142,9 +142,9 @@ void BuildScene() {
     labelText.alignment = TextAnchor::MiddleCentre;
 }
 
-// What batching puts side by side: a picture too large for an atlas page
-// under the sprites, a turned and mirrored copy, and a strip of the canvas
-// clipped by a mask.
+// What batching puts side by side: an opaque picture too large for an atlas
+// page under the sprites (copied rather than blended), a turned, mirrored and
+// tinted copy, and a strip of the canvas clipped by a mask.
 void AddBatchingCases() {
     GameObject& backdrop = CreateObject("Backdrop");
     auto& back = backdrop.AddComponent<SpriteRenderer>();
