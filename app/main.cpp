@@ -82,7 +82,8 @@ bool StartScene(engine::Runtime& runtime, const app::Options& opt) {
     }
     runtime.SetBuildList(std::move(scenes));
     if (opt.level > 0)
-        return content::StartAtLevel(runtime, opt.level, {.wave = std::max(opt.wave, 1), .boss = opt.boss});
+        return content::StartAtLevel(runtime, opt.level,
+                                     {.wave = std::max(opt.wave, 1), .boss = opt.boss, .practice = opt.practice});
     return content::StartInScene(runtime, first);
 }
 
@@ -211,8 +212,7 @@ int main(int argc, char** argv) {
     if (opt.autoplay) {
         game::Autopilot::Spawn();
     }
-    content::RunRecorder recorder(DataDir(opt) / "replays", app::Version(),
-                                  {.wave = std::max(opt.wave, 1), .boss = opt.boss});
+    content::RunRecorder recorder(DataDir(opt) / "replays", app::Version());
     recorder.Watch(runtime);
     if (!view && game::GameController::instance) return ReportLevelRun(runtime, opt, recorder);
 
