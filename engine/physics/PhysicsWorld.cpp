@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,8 @@ PhysicsWorld* PhysicsWorld::current_ = nullptr;
 
 namespace {
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+// Bit for bit, which is what a shape is worked out from: one compare, and a NaN equals itself.
+bool SameBits(Vector2 a, Vector2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 // The hook that hears each ContactKind.
 constexpr Component::Hook kHeard[] = {Component::kTriggerBegin, Component::kTriggerStay, Component::kTriggerEnd};
 }  // namespace
@@ -135,7 +138,7 @@ void PhysicsWorld::Sync(Collider2D& c) {
     const Transform& t = c.gameObject().transform();
     const int layer = c.gameObject().layer();
     const Vector2 dimensions = c.dimensions();
-    if (layer == c.syncedLayer_ && c.offset == c.syncedOffset_ && dimensions == c.syncedDimensions_ &&
+    if (layer == c.syncedLayer_ && SameBits(c.offset, c.syncedOffset_) && SameBits(dimensions, c.syncedDimensions_) &&
         c.syncedChanges_ != Collider2D::kNeverSynced) {
         if (t.changes() == c.syncedChanges_) return;  // nothing it is made of changed
         // Only moved: its size stands. The centre is read after the count, so later changes count anew.
@@ -144,6 +147,13 @@ void PhysicsWorld::Sync(Collider2D& c) {
             if (triggers_.MoveTo(c.body_, c.WorldCentre())) return;
         }
     }
+    Reshape(c, layer, dimensions);
+}
+
+// Apart from Sync, which runs for every collider at every step and mostly finds it
+// only moved: this is for the rest, with its warnings.
+void PhysicsWorld::Reshape(Collider2D& c, int layer, Vector2 dimensions) {
+    const Transform& t = c.gameObject().transform();
     const TriggerShape shape = c.worldShape();  // reads the world values, so later changes count anew
     c.syncedChanges_ = t.changes();
     c.syncedTurns_ = t.turns();

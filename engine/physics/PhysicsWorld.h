@@ -66,6 +66,7 @@ private:
 
     void ApplyMoves();
     void Sync(Collider2D& c);
+    void Reshape(Collider2D& c, int layer, Vector2 dimensions);
     void SyncFresh();
     int LayerOf(Collider2D& c);
     void Queue(ContactKind kind, Collider2D& a, Collider2D& b, uint32_t contact);
