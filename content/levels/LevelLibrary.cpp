@@ -161,6 +161,11 @@ const LevelLibrary& LevelLibrary::Game() {
     return *levels;
 }
 
+int LevelLibrary::GameCount() {
+    const auto& levels = GameLevels();
+    return levels ? levels->count() : CountIn(GameLevelDirectory());
+}
+
 void LevelLibrary::UseGameLevelsFrom(const std::string& directory) {
     GameLevels() = std::make_unique<LevelLibrary>(Load(directory));
 }

@@ -35,6 +35,9 @@ public:
     static int CountIn(const std::string& directory);
     // The game's levels, loaded once from the content directory.
     static const LevelLibrary& Game();
+    // How many levels the game has, without loading them when they are not
+    // loaded yet (the start-up screen needs only the number).
+    static int GameCount();
     // Makes the game play the levels of another directory from now on (tests,
     // benchmarks).
     static void UseGameLevelsFrom(const std::string& directory);
