@@ -139,7 +139,9 @@ const SdlRenderBackend::Native* SdlRenderBackend::NativeOf(const Texture& textur
 
 SdlRenderBackend::Native SdlRenderBackend::Upload(const Texture& texture) {
     const int limit = pageSize_ / 4 - 2;
-    if (batching_ && texture.use() == TextureUse::Lasting && texture.width() <= limit && texture.height() <= limit)
+    const bool fits =
+        texture.width() > 0 && texture.height() > 0 && texture.width() <= limit && texture.height() <= limit;
+    if (batching_ && texture.use() == TextureUse::Lasting && fits)
         if (Native native = PlaceOnPage(texture); native.texture) return native;
     Native native;
     native.texture = CreateTexture(texture.width(), texture.height());
@@ -151,15 +153,15 @@ SdlRenderBackend::Native SdlRenderBackend::PlaceOnPage(const Texture& texture) {
     const int w = texture.width(), h = texture.height();
     std::optional<PixelRect> area;
     std::size_t page = 0;
-    for (; page < pages_.size() && !area; ++page) area = pages_[page].packer.Place(w + 2, h + 2);
+    for (; page < pages_.size(); ++page)
+        if ((area = pages_[page].packer.Place(w + 2, h + 2))) break;
     if (!area) {
         SDL_Texture* tex = CreateTexture(pageSize_, pageSize_);
         if (!tex) return {};
         pages_.push_back({tex, AtlasPacker(pageSize_)});
-        page = pages_.size();
         area = pages_.back().packer.Place(w + 2, h + 2);
     }
-    Page& p = pages_[page - 1];
+    Page& p = pages_[page];
     // The picture with each edge texel repeated once outside it.
     const auto& pixels = texture.pixels();
     const int bw = w + 2;
@@ -176,7 +178,7 @@ SdlRenderBackend::Native SdlRenderBackend::PlaceOnPage(const Texture& texture) {
     const float size = static_cast<float>(pageSize_);
     Native native;
     native.texture = p.texture;
-    native.page = static_cast<int>(page - 1);
+    native.page = static_cast<int>(page);
     native.uvOffset = {static_cast<float>(area->x + 1) / size, static_cast<float>(area->y + 1) / size};
     native.uvScale = {static_cast<float>(w) / size, static_cast<float>(h) / size};
     return native;
@@ -234,7 +236,9 @@ void SdlRenderBackend::DrawFrame(const DrawList& frame, Color background, int ou
     itemNatives_.resize(items.size());
     itemBlends_.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const Native* native = itemNatives_[i] = NativeOf(*items[i].texture);
+        // Neighbours mostly share a picture: one lookup for a run of them.
+        const bool same = i > 0 && items[i].texture == items[i - 1].texture;
+        const Native* native = itemNatives_[i] = same ? itemNatives_[i - 1] : NativeOf(*items[i].texture);
         const Vector2 offset = native ? native->uvOffset : Vector2{0, 0};
         const Vector2 scale = native ? native->uvScale : Vector2{1, 1};
         const std::size_t end = i + 1 < items.size() ? items[i + 1].firstVertex : verts.size();
