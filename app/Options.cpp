@@ -88,6 +88,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
         ->type_name("K")
         ->check(WholeNumber(1, 1000, "a whole number from 1"));
     cli.add_flag("--boss", out.boss, "With --level: start the level straight at its boss or mini-boss");
+    cli.add_flag("--practice", out.practice, "With --level: play it as practice, which pays and saves nothing");
     cli.add_flag("--bot", out.bot, "The support bot flies with the ship, as if bought in the hangar");
     cli.add_option("--weapon", out.weapon, "Start with this weapon mode (a gallery of the weapons)")
         ->type_name("MODE")
@@ -162,8 +163,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
                                                            std::to_string(levels) + ", as in 1-12,24");
         if (cli.count("--lab") > 0 && out.lab.empty())
             throw CLI::ValidationError("--lab", "names no directory for the report");
-        if ((out.wave > 0 || out.boss) && out.level == 0)
-            throw CLI::ValidationError(out.boss ? "--boss" : "--wave", "needs --level N: which level to start");
+        if ((out.wave > 0 || out.boss || out.practice) && out.level == 0)
+            throw CLI::ValidationError(out.boss       ? "--boss"
+                                       : out.practice ? "--practice"
+                                                      : "--wave",
+                                       "needs --level N: which level to start");
         if (!out.replay.empty() && (out.level > 0 || !out.scene.empty() || out.autoplay || out.soak))
             throw CLI::ValidationError("--replay",
                                        "plays a recorded run as it started: leave out --level, --scene, "

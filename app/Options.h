@@ -20,6 +20,7 @@ struct Options {
     int level = 0;               // start straight at this level (from 1); 0: the usual way
     int wave = 0;                // with level: start at this wave of it (from 1); 0: the first
     bool boss = false;           // with level: start straight at its boss
+    bool practice = false;       // with level: the run is practice, which pays and saves nothing
     bool bot = false;            // the support bot flies with the ship, as if bought
     bool autoplay = false;       // the autopilot plays
     std::string weapon;          // the ship's weapon mode at the start: laser, swirling, rocket or ray

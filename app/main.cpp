@@ -20,6 +20,7 @@
 #include "content/services/LocalGameServices.h"
 #include "content/services/ServiceClients.h"
 #include "content/ui/Fonts.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
@@ -82,7 +83,8 @@ bool StartScene(engine::Runtime& runtime, const app::Options& opt) {
     }
     runtime.SetBuildList(std::move(scenes));
     if (opt.level > 0)
-        return content::StartAtLevel(runtime, opt.level, {.wave = std::max(opt.wave, 1), .boss = opt.boss});
+        return content::StartAtLevel(runtime, opt.level,
+                                     {.wave = std::max(opt.wave, 1), .boss = opt.boss, .practice = opt.practice});
     return content::StartInScene(runtime, first);
 }
 
@@ -129,10 +131,32 @@ int ReportLevelRun(engine::Runtime& runtime, const app::Options& opt, content::R
     return ExitCodeOf(outcome, opt.autoplay);
 }
 
+// What a window needs soon but not for its first frame: the sound device, and
+// every picture and sound made ahead on the workers. Started once the first
+// frame is shown, so that none of it holds that frame up (or the exit of a run
+// of one frame).
+class AfterFirstFrame {
+public:
+    explicit AfterFirstFrame(engine::DeferredAudioBackend* audio) : audio_(audio) {}
+
+    void Start() {
+        if (workers_) return;
+        if (audio_) audio_->Open();
+        workers_.emplace();
+        content::PaintAllArt(*workers_);
+        content::MakeGameSounds(*workers_);
+    }
+
+private:
+    engine::DeferredAudioBackend* audio_;
+    std::optional<engine::WorkerPool> workers_;
+};
+
 // --replay: the recorded run played back, in the window when there is one; it
 // prints how the run ended, as a headless level run does, and says so when that
 // is not how the recording ended.
-int PlayReplay(engine::Runtime& runtime, const app::Options& opt, engine::SdlRenderBackend* view) {
+int PlayReplay(engine::Runtime& runtime, const app::Options& opt, engine::SdlRenderBackend* view,
+               AfterFirstFrame& extras) {
     std::string error;
     const auto log = content::ReadReplay(opt.replay, app::Version(), error);
     if (!log) {
@@ -146,7 +170,11 @@ int PlayReplay(engine::Runtime& runtime, const app::Options& opt, engine::SdlRen
     engine::AppFocus ignoredFocus;
     std::optional<engine::SdlTouchSource> window;
     if (view) window.emplace(ignoredTouches, ignoredBack, ignoredFocus, *view);
-    const auto outcome = content::PlayBack(runtime, *log, [&window] { return !window || window->Poll(); });
+    long shown = 0;
+    const auto outcome = content::PlayBack(runtime, *log, [&] {
+        if (window && shown++ == 1) extras.Start();
+        return !window || window->Poll();
+    });
     if (!outcome) return EXIT_FAILURE;
     std::printf("%s\n", outcome->Describe().c_str());
     if (outcome->Describe() != log->result) {
@@ -176,7 +204,12 @@ int main(int argc, char** argv) {
     engine::RuntimeOptions ro;
     ro.seed = SeedFrom(opt);
     ro.prefs = OpenPrefs(opt);
-    if (!opt.headless) ro.audio = engine::SdlAudioBackend::OpenOrNull();  // headless: the null backend
+    engine::DeferredAudioBackend* audio = nullptr;  // headless: the null backend
+    if (!opt.headless) {
+        auto deferred = std::make_unique<engine::DeferredAudioBackend>(&engine::SdlAudioBackend::OpenOrNull);
+        audio = deferred.get();
+        ro.audio = std::move(deferred);
+    }
     ro.network = opt.network;
     engine::log::Info("seed {}", ro.seed);
     std::unique_ptr<engine::SdlRenderBackend> window;
@@ -186,33 +219,27 @@ int main(int argc, char** argv) {
         if (!window) engine::log::Warn("no window could be opened: running headless");
     }
     engine::SdlRenderBackend* view = window.get();
+    if (view) content::UseArtCache(engine::DefaultCacheDirectory("nebula-vanguard") / "art");
     ro.renderer = std::move(window);
     engine::Runtime runtime(std::move(ro));
     std::optional<engine::SdlTouchSource> fingers;
     if (view) fingers.emplace(runtime.touches(), runtime.backKey(), runtime.focus(), *view);
 
-    // A window shows the pictures and plays the sounds: make them all off the main
-    // thread while the first screens run. Headless runs make none of them.
-    std::optional<engine::WorkerPool> workers;
-    if (view) {
-        workers.emplace();
-        content::PaintAllArt(*workers);
-        content::MakeGameSounds(*workers);
-    }
+    // Headless runs make no picture or sound ahead, and open no device.
+    AfterFirstFrame extras(audio);
     if (opt.soak) {
         runtime.SetBuildList(content::BuildList());
         game::Autopilot::Spawn();
         return app::Soak(runtime, *opt.soak);
     }
-    if (!opt.replay.empty()) return PlayReplay(runtime, opt, view);
+    if (!opt.replay.empty()) return PlayReplay(runtime, opt, view, extras);
     if (!StartScene(runtime, opt)) return EXIT_FAILURE;
     ArmShip(opt);
     if (opt.bot && game::GalaxyManager::instance) game::GalaxyManager::instance->BoosterBot = true;
     if (opt.autoplay) {
         game::Autopilot::Spawn();
     }
-    content::RunRecorder recorder(DataDir(opt) / "replays", app::Version(),
-                                  {.wave = std::max(opt.wave, 1), .boss = opt.boss});
+    content::RunRecorder recorder(DataDir(opt) / "replays", app::Version());
     recorder.Watch(runtime);
     if (!view && game::GameController::instance) return ReportLevelRun(runtime, opt, recorder);
 
@@ -223,6 +250,7 @@ int main(int argc, char** argv) {
     for (long i = 0; frames < 0 || i < frames; ++i) {
         if (fingers && !fingers->Poll()) break;
         if (engine::Application::IsQuitting()) break;
+        if (view && i == 1) extras.Start();
         // Minimised or in the background, the loop idles instead of spinning.
         if (!engine::Input::HasFocus()) std::this_thread::sleep_for(std::chrono::milliseconds(30));
         const auto now = std::chrono::steady_clock::now();

@@ -59,6 +59,10 @@ void PaintAllArt(engine::WorkerPool& workers) {
             [texture = engine::SpriteFactory::Get(e.name, e.format, e.paint)->texture()] { texture->pixels(); });
 }
 
+void UseArtCache(const std::filesystem::path& directory) {
+    engine::SpriteFactory::UseDiskCache(std::make_shared<engine::PictureCache>(directory, ArtVersion()));
+}
+
 const BossRig* FindBossRig(const std::string& name) {
     const BossRig* rig = art::GameArtBook().FindRig(name);
     if (!rig) engine::log::Error("art: no boss rig named '{}'", name);

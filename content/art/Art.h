@@ -6,6 +6,7 @@
 // pictures in canvas units (1080 x 1920).
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ void PaintAllArt();
 // Paints every picture on the workers, so that none is painted on the main
 // thread in the middle of play; one drawn before its turn is painted then.
 void PaintAllArt(engine::WorkerPool& workers);
+
+// Keeps the pictures made from now on in `directory` between runs: one painted
+// in an earlier run is read back instead, unless its recipe or the art's
+// version changed. Only a window calls it: headless runs paint nothing.
+void UseArtCache(const std::filesystem::path& directory);
+// The version of the code that paints the art (a hash of it, made by the build).
+const char* ArtVersion();
 
 // How the pictures of the boss or mini-boss `name` ("Boss1", "MiniBoss3") go
 // together; nullptr, with a log line, when there is no such rig.

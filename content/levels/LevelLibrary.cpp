@@ -1,5 +1,6 @@
 #include "content/levels/LevelLibrary.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "game/enemies/ShowerLanes.h"
 #include "game/enemies/Wave.h"
 #include "game/levelrun/LevelController.h"
+#include "game/levelrun/RunStart.h"
 
 namespace content {
 
@@ -159,16 +161,38 @@ const LevelLibrary& LevelLibrary::Game() {
     return *levels;
 }
 
+int LevelLibrary::GameCount() {
+    const auto& levels = GameLevels();
+    return levels ? levels->count() : CountIn(GameLevelDirectory());
+}
+
 void LevelLibrary::UseGameLevelsFrom(const std::string& directory) {
     GameLevels() = std::make_unique<LevelLibrary>(Load(directory));
 }
 
-void LevelLibrary::Configure(game::LevelController& c, int index) const {
+int LevelLibrary::FirstWave(int index, const game::RunStart& start) const {
+    if (!start.boss && start.wave <= 1) return 0;
+    const LevelData* level = data(index);
+    const int waves = level ? static_cast<int>(level->waves.size()) : 0;
+    if (start.boss) {
+        for (int i = 0; i < waves; ++i)
+            if (level->waves[i].boss) return i;
+        engine::log::Error("level {} brings no boss or mini-boss", index + 1);
+        return -1;
+    }
+    if (start.wave > waves) {
+        engine::log::Error("level {} has {} waves: it cannot start at wave {}", index + 1, waves, start.wave);
+        return -1;
+    }
+    return start.wave - 1;
+}
+
+void LevelLibrary::Configure(game::LevelController& c, int index, int firstWave) const {
     if (!playable(index)) return;
     const LevelSlot& slot = slots_[index];
     const LevelData& d = *slot.data;
     const PrefabSet& prefabs = GamePrefabs();
-    for (std::size_t w = 0; w < slot.waves.size(); ++w)
+    for (auto w = static_cast<std::size_t>(std::max(firstWave, 0)); w < slot.waves.size(); ++w)
         c.enemyWaves.push_back({d.waves[w].timeToStart, slot.waves[w].get()});
     c.bonuses.levelUp = d.bonuses.levelUp.empty() ? nullptr : prefabs.Find(d.bonuses.levelUp);
     for (const auto& name : d.bonuses.weaponBonus) c.bonuses.weaponBonus.push_back(prefabs.Find(name));

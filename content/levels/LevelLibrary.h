@@ -14,7 +14,8 @@
 
 namespace game {
 class LevelController;
-}
+struct RunStart;
+}  // namespace game
 
 namespace content {
 
@@ -34,6 +35,9 @@ public:
     static int CountIn(const std::string& directory);
     // The game's levels, loaded once from the content directory.
     static const LevelLibrary& Game();
+    // How many levels the game has, without loading them when they are not
+    // loaded yet (the start-up screen needs only the number).
+    static int GameCount();
     // Makes the game play the levels of another directory from now on (tests,
     // benchmarks).
     static void UseGameLevelsFrom(const std::string& directory);
@@ -44,8 +48,12 @@ public:
     // Level `index` as loaded, or nullptr when it was refused.
     const LevelData* data(int index) const { return playable(index) ? &*slots_[index].data : nullptr; }
 
-    // Fills a level controller with level `index` (an empty level if refused).
-    void Configure(game::LevelController& controller, int index) const;
+    // The index of the wave that `start` begins level `index` at: its wave, or
+    // its boss or mini-boss; -1, said in the log, when the level has none such.
+    int FirstWave(int index, const game::RunStart& start) const;
+    // Fills a level controller with level `index` (an empty level if refused),
+    // its waves from `firstWave` on: those before it are left out.
+    void Configure(game::LevelController& controller, int index, int firstWave = 0) const;
 
 private:
     std::vector<LevelSlot> slots_;

@@ -4,12 +4,10 @@
 #include "engine/core/Log.h"
 #include "game/frontend/SceneList.h"
 #include "game/levelrun/GameController.h"
-#include "game/levelrun/LevelController.h"
 #include "game/progress/GalaxyManager.h"
 
 namespace content {
 
-using engine::GameObject;
 using game::GalaxyManager;
 using game::GameController;
 
@@ -46,39 +44,16 @@ int PlayableFrom(int number) {
 
 }  // namespace
 
-// The index of the wave a start asks for in level `number`, or -1 (said in the log).
-int FirstWave(int number, LevelStart start) {
-    const LevelData* level = LevelLibrary::Game().data(number - 1);
-    const int waves = level ? static_cast<int>(level->waves.size()) : 0;
-    if (start.boss) {
-        for (int i = 0; i < waves; ++i)
-            if (level->waves[i].boss) return i;
-        engine::log::Error("level {} brings no boss or mini-boss", number);
-        return -1;
-    }
-    if (start.wave > waves) {
-        engine::log::Error("level {} has {} waves: it cannot start at wave {}", number, waves, start.wave);
-        return -1;
-    }
-    return std::max(start.wave, 1) - 1;
-}
-
 bool StartAtLevel(engine::Runtime& runtime, int number, LevelStart start,
                   const std::function<void(game::GalaxyManager&)>& prepare) {
     const int playable = PlayableFrom(number);
     if (playable == 0) return false;
-    const int first = FirstWave(playable, start);
-    if (first < 0) return false;
+    if (LevelLibrary::Game().FirstWave(playable - 1, start) < 0) return false;
     GalaxyManager& progress = StartServices(runtime);
     progress.cLevel = playable - 1;
+    progress.nextRun = start;
     if (prepare) prepare(progress);
     runtime.LoadScene(kGameScene);
-    // The waves before it are left out: the level plays and counts from there.
-    if (first > 0 && GameController::instance) {
-        GameObject* holder = GameController::instance->LevelsControllers[playable - 1].get();
-        if (auto* level = holder ? holder->GetComponent<game::LevelController>() : nullptr)
-            level->enemyWaves.erase(level->enemyWaves.begin(), level->enemyWaves.begin() + first);
-    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/runtime/Runtime.h"
+#include "game/levelrun/RunStart.h"
 
 namespace game {
 class GalaxyManager;
@@ -18,15 +19,12 @@ namespace content {
 // Loads the start-up scene's services, then the game scene at level `number`
 // (counted from 1); when that level's file was refused, at the next one that can
 // be played, with a log line. False, with a log line, when none can.
-// `wave` (from 1) starts the level at that wave, leaving out those before it;
-// `boss` straight at its boss or mini-boss. False, with a log line, when the
-// level has no such wave.
+// `start` may begin the level at a later wave, leaving out those before it, or
+// straight at its boss or mini-boss, and may make it practice. False, with a
+// log line, when the level has no such wave.
 // `prepare` sets what the hangar would (the ship, the boosters) before the
 // scene is built.
-struct LevelStart {
-    int wave = 1;
-    bool boss = false;
-};
+using LevelStart = game::RunStart;
 bool StartAtLevel(engine::Runtime& runtime, int number, LevelStart start = {},
                   const std::function<void(game::GalaxyManager&)>& prepare = {});
 // Loads the start-up scene's services, then scene `buildIndex`; the game scene

@@ -70,6 +70,27 @@ void LeaveRow(GameObject& parent, const Place& place) {
     HalfButton(row, "Hangar", 1, Tr("hangar"), Run(&GameController::OpenTiendaScreen));
 }
 
+// Where a practice run started: "Wave 3", "Boss".
+std::string PracticeStart() {
+    const game::RunStart& start = game::GalaxyManager::instance->nextRun;
+    return start.boss ? Tr("boss") : Tr("wave") + " " + std::to_string(start.wave);
+}
+
+void CoinCounter(GameObject& canvas) {
+    GameObject& coins = Element(canvas, "Coins", {kTopRight, {330, 90}, {-40, -40}, {1, 1}});
+    AddImage(Element(coins, "Icon", {{0, 0.5f}, {70, 70}, {35, 0}}), ArtSprite("CoinIcon"));
+    GameObject& coinText = Element(coins, "CoinsText", {{1, 0.5f}, {240, 90}, {0, 0}, {1, 0.5f}});
+    coinText.SetTag(game::tags::kCoinsText);
+    Display(AddText(coinText, "0", 60, TextAnchor::MiddleRight, kGold, true));
+}
+
+// In the coins' place, since practice pays none: the mark that this run is practice.
+void PracticeMark(GameObject& canvas) {
+    GameObject& mark = Element(canvas, "PracticeMark", {kTopRight, {330, 96}, {-40, -38}, {1, 1}});
+    AddImage(mark, ArtSprite("Button"), kPracticeTint).raycastTarget = false;
+    Display(AddText(Fill(mark, "Label", 8), Tr("practice"), 48, TextAnchor::MiddleCentre, Color::White(), true));
+}
+
 void Hud(GameObject& canvas, GameController& run) {
     // First, so that everything of the HUD is drawn over it.
     AddImage(Element(canvas, "HudBand", {kTop, {1080, kHudBandHeight}, {0, 0}, {0.5f, 1}}), ArtSprite("HudShade"))
@@ -82,11 +103,10 @@ void Hud(GameObject& canvas, GameController& run) {
     lives.SetTag(game::tags::kHealth);
     AddImage(lives, ArtSprite("LivesIcon3")).preserveAspect = true;
 
-    GameObject& coins = Element(canvas, "Coins", {kTopRight, {330, 90}, {-40, -40}, {1, 1}});
-    AddImage(Element(coins, "Icon", {{0, 0.5f}, {70, 70}, {35, 0}}), ArtSprite("CoinIcon"));
-    GameObject& coinText = Element(coins, "CoinsText", {{1, 0.5f}, {240, 90}, {0, 0}, {1, 0.5f}});
-    coinText.SetTag(game::tags::kCoinsText);
-    Display(AddText(coinText, "0", 60, TextAnchor::MiddleRight, kGold, true));
+    if (run.Practice())
+        PracticeMark(canvas);
+    else
+        CoinCounter(canvas);
 
     GameObject& power = Element(canvas, "PowerIndicatorUI", {kTopRight, {260, 70}, {-40, -145}, {1, 1}});
     power.SetTag(game::tags::kPowerIndicator);
@@ -129,7 +149,8 @@ void StartOverlay(GameObject& canvas, GameController& run) {
     AddImage(overlay, ArtSprite("Panel"));
     run.LevelText = Display(Label(overlay, "LevelText", {kTop, {860, 150}, {0, -120}}, LevelTitle(), 96,
                                   TextAnchor::MiddleCentre, Color::White(), true));
-    Label(overlay, "Ready", {kBottom, {860, 120}, {0, 110}}, Tr("getready"), 60, TextAnchor::MiddleCentre, kSky);
+    const std::string ready = run.Practice() ? Tr("practice") + " \u00b7 " + PracticeStart() : Tr("getready");
+    Label(overlay, "Ready", {kBottom, {860, 120}, {0, 110}}, ready, 60, TextAnchor::MiddleCentre, kSky);
     overlay.AddComponent<game::PanelEventAnimator>();
     overlay.AddComponent<engine::Animator>().controller = animations::StartOverlay(2.2f);
 }
@@ -194,10 +215,30 @@ void GameOverPanel(GameObject& canvas, GameController& run) {
     run.TextButtonRevivirGameOver =
         revive.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
     PanelButton(Element(rows, "RestartRow", {}), "Restart", 0, Tr("tryagain"), Run(&GameController::Restart));
-    LeaveRow(rows, {});
+    if (run.Practice())
+        PanelButton(Element(rows, "LevelsRow", {}), "Levels", 0, Tr("levels"), Run(&GameController::OpenMenuScreen));
+    else
+        LeaveRow(rows, {});
     panel.AddComponent<engine::Animator>().controller = animations::PanelOpen("FinAnimacionGamOverPanel");
     panel.AddComponent<game::PanelEventAnimator>();
     run.gameOverScreen = shade;
+}
+
+// Practice won: what the run scored, that it paid nothing, and the ways on: again, or level select.
+void PracticeWinPanel(GameObject& canvas, GameController& run) {
+    GameObject& shade = PanelBase(canvas, "WinPanel", {880, 1000});
+    GameObject& panel = shade.transform().GetChild(0).gameObject();
+    run.titlePanelWin = Display(Label(panel, "Title", {kTop, {820, 150}, {0, -110}}, Tr("practicedone"), 80,
+                                      TextAnchor::MiddleCentre, kGold, true));
+    Label(panel, "From", {kCentre, {800, 80}, {0, 270}}, LevelTitle() + " \u00b7 " + PracticeStart(), 48,
+          TextAnchor::MiddleCentre, kSky);
+    run.ScorePanelWin = Label(panel, "Score", {kCentre, {800, 90}, {0, 140}}, Tr("score"), 56);
+    Label(panel, "Note", {kCentre, {760, 110}, {0, 25}}, Tr("practicenote"), 38, TextAnchor::MiddleCentre, kSky);
+    PanelButton(panel, "Restart", -140, Tr("playagain"), Run(&GameController::Restart));
+    PanelButton(panel, "Levels", -320, Tr("levels"), Run(&GameController::OpenMenuScreen));
+    panel.AddComponent<engine::Animator>().controller = animations::PanelOpen("FinAnimacionGamOverPanel");
+    panel.AddComponent<game::PanelEventAnimator>();
+    run.levelCompletePanel = shade;
 }
 
 void WinPanel(GameObject& canvas, GameController& run) {
@@ -278,7 +319,10 @@ game::SettingsPanel& BuildGameHud(GameController& run) {
     PausePanel(canvas, run);
     ResumeCountdown(canvas);
     GameOverPanel(canvas, run);
-    WinPanel(canvas, run);
+    if (run.Practice())
+        PracticeWinPanel(canvas, run);
+    else
+        WinPanel(canvas, run);
     canvas.AddComponent<game::BackButton>().onBack.AddListener(Run(&GameController::Back));
     return PauseOptions(canvas, run);
 }

@@ -21,6 +21,7 @@
 #include "game/frontend/SettingsPanel.h"
 #include "game/levelrun/GameController.h"
 #include "game/levelrun/LevelController.h"
+#include "game/progress/GalaxyManager.h"
 #include "game/scene/BackdropDim.h"
 #include "game/scene/DirectMoving.h"
 #include "game/scene/PoolingController.h"
@@ -77,13 +78,21 @@ void Boundary() {
     go.AddComponent<game::Boundary>();
 }
 
+// The level about to be played, from the wave its run starts at (a bad start,
+// from a damaged replay, is said in the log and plays from the first wave).
+int FirstWaveOf(int index) {
+    const game::GalaxyManager* progress = game::GalaxyManager::instance.get();
+    if (!progress || index != progress->cLevel) return 0;
+    return std::max(LevelLibrary::Game().FirstWave(index, progress->nextRun), 0);
+}
+
 std::vector<Ref<GameObject>> Levels(const std::vector<Ref<engine::SpriteRenderer>>& tiles) {
     const LevelLibrary& library = LevelLibrary::Game();
     std::vector<Ref<GameObject>> out;
     for (int i = 0; i < library.count(); ++i) {
         GameObject& go = engine::CreateObject("Level" + std::to_string(i + 1));
         auto& level = go.AddComponent<game::LevelController>();
-        library.Configure(level, i);
+        library.Configure(level, i, FirstWaveOf(i));
         level.ImageBackground = tiles;
         go.SetActive(false);
         out.emplace_back(go);

@@ -4,6 +4,8 @@
 // bottom.
 #include "content/scenes/LevelSelectScene.h"
 
+#include <algorithm>
+
 #include "content/art/Art.h"
 #include "content/art/WorldLook.h"
 #include "content/lang/Tr.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "game/frontend/LevelMenu.h"
 #include "game/frontend/MenuButton.h"
+#include "game/frontend/PracticeChooser.h"
 #include "game/frontend/SwipeHandler.h"
 #include "game/frontend/Worlds.h"
 #include "game/services/PlayerSettings.h"
@@ -36,6 +39,7 @@ namespace {
 constexpr float kTile = 240;
 
 void BuildLevelButton(GameObject& go) {
+    const TextScale textSize(game::PlayerSettings::MenuTextScale());  // made after the scene is built
     auto& rect = go.AddComponent<engine::RectTransform>();
     rect.sizeDelta = {kTile, kTile};
     AddImage(go, ArtSprite("LevelTile"));
@@ -134,11 +138,16 @@ void Header(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& s
     menu.textNameWorld = Label(canvas, "WorldName", {kTop, {800, 130}, {0, -105}}, "", 66, TextAnchor::MiddleCentre,
                                Color::White(), true);
     GameObject& score = Element(canvas, "Score", {kTop, {900, 80}, {0, -215}});
+    menu.scoreLine = score;
     Label(score, "Label", {kCentre, {440, 80}, {-230, 0}}, Tr("totalscore"), 46, TextAnchor::MiddleRight,
           Color::White());
     AddImage(Element(score, "Star", {kCentre, {64, 64}, {40, 0}}), ArtSprite("StarFull")).raycastTarget = false;
     menu.TotalScore =
         Label(score, "TotalScore", {kCentre, {300, 80}, {230, 0}}, "0", 60, TextAnchor::MiddleLeft, kGold, true);
+    engine::Text& hint = Label(canvas, "PracticeHint", {kTop, {1000, 80}, {0, -215}}, Tr("practicehint"), 46,
+                               TextAnchor::MiddleCentre, Color::Lerp(kPracticeTint, Color::White(), 0.5f));
+    hint.gameObject().SetActive(false);
+    menu.practiceHint = hint.gameObject();
 }
 
 void Strip(GameObject& canvas, LevelMenu& menu) {
@@ -173,14 +182,82 @@ void Paging(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& s
     menu.dotRow = dots;
 }
 
+// The practice switch: teal while it is on.
+void PracticeSwitch(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {
+    engine::Button& button = AddMenuButton(canvas, "Practice", {kBottom, {450, 160}, {250, 190}}, ArtSprite("Button"),
+                                           "", Menu(self, &LevelMenu::TogglePractice));
+    GameObject& on = Fill(button.gameObject(), "On");
+    AddImage(on, ArtSprite("Button"), kPracticeTint).raycastTarget = false;
+    on.SetActive(false);
+    AddText(Fill(button.gameObject(), "Label"), Tr("practice"), 62, TextAnchor::MiddleCentre, Color::White(), true);
+    menu.ButtonPractice = button;
+    menu.practiceOnMark = on;
+}
+
 void Footer(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {
-    engine::Button& play = AddMenuButton(canvas, "Continue", {kBottom, {620, 160}, {0, 190}}, ArtSprite("Button"),
+    engine::Button& play = AddMenuButton(canvas, "Continue", {kBottom, {450, 160}, {-250, 190}}, ArtSprite("Button"),
                                          Tr("continue"), Menu(self, &LevelMenu::continueLevel), 62);
+    menu.ButtonContinue = play;
     menu.TextContinue = play.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
+    PracticeSwitch(canvas, menu, self);
     GameObject& mask = Fill(canvas, "Mask");
     engine::Image& black = AddImage(mask, nullptr, Color::Black());
     black.raycastTarget = false;  // the fade is for the eye: a quick tap still counts
     menu.mask = black;
+}
+
+// Where each level can start in practice: its waves before its boss, and the boss.
+std::vector<LevelMenu::PracticeStarts> PracticeStartsOf(const LevelLibrary& levels, int count) {
+    std::vector<LevelMenu::PracticeStarts> out(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const LevelData* level = levels.data(i);
+        if (!level || level->waves.empty()) continue;
+        const bool bossLast = level->waves.back().boss;
+        out[i].waves = static_cast<int>(level->waves.size()) - (bossLast ? 1 : 0);
+        out[i].boss = std::any_of(level->waves.begin(), level->waves.end(), [](const auto& w) { return w.boss; });
+    }
+    return out;
+}
+
+// The practice chooser: over the whole screen, a window with the level's name,
+// a button for each wave it can start at, one for its boss, and one that closes it.
+void Chooser(GameObject& canvas, LevelMenu& menu) {
+    int most = 0;
+    for (const auto& starts : menu.practiceStarts) most = std::max(most, starts.waves);
+    GameObject& shade = Fill(canvas, "PracticeChooser");
+    AddImage(shade, nullptr, {0, 0, 0.06f, 0.82f});  // dims level select; catches touches below
+    auto& chooser = shade.AddComponent<game::PracticeChooser>();
+    const engine::Ref<game::PracticeChooser> self(chooser);
+    GameObject& panel = Element(shade, "Panel", {kCentre, {940, 1180}, {0, 40}});
+    AddImage(panel, ArtSprite("Panel"));
+    chooser.title = Display(
+        Label(panel, "Title", {kTop, {860, 130}, {0, -100}}, "", 80, TextAnchor::MiddleCentre, Color::White(), true));
+    Label(panel, "From", {kTop, {860, 80}, {0, -200}}, Tr("practicefrom"), 46, TextAnchor::MiddleCentre, kSky);
+    GameObject& waves = Element(panel, "Waves", {kCentre, {860, 498}, {0, 81}});
+    auto& grid = waves.AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = {180, 150};
+    grid.spacing = {24, 24};
+    grid.columns = 4;
+    grid.childAlignment = TextAnchor::UpperCentre;
+    for (int wave = 1; wave <= most; ++wave) {
+        engine::Button& button = AddMenuButton(
+            waves, "Wave", {}, ArtSprite("Button"), std::to_string(wave),
+            [self, wave] {
+                if (self) self->StartAtWave(wave);
+            },
+            64);
+        chooser.waveButtons.emplace_back(button.gameObject());
+    }
+    engine::Button& boss =
+        AddMenuButton(panel, "Boss", {kBottom, {560, 150}, {0, 250}}, ArtSprite("Button"), Tr("boss"), [self] {
+            if (self) self->StartAtBoss();
+        });
+    chooser.bossButton = boss.gameObject();
+    AddMenuButton(panel, "Close", {kBottom, {560, 150}, {0, 75}}, ArtSprite("Button"), Tr("close"), [self] {
+        if (self) self->Close();
+    });
+    shade.SetActive(false);
+    menu.practiceChooser = chooser;
 }
 
 }  // namespace
@@ -196,13 +273,15 @@ void BuildLevelSelectScene() {
     menu.perpage = game::worlds::kLevelsPerWorld;
     const LevelLibrary& levels = LevelLibrary::Game();
     for (int i = 0; i < menu.levelCount; ++i) menu.levelPlayable.push_back(levels.playable(i));
+    menu.practiceStarts = PracticeStartsOf(levels, menu.levelCount);
     Backdrop(canvas, menu);
     Header(canvas, menu, self);
     Strip(canvas, menu);
     Paging(canvas, menu, self);
     Footer(canvas, menu, self);
+    Chooser(canvas, menu);
     engine::CreateObject("SwipeHandler").AddComponent<game::SwipeHandler>();
-    OnBackButton(Menu(self, &LevelMenu::backMain));
+    OnBackButton(Menu(self, &LevelMenu::Back));
     AddLoadingOverlay();
 }
 

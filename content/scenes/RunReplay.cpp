@@ -27,10 +27,11 @@ std::string ReplayName(uint64_t seed) {
     return std::string("run-") + stamp + "-" + std::to_string(seed % 100000) + kExtension;
 }
 
-// What the level run now built starts with, beside its level's start.
-std::vector<std::pair<std::string, std::string>> StartValues(const LevelStart& start) {
+// What the level run now built starts with.
+std::vector<std::pair<std::string, std::string>> StartValues() {
     std::vector<std::pair<std::string, std::string>> out;
     const game::GalaxyManager& progress = *game::GalaxyManager::instance;
+    const LevelStart& start = progress.nextRun;
     out.emplace_back("level", std::to_string(progress.cLevel + 1));
     out.emplace_back("wave", std::to_string(start.wave));
     out.emplace_back("boss", start.boss ? "1" : "0");
@@ -61,8 +62,8 @@ int WholeNumber(const engine::ReplayLog& log, const std::string& key, int fallba
 
 }  // namespace
 
-RunRecorder::RunRecorder(std::filesystem::path folder, std::string build, LevelStart firstStart)
-    : folder_(std::move(folder)), build_(std::move(build)), nextStart_(std::move(firstStart)) {}
+RunRecorder::RunRecorder(std::filesystem::path folder, std::string build)
+    : folder_(std::move(folder)), build_(std::move(build)) {}
 
 RunRecorder::~RunRecorder() = default;
 
@@ -76,7 +77,7 @@ void RunRecorder::Watch(engine::Runtime& runtime) {
         Save();
         runtime.StopRecording();
     }
-    if (!log_ && now && now != run_) Start(runtime);
+    if (!log_ && now && now != run_ && !game::GalaxyManager::instance->nextRun.practice) Start(runtime);
     run_ = now;
 }
 
@@ -89,8 +90,7 @@ void RunRecorder::Finish(engine::Runtime& runtime) {
 void RunRecorder::Start(engine::Runtime& runtime) {
     log_ = std::make_unique<engine::ReplayLog>();
     log_->build = build_;
-    log_->start = StartValues(nextStart_);
-    nextStart_ = {};
+    log_->start = StartValues();
     // A seed of the run's own, drawn from the game's generator: a run is the same
     // from its seed on, whatever the menus drew before it.
     const auto seed = static_cast<uint64_t>(engine::Core::Get().random().Range(0, 1 << 30));

@@ -1,9 +1,10 @@
-// Replays of level runs. Every run is recorded from the frame its scene is
-// built to the frame it is won or lost (or left): its seed, its clock, what it
+// Replays of level runs. Every run but practice is recorded from the frame its
+// scene is built to the frame it is won or lost (or left): its seed, its clock, what it
 // started with (the level, the ship, the boosters, the weapon, the player's
 // settings) and each frame's inputs, in a file of the replay folder beside the
 // saves, the last kKept runs kept. A recorded run played back on the same build
-// ends exactly as it did, headless or in a window.
+// ends exactly as it did, headless or in a window. Practice keeps none: its
+// retries would push the player's real runs out of the folder.
 #pragma once
 
 #include <filesystem>
@@ -25,9 +26,7 @@ class RunRecorder {
 public:
     static constexpr int kKept = 20;
 
-    // `firstStart` is how the first run was started (a gallery start at a wave or
-    // the boss); the runs after it start as a player starts them.
-    RunRecorder(std::filesystem::path folder, std::string build, LevelStart firstStart = {});
+    RunRecorder(std::filesystem::path folder, std::string build);
     ~RunRecorder();
 
     // After each frame, and once before the first: starts recording a run whose
@@ -43,7 +42,6 @@ private:
 
     std::filesystem::path folder_;
     std::string build_;
-    LevelStart nextStart_;
     std::unique_ptr<engine::ReplayLog> log_;
     const game::GameController* run_ = nullptr;
     uint64_t saved_ = 0;

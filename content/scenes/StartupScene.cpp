@@ -40,7 +40,7 @@ engine::Ref<engine::AudioSource> Channel(GameObject& parent, const ChannelSetup&
 void Progress() {
     GameObject& go = engine::CreateObject("GalaxyManager");
     auto& gm = go.AddComponent<game::GalaxyManager>();
-    gm.TOTAL_LEVEL = LevelLibrary::Game().count();
+    gm.TOTAL_LEVEL = LevelLibrary::GameCount();
     gm.NaveCost.assign(std::begin(kShipPrices), std::end(kShipPrices));
     gm.inicialPositionPlayer = {0, -3.2f, 0};
 }

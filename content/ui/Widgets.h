@@ -31,6 +31,8 @@ inline constexpr engine::Vector2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5
 inline const engine::Color kGold = engine::Color::FromBytes(255, 214, 90);
 // The pale blue of hints and secondary lines.
 inline const engine::Color kSky = engine::Color::FromBytes(150, 210, 255);
+// The teal of practice: its mark in a level, and its switch on level select.
+inline const engine::Color kPracticeTint = engine::Color::FromBytes(60, 190, 175);
 
 // While one lives, every text made is `factor` times the size asked for: a menu
 // screen is built with the player's text size.

@@ -15,6 +15,7 @@
 #include "game/frontend/MenuButton.h"
 #include "game/frontend/MenuSound.h"
 #include "game/frontend/MenuText.h"
+#include "game/frontend/PracticeChooser.h"
 #include "game/frontend/SceneList.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/services/Localization.h"
@@ -43,6 +44,7 @@ void LevelMenu::OnFirstFrame() {
         gm->Init();
         gm->ResetData();
         if (!IsOpen(gm->cLevel)) gm->cLevel = std::max(0, ContinueLevelIndex());
+        practice = gm->nextRun.practice;  // back from practice, the switch is still on
     }
     const int best = gm ? gm->bestScore : 0;
     if (Localization* loc = Localization::Instance.get()) {
@@ -52,6 +54,7 @@ void LevelMenu::OnFirstFrame() {
         SetText(TotalScore, "Score: " + std::to_string(best));
     }
     BuildView();
+    ShowPracticeState();
     groups.clear();
     if (mainContainer)
         for (std::size_t i = 0; i < mainContainer->childCount(); ++i) groups.emplace_back(mainContainer->child(i));
@@ -79,6 +82,7 @@ void LevelMenu::BuildView() {
     RedrawDots();
     FadeFromBlack();
     MakePages(width);
+    levelButtons_.clear();
     for (int i = 0; i < LevelCount(); ++i) MakeLevelButton(i);
     SetWorldLook(0);
 }
@@ -126,6 +130,7 @@ void LevelMenu::MakeLevelButton(int i) {
     }
     mb->button = copy;
     mb->level = i;
+    levelButtons_.emplace_back(mb);
     SetText(mb->text, std::to_string(i + 1));
     ShowStars(*mb);
     for (const MenuExtraFeatured& featured : destacarBotones)
@@ -255,7 +260,7 @@ void LevelMenu::clickDot(engine::GameObject& pressed) {
 }
 
 void LevelMenu::move(float dis) {
-    if (!canmove || !mainContainer) return;
+    if (!canmove || !mainContainer || ChooserOpen()) return;
     for (std::size_t i = 0; i < mainContainer->childCount(); ++i) {
         engine::Transform& t = mainContainer->child(i).transform();
         engine::Vector3 p = t.localPosition();
@@ -313,14 +318,61 @@ int LevelMenu::ContinueLevelIndex() const {
     return -1;
 }
 
+bool LevelMenu::CanPractise(int level) const {
+    const GalaxyManager* gm = Progress();
+    const PracticeStarts* starts = At(practiceStarts, level);
+    return IsOpen(level) && gm->Won(level) && starts && (starts->waves > 0 || starts->boss);
+}
+
 void LevelMenu::StartLevel(int level) {
-    if (GalaxyManager* gm = Progress()) gm->cLevel = level;
+    if (GalaxyManager* gm = Progress()) {
+        gm->cLevel = level;
+        gm->nextRun = {};
+    }
     LevelChanger::GoTo(scenes::kHangar);
 }
 
 void LevelMenu::clickLevel(MenuButton& button) {
-    if (!isMoving && IsOpen(button.level)) StartLevel(button.level);
+    if (!isMoving && !ChooserOpen()) {
+        if (!practice && IsOpen(button.level)) {
+            StartLevel(button.level);
+        } else if (practice && practiceChooser && CanPractise(button.level)) {
+            const PracticeStarts& starts = practiceStarts[button.level];
+            practiceChooser->Open(button.level, starts.waves, starts.boss);
+        }
+    }
     PlayMenuSound(&SoundManager::clic_ui);
+}
+
+// ---- practice -------------------------------------------------------------------
+
+void LevelMenu::TogglePractice() {
+    practice = !practice;
+    ShowPracticeState();
+    PlayMenuSound(&SoundManager::clic_ui);
+}
+
+void LevelMenu::ShowPracticeState() {
+    bool any = false;
+    for (int level = 0; level < LevelCount() && !any; ++level) any = CanPractise(level);
+    practice = practice && any;
+    for (const auto& mb : levelButtons_)
+        if (auto* button = mb ? mb->button->GetComponent<engine::Button>() : nullptr)
+            button->interactable = practice ? CanPractise(mb->level) : IsOpen(mb->level);
+    if (ButtonPractice) ButtonPractice->interactable = any;
+    if (practiceOnMark) practiceOnMark->SetActive(practice);
+    if (practiceHint) practiceHint->SetActive(practice);
+    if (scoreLine) scoreLine->SetActive(!practice);
+    if (ButtonContinue) ButtonContinue->interactable = !practice;
+}
+
+bool LevelMenu::ChooserOpen() const { return practiceChooser && practiceChooser->IsOpen(); }
+
+void LevelMenu::Back() {
+    if (ChooserOpen())
+        practiceChooser->Close();
+    else
+        backMain();
 }
 
 void LevelMenu::continueLevel() {

@@ -24,6 +24,7 @@ class Text;
 namespace game {
 
 class MenuButton;
+class PracticeChooser;
 
 // A level with its own decoration on level select.
 struct MenuExtraFeatured {
@@ -72,6 +73,21 @@ public:
     // Which level indices have something to play; a level without is shown
     // locked, however far the player has come. Empty: every level has.
     std::vector<bool> levelPlayable;
+    engine::Ref<engine::Button> ButtonContinue;
+
+    // Practice: while the switch is on, a won level opens the chooser instead
+    // of the hangar, and the levels not yet won wait, dimmed.
+    struct PracticeStarts {
+        int waves = 0;      // the waves it can start at, before its boss
+        bool boss = false;  // it brings a boss or mini-boss
+    };
+    std::vector<PracticeStarts> practiceStarts;  // by level index
+    engine::Ref<engine::Button> ButtonPractice;
+    engine::Ref<engine::GameObject> practiceOnMark;  // on the switch, while it is on
+    engine::Ref<engine::GameObject> practiceHint;    // in the score line's place, while it is on
+    engine::Ref<engine::GameObject> scoreLine;
+    engine::Ref<PracticeChooser> practiceChooser;
+    bool practice = false;
 
     void OnFirstFrame() override;
     void OnDeactivated() override;
@@ -85,6 +101,9 @@ public:
     void GoLeft();
     void clickDot(engine::GameObject& dot);
     void clickLevel(MenuButton& button);
+    void TogglePractice();
+    // The back key: closes the practice chooser, or goes back to the main menu.
+    void Back();
 
     // From SwipeHandler: a drag step in canvas units, and the release.
     void move(float dis);
@@ -95,6 +114,8 @@ public:
     bool IsOpen(int level) const;
     // The level continue starts: the furthest open one; -1 when none is.
     int ContinueLevelIndex() const;
+    // Level i can be practised: open, won once, and with waves to start at.
+    bool CanPractise(int level) const;
 
 private:
     int LevelCount() const;
@@ -113,7 +134,11 @@ private:
     void ShowPage();
     void TurnTo(int newPage, bool click);
     void StartLevel(int level);
+    void ShowPracticeState();
+    bool ChooserOpen() const;
     engine::Routine CloseSwipe();
+
+    std::vector<engine::Ref<MenuButton>> levelButtons_;
 
     engine::Tween pageMove_;
     engine::RoutineHandle closing_;

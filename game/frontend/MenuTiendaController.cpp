@@ -120,6 +120,7 @@ void MenuTiendaController::StartRun() {
         launched_ = true;
         if (naveIndex > 0)
             if (LeaderBoardManager* board = LeaderBoardManager::instance.get()) board->PurchaseOneNavy();
+        gm->nextRun = {};  // a run paid for is a real one, from its first wave
         ShowCurrencies();
         if (ButtonStartRun)
             if (auto* button = ButtonStartRun->GetComponent<engine::Button>()) button->interactable = false;

@@ -66,7 +66,7 @@ void GameController::OnFirstFrame() {
 
     if (Localization::Instance) {
         Localize(gameOverTitleText, "gameover");
-        Localize(titlePanelWin, "levelup");
+        Localize(titlePanelWin, Practice() ? "practicedone" : "levelup");
         Localize(LevelText, "Level" + std::to_string(Progress().cLevel + 1));
         Localize(titlePanelPause, "pause");
         Localize(musicText, "music");
@@ -84,11 +84,12 @@ void GameController::OnFirstFrame() {
 }
 
 void GameController::ActiveBooster() {
-    GalaxyManager& gm = Progress();
-    if (gm.BoosterPowerUp && PlayerShooting::instance) PlayerShooting::instance->IncrementWeaponPower();
-    if (gm.BoosterShield && playerScript) playerScript->ActiveBoosterShield();
-    if (gm.BoosterLaser) Show(LaserButtom, true);
-    if (gm.BoosterBot) Show(Bot, true);
+    const GalaxyManager& gm = Progress();
+    if (gm.RunHas(&GalaxyManager::BoosterPowerUp) && PlayerShooting::instance)
+        PlayerShooting::instance->IncrementWeaponPower();
+    if (gm.RunHas(&GalaxyManager::BoosterShield) && playerScript) playerScript->ActiveBoosterShield();
+    if (gm.RunHas(&GalaxyManager::BoosterLaser)) Show(LaserButtom, true);
+    if (gm.RunHas(&GalaxyManager::BoosterBot)) Show(Bot, true);
 }
 
 int GameController::MusicWorldFor(int levelIndex) {
@@ -183,6 +184,8 @@ void GameController::ShipDestroyed() {
     ActivateLaser(false);
     GameOver();
 }
+
+bool GameController::Practice() const { return GalaxyManager::instance && Progress().nextRun.practice; }
 
 bool GameController::Playing() const { return GalaxyManager::instance && Progress().IsRunning(); }
 

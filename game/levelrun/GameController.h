@@ -101,6 +101,8 @@ public:
     bool WaveCleared() const;
     // The rating of this run's win (0 before a win).
     int starsWon() const { return starsWon_; }
+    // A practice run: it pays nothing and saves nothing, and offers no revival.
+    bool Practice() const;
 
     void OnCreated() override;
     void OnFirstFrame() override;
@@ -153,6 +155,7 @@ public:
     void Revivir(int vidas);      // "revive" with `vidas`, lives
     void LevelCompleted();
     void GameWin();
+    // Rates the won run; saves and pays it unless it is practice.
     void SaveLevelCompleted();
     void UpdateTextCoinRecived();  // "received", misspelled
     void UpdateTextEnergyRecived();
@@ -179,6 +182,7 @@ private:
     engine::Routine GameOverCor();  // "Cor": coroutine
     engine::Routine WaitForBullet();
     engine::Routine GameWinCor();
+    int RateRun();
     // Shared by the start and the end of the run.
     static GalaxyManager& Progress();
     static void Show(const engine::Ref<engine::GameObject>& object, bool shown);

@@ -29,7 +29,9 @@ std::string ScoreLine(const char* key, int score) {
     const std::string label = Localization::Instance ? Localization::Instance->GetString(key) : "Score";
     return label + ": " + std::to_string(score);
 }
+// Practice counts no run end towards the ads.
 void AskForInterstitial() {
+    if (GalaxyManager::instance->nextRun.practice) return;
     if (MobileAdsScript::Instance) MobileAdsScript::Instance->MostrarInterstitialCadaVariasVeces();
 }
 }  // namespace
@@ -53,10 +55,10 @@ void GameController::GameOver() {
     Progress().StateGame = State::isGameover;
     engine::log::Info("level {} lost: score {}, {} s", Progress().cLevel + 1, score_, timeCount_);
     const bool videoReady = MobileAdsScript::Instance && MobileAdsScript::Instance->IsReadyRewardVida();
-    Show(ButtonRevivirGameOver, videoReady);
+    Show(ButtonRevivirGameOver, videoReady && !Practice());
     Show(pauseButton, false);
     StartRoutine(GameOverCor());
-    Progress().UseUpBoosters();
+    if (!Practice()) Progress().UseUpBoosters();  // practice used none: they wait for a real run
     ActivateLaser(false);
 }
 
@@ -121,10 +123,10 @@ engine::Routine GameController::GameWinCor() {
         // The win and the end of its boosters reach the disk as one.
         engine::PrefTransaction together;
         SaveLevelCompleted();
-        gm.UseUpBoosters();
+        if (!Practice()) gm.UseUpBoosters();
     }
     SetText(ScorePanelWin, ScoreLine("score", score_));
-    if (LastPlayable(gm.cLevel)) {
+    if (!Practice() && LastPlayable(gm.cLevel)) {
         Show(buttonsWindowWin, false);
         Show(creditos, true);
     }
@@ -136,15 +138,21 @@ engine::Routine GameController::GameWinCor() {
     AskForInterstitial();
 }
 
+int GameController::RateRun() {
+    const int lives = PlayerHealth();
+    const int waves = levelController ? static_cast<int>(levelController->enemyWaves.size()) : 0;
+    starsWon_ = StarsFor(lives, timeCount_, waves * timeCountLevel);
+    engine::log::Info("level {} won{}: {} lives, {} s of {} s allowed, {} stars", Progress().cLevel + 1,
+                      Practice() ? " in practice" : "", lives, timeCount_, waves * timeCountLevel, starsWon_);
+    return starsWon_;
+}
+
 void GameController::SaveLevelCompleted() {
+    const int stars = RateRun();
+    if (Practice()) return;
     GalaxyManager& gm = Progress();
     const int level = gm.ClampLevel(gm.cLevel, "won level");
     const int lives = PlayerHealth();
-    const int waves = levelController ? static_cast<int>(levelController->enemyWaves.size()) : 0;
-    const int stars = StarsFor(lives, timeCount_, waves * timeCountLevel);
-    starsWon_ = stars;
-    engine::log::Info("level {} won: {} lives, {} s of {} s allowed, {} stars", level + 1, lives, timeCount_,
-                      waves * timeCountLevel, stars);
 
     // The rewards go by the stars the level keeps: a replay below the best score
     // pays by those stored before.
@@ -206,6 +214,7 @@ bool GameController::LastPlayable(int levelIndex) const {
 // Levels whose files were refused are passed over: one would open on an empty field.
 void GameController::NextLevel() {
     GalaxyManager& gm = Progress();
+    gm.nextRun = {};
     int next = gm.cLevel + 1;
     while (next < gm.TOTAL_LEVEL && Refused(next)) {
         engine::log::Warn("level {} cannot be played (its file was refused); going on", next + 1);

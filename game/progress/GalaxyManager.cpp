@@ -254,6 +254,10 @@ int GalaxyManager::StarsOf(int level) const {
     return level >= 0 && level < static_cast<int>(lvStar.size()) ? lvStar[level] : StoredStars(level);
 }
 
+bool GalaxyManager::Won(int level) const {
+    return level >= 0 && level < TOTAL_LEVEL && (level < levelPassed || Prefs::HasKey(LevelScoreKey(level)));
+}
+
 int GalaxyManager::StoredBestScore(int level) {
     return StoredCount(LevelScoreKey(level), 0, "best score of level " + std::to_string(level + 1));
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/levelrun/RunStart.h"
 
 namespace game {
 
@@ -38,6 +39,8 @@ public:
     std::vector<int> NaveCost;  // "ship prices"; 0 is owned
     State StateGame = State::isRun;
     engine::Vector3 inicialPositionPlayer;  // "initial", misspelled
+    // How the next level run starts, set by whatever starts it; never saved.
+    RunStart nextRun;
 
     void OnCreated() override;
     void OnFirstFrame() override;
@@ -63,6 +66,9 @@ public:
     bool PayLaunch(int ship, int energy);
     // The run the boosters were bought for has ended: they are gone, saved so.
     void UseUpBoosters();
+    // A booster the run being played has: bought, not run out, and the run is
+    // no practice, which leaves them for the next real run.
+    bool RunHas(bool GalaxyManager::*booster) const { return this->*booster && !nextRun.practice; }
     // What the player holds, in one line: coins, energy, the ships owned, the
     // chosen ship and the boosters. Every change of it is said in the log
     // ("progress: ...; holds ..."), as the crash tests compare with the store.
@@ -83,6 +89,9 @@ public:
     // The stars of a level: lvStar's, or the store's when the list was never
     // filled (a run started without level select).
     int StarsOf(int level) const;
+    // A level was won once: the one after it is unlocked, or it holds a best
+    // score (the last level unlocks nothing).
+    bool Won(int level) const;
     // The stored best score of a level.
     static int StoredBestScore(int level);
     // Sum of the stored best scores of every level, at most INT_MAX.

@@ -21,7 +21,9 @@ bool Running() {
     const RunView* run = RunView::Current();
     return run && run->Playing();
 }
-bool BoosterShieldOn() { return GalaxyManager::instance && GalaxyManager::instance->BoosterShield; }
+bool BoosterShieldOn() {
+    return GalaxyManager::instance && GalaxyManager::instance->RunHas(&GalaxyManager::BoosterShield);
+}
 float Now() { return engine::Time::time(); }
 }  // namespace
 

@@ -86,12 +86,14 @@ TEST(Options, GalleryStartsNeedALevelAndOneWayIn) {
     EXPECT_FALSE(boss.exit);
     EXPECT_TRUE(boss.options.boss);
     EXPECT_TRUE(boss.options.bot);
+    EXPECT_TRUE(Parse({"--level", "3", "--boss", "--practice"}).options.practice);
     const struct {
         std::vector<std::string> words;
         std::string message;
     } refused[] = {
         {{"--wave", "2"}, "--wave: needs --level N"},
         {{"--boss"}, "--boss: needs --level N"},
+        {{"--practice"}, "--practice: needs --level N"},
         {{"--level", "1", "--wave", "0"}, "--wave: a whole number from 1"},
     };
     for (const auto& r : refused) {

@@ -8,8 +8,8 @@
 #include "content/lang/LanguageFiles.h"
 #include "content/lang/Tr.h"
 #include "content/ui/Fonts.h"
-#include "engine/render/text/Font.h"
 #include "engine/core/Log.h"
+#include "engine/render/text/Font.h"
 #include "game/frontend/Worlds.h"
 
 using game::Localization;
@@ -43,7 +43,7 @@ TEST(LanguageFiles, HoldEveryKeyTheGameAsksFor) {
         "getcoin",     "getcoinsmessaje", "getenergytitle", "getenergymessaje", "disparo",        "escudo",
         "laser",       "ayudante",        "gameover",       "levelup",          "pause",          "music",
         "sound",       "score",           "Score",          "revivir",          "warning",        "rateTitle",
-        "rateContext", "rateYes",         "rateLater",      "rateNo",
+        "rateContext", "rateYes",         "rateLater",      "rateNo",           "practicedone",
     };
     for (std::string_view world : game::worlds::kNameKeys) asked.emplace_back(world);
     for (int level = 0; level < game::worlds::kLevelCount; ++level) asked.push_back(game::worlds::LevelTitleKey(level));

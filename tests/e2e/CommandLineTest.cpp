@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/XvfbDisplay.h"
+
 namespace {
 
 struct Result {
@@ -14,11 +16,12 @@ struct Result {
     std::string output;
 };
 
-Result RunGame(const std::string& args) {
+// `env`: more variables for the game, "NAME=value " each.
+Result RunGame(const std::string& args, const std::string& env = "") {
     // Saves go to a folder of the test, never to the user's own.
     const std::string data = (std::filesystem::path(::testing::TempDir()) / "command-line-home").string();
     const std::string command =
-        "XDG_DATA_HOME=" + data + " timeout 300 " + std::string(NV_GAME_BINARY) + " " + args + " 2>&1";
+        "XDG_DATA_HOME=" + data + " " + env + "timeout 300 " + std::string(NV_GAME_BINARY) + " " + args + " 2>&1";
     Result r{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
@@ -59,6 +62,27 @@ TEST(CommandLine, ADataDirectoryTheDiskCannotHoldStillPlays) {
     const Result r = RunGame("--headless --frames 3 --data-dir " + dir);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("cannot save to"), std::string::npos) << r.output;
+}
+
+// Only a window keeps pictures in the cache folder: a headless run paints
+// none and leaves the folder alone.
+TEST(CommandLine, OnlyAWindowKeepsItsPicturesInTheCacheFolder) {
+    const std::filesystem::path cache = std::filesystem::path(::testing::TempDir()) / "command-line-cache";
+    std::filesystem::remove_all(cache);
+    const std::string env = "XDG_CACHE_HOME=" + cache.string() + " ";
+    Result r = RunGame("--headless --level 1 --frames 30", env);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(cache)) << r.output;
+    std::string why;
+    if (!testing_support::XvfbDisplay::ForThisRun(why)) GTEST_SKIP() << "no X server for the window: " << why;
+    // The X and GL libraries keep a few blocks to the end, which the leak
+    // checker would count against the window's run: this test is about the folder.
+    r = RunGame("--frames 5 --no-vsync", env + "ASAN_OPTIONS=detect_leaks=0 ");
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::filesystem::path art = cache / "nebula-vanguard" / "art";
+    ASSERT_TRUE(std::filesystem::exists(art)) << r.output;
+    EXPECT_FALSE(std::filesystem::is_empty(art));
+    std::filesystem::remove_all(cache);
 }
 
 }  // namespace

@@ -64,6 +64,21 @@ void PlayUntilPausable(Runtime& rt) {
     rt.RunUntil([] { return game::GameController::instance && Run().pauseButton->activeSelf(); }, 5);
 }
 
+// Level select again, level 1 won: practice is offered.
+void WinLevelOne(Runtime& rt) {
+    Prefs::SetInt("levelPassed", 1);
+    Prefs::SetInt("levelScore_0", 500);
+    rt.LoadScene(scenes::kLevelSelect);
+    rt.RunFor(1.2);
+}
+
+// The level again, in practice.
+void Practise(Runtime& rt) {
+    game::GalaxyManager::instance->nextRun = {.practice = true};
+    rt.LoadScene(scenes::kGame);
+    PlayUntilPausable(rt);
+}
+
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens{
         {"intro", scenes::kIntro, [](Runtime&) {}},
@@ -79,6 +94,19 @@ const std::vector<Screen>& Screens() {
                  Press(rt, "Right");
                  rt.RunFor(0.4);
              }
+         }},
+        {"level select, practice on", scenes::kLevelSelect,
+         [](Runtime& rt) {
+             WinLevelOne(rt);
+             Press(rt, "Practice");
+             rt.RunFor(0.4);  // a tap's release snaps the page back in place
+         }},
+        {"level select, practice chooser", scenes::kLevelSelect,
+         [](Runtime& rt) {
+             WinLevelOne(rt);
+             Press(rt, "Practice");
+             Press(rt, "level1");
+             rt.RunFor(0.4);
          }},
         {"hangar", scenes::kHangar, [](Runtime&) {}},
         {"hangar, short of coins", scenes::kHangar,
@@ -116,6 +144,19 @@ const std::vector<Screen>& Screens() {
         {"level lost", scenes::kGame,
          [](Runtime& rt) {
              PlayUntilPausable(rt);
+             Run().GameOver();
+             rt.RunFor(1);
+         }},
+        {"practice", scenes::kGame, Practise},
+        {"practice won", scenes::kGame,
+         [](Runtime& rt) {
+             Practise(rt);
+             Run().GameWin();
+             rt.RunFor(1);
+         }},
+        {"practice lost", scenes::kGame,
+         [](Runtime& rt) {
+             Practise(rt);
              Run().GameOver();
              rt.RunFor(1);
          }},
@@ -161,6 +202,13 @@ const Landing kLandings[] = {
     {"level select, last page", "Left", kStays},
     {"level select, last page", "Hit", kStays},
     {"level select, last page", "Continue", scenes::kHangar},
+    {"level select, practice on", "Back", scenes::kMainMenu},
+    {"level select, practice on", "Right", kStays},
+    {"level select, practice on", "Hit", kStays},
+    {"level select, practice on", "level1", kStays},  // the chooser
+    {"level select, practice on", "Practice", kStays},
+    {"level select, practice chooser", "Wave", scenes::kGame},
+    {"level select, practice chooser", "Close", kStays},
     {"hangar", "Back", scenes::kLevelSelect},
     {"hangar", "Previous", kStays},
     {"hangar", "Next", kStays},
@@ -190,6 +238,11 @@ const Landing kLandings[] = {
     {"level lost", "Restart", scenes::kGame},
     {"level lost", "Levels", scenes::kLevelSelect},
     {"level lost", "Hangar", scenes::kHangar},
+    {"practice", "PauseButton", kStays},
+    {"practice won", "Restart", scenes::kGame},
+    {"practice won", "Levels", scenes::kLevelSelect},
+    {"practice lost", "Restart", scenes::kGame},
+    {"practice lost", "Levels", scenes::kLevelSelect},
 };
 
 const Landing* LandingOf(const std::string& screen, const std::string& button) {

@@ -7,21 +7,38 @@
 namespace engine {
 
 namespace {
-std::map<std::string, SpriteRef>& Cache() {
+std::map<std::string, SpriteRef>& MadeSprites() {
     static std::map<std::string, SpriteRef> cache;
+    return cache;
+}
+
+std::shared_ptr<const PictureCache>& DiskCache() {
+    static std::shared_ptr<const PictureCache> cache;
     return cache;
 }
 }  // namespace
 
+void SpriteFactory::UseDiskCache(std::shared_ptr<const PictureCache> cache) { DiskCache() = std::move(cache); }
+
+std::string SpriteFactory::RecipeOf(const SpriteFormat& format) {
+    return fmt::format("{} x {} units at {} pixels, pivot {}, {}", format.size.x, format.size.y, format.pixelsPerUnit,
+                       format.pivot.x, format.pivot.y);
+}
+
 SpriteRef SpriteFactory::Get(const std::string& key, const SpriteFormat& format, const Art& art) {
-    auto& cache = Cache();
+    auto& cache = MadeSprites();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     const SpritePainter::Surface surface = SpritePainter::SurfaceFor(format.size, format.pixelsPerUnit);
-    auto paint = [format, art] {
+    auto paintNow = [format, art] {
         SpritePainter painter(format.size, format.pixelsPerUnit, format.pivot);
         if (art) art(painter);
         return painter.Pixels();
     };
+    Texture::Painter paint = paintNow;
+    if (const auto& disk = DiskCache())
+        paint = [disk, key, recipe = RecipeOf(format), w = surface.width, h = surface.height, paintNow] {
+            return disk->Fetch(key, recipe, w, h, paintNow);
+        };
     auto texture = std::make_shared<const Texture>(surface.width, surface.height, std::move(paint), key);
     SpriteRef sprite = std::make_shared<const Sprite>(std::move(texture), surface.pixelsPerUnit, format.pivot);
     cache.emplace(key, sprite);
@@ -29,7 +46,7 @@ SpriteRef SpriteFactory::Get(const std::string& key, const SpriteFormat& format,
 }
 
 SpriteRef SpriteFactory::Find(const std::string& key) {
-    auto& cache = Cache();
+    auto& cache = MadeSprites();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     log::Error("sprite '{}' was never made", key);
     return nullptr;

@@ -8,12 +8,15 @@
 // Its picture is painted when its pixels are first needed (the first time it is
 // drawn, or ahead of that on another thread): headless runs paint nothing. The
 // art must not touch shared state, since it may be painted on any thread; Get
-// itself belongs to the main thread.
+// itself belongs to the main thread. With a disk cache, a picture is read from
+// it instead of painted when an earlier run stored it.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/render/sprite/PictureCache.h"
 #include "engine/render/sprite/SpritePainter.h"
 
 namespace engine {
@@ -31,6 +34,11 @@ public:
     static SpriteRef Get(const std::string& key, const SpriteFormat& format, const Art& art);
     // A sprite made earlier; nullptr, with a log line, if none has this key.
     static SpriteRef Find(const std::string& key);
+
+    // The sprites made from now on are kept in `cache` (none: painted every time).
+    static void UseDiskCache(std::shared_ptr<const PictureCache> cache);
+    // What a sprite is made from, as the disk cache files it.
+    static std::string RecipeOf(const SpriteFormat& format);
 
     // Shared pictures of the engine: a soft round dot (particles) and a strip
     // whose edges fade (lines).

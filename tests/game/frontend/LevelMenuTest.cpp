@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
 
 #include "content/levels/LevelLibrary.h"
 #include "engine/core/Core.h"
@@ -14,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/LevelMenu.h"
 #include "game/frontend/MenuButton.h"
+#include "game/frontend/PracticeChooser.h"
 #include "support/MenuFixture.h"
 
 using namespace engine;
@@ -240,6 +245,71 @@ TEST_F(LevelSelect, ContinueStartsTheFurthestLevelThatCanBePlayed) {
         EXPECT_EQ(progress().cLevel, c.level);
         EXPECT_TRUE(RunUntilScene(kHangar));
     }
+}
+
+TEST_F(LevelSelect, PracticeIsOfferedForTheWonLevelsOnly) {
+    struct Case {
+        const char* what;
+        std::map<std::string, int> stored;
+        std::set<int> practisable;
+    };
+    const Case cases[] = {
+        {"a new player", {}, {}},
+        {"two levels won, the third open", {{"levelPassed", 2}}, {0, 1}},
+        {"the last level won too, which unlocks nothing", {{"levelPassed", 2}, {"levelScore_2", 300}}, {0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store(c.stored);
+        LevelMenu& m = OpenLevelSelect();
+        ASSERT_EQ(m.ButtonPractice->interactable, !c.practisable.empty()) << "the switch waits for a first win";
+        if (c.practisable.empty()) continue;
+        Tap(m.ButtonPractice->gameObject());
+        ASSERT_TRUE(m.practice);
+        EXPECT_TRUE(m.practiceOnMark->activeSelf());
+        EXPECT_TRUE(m.practiceHint->activeSelf());
+        EXPECT_FALSE(m.scoreLine->activeSelf()) << "the hint takes the score line's place";
+        EXPECT_FALSE(m.ButtonContinue->interactable) << "continue would start a real run";
+        for (int level = 0; level < 4; ++level)
+            EXPECT_EQ(IsOpen(Level(level)), c.practisable.count(level) == 1) << "level " << level + 1;
+
+        Tap(m.ButtonPractice->gameObject());
+        EXPECT_FALSE(m.practice);
+        EXPECT_TRUE(IsOpen(Level(2))) << "switched off, an open level plays as before";
+        EXPECT_TRUE(m.ButtonContinue->interactable);
+        rt.prefs().DeleteAll();
+    }
+}
+
+TEST_F(LevelSelect, AWonLevelOpensTheChooserWhichTheBackKeyCloses) {
+    Store({{"levelPassed", 2}});
+    LevelMenu& m = OpenLevelSelect();
+    Tap(m.ButtonPractice->gameObject());
+    Tap(*Level(1).button);
+    game::PracticeChooser& open = *m.practiceChooser;
+    ASSERT_TRUE(open.IsOpen());
+    EXPECT_EQ(open.level(), 1);
+    EXPECT_EQ(open.title->text, "Level 2");
+    EXPECT_TRUE(open.waveButtons.at(0)->activeSelf()) << "the calm levels have one wave and no boss";
+    EXPECT_FALSE(open.bossButton->activeSelf());
+    Drag(-400, 0.3);
+    rt.RunFor(0.4);
+    EXPECT_EQ(m.page, 0) << "the pages stay put under the chooser";
+
+    Input::PressBack();
+    rt.RunFor(1.5);
+    EXPECT_FALSE(open.IsOpen());
+    EXPECT_EQ(ActiveScene(), kLevelSelect) << "the back key closed the chooser, and only that";
+    Input::PressBack();
+    EXPECT_TRUE(RunUntilScene(2));
+}
+
+TEST_F(LevelSelect, TheLevelNumbersTakeTheMenuTextSize) {
+    OpenLevelSelect();
+    const int normal = Level(0).text->fontSize;
+    rt.prefs().SetFloat("TextSize", 1.3f);
+    OpenLevelSelect();
+    EXPECT_EQ(Level(0).text->fontSize, std::lround(static_cast<float>(normal) * 1.3f));
 }
 
 }  // namespace
