@@ -189,14 +189,14 @@ void PracticeSwitch(GameObject& canvas, LevelMenu& menu, const engine::Ref<Level
     GameObject& on = Fill(button.gameObject(), "On");
     AddImage(on, ArtSprite("Button"), kPracticeTint).raycastTarget = false;
     on.SetActive(false);
-    AddText(Fill(button.gameObject(), "Label"), Tr("practice"), 62, TextAnchor::MiddleCentre, Color::White(), true);
+    AddText(Fill(button.gameObject(), "Label"), Tr("practice"), 56, TextAnchor::MiddleCentre, Color::White(), true);
     menu.ButtonPractice = button;
     menu.practiceOnMark = on;
 }
 
 void Footer(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {
     engine::Button& play = AddMenuButton(canvas, "Continue", {kBottom, {450, 160}, {-250, 190}}, ArtSprite("Button"),
-                                         Tr("continue"), Menu(self, &LevelMenu::continueLevel), 62);
+                                         Tr("continue"), Menu(self, &LevelMenu::continueLevel));
     menu.ButtonContinue = play;
     menu.TextContinue = play.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
     PracticeSwitch(canvas, menu, self);
@@ -232,7 +232,7 @@ void Chooser(GameObject& canvas, LevelMenu& menu) {
     AddImage(panel, ArtSprite("Panel"));
     chooser.title = Display(
         Label(panel, "Title", {kTop, {860, 130}, {0, -100}}, "", 80, TextAnchor::MiddleCentre, Color::White(), true));
-    Label(panel, "From", {kTop, {860, 80}, {0, -200}}, Tr("practicefrom"), 46, TextAnchor::MiddleCentre, kSky);
+    Label(panel, "From", {kTop, {860, 80}, {0, -200}}, Tr("startatwave"), 46, TextAnchor::MiddleCentre, kSky);
     GameObject& waves = Element(panel, "Waves", {kCentre, {860, 498}, {0, 81}});
     auto& grid = waves.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {180, 150};
