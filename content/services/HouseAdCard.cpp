@@ -11,6 +11,7 @@
 #include "content/ui/MenuButton.h"
 #include "engine/core/Core.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 namespace content {
 
@@ -71,9 +72,10 @@ void HouseAdCard::OnActivated() {
     Refresh();
 }
 
-// Real time: the card goes on whatever the game's clock does under it.
+// Real time: the card goes on whatever the game's clock does under it, but
+// only while the player can see it: time away from the game is not watching.
 void HouseAdCard::OnFrame() {
-    watched_ += engine::Time::unscaledDeltaTime();
+    if (engine::Input::HasFocus()) watched_ += engine::Time::unscaledDeltaTime();
     if (rewarded && !earned_ && watched_ >= rewardAfter) {
         earned_ = true;
         if (onEarned) onEarned();

@@ -1,7 +1,7 @@
 // HouseAdCard: a full-screen ad of the game's own, over everything. An
 // interstitial can be closed after a few seconds; a rewarded card counts down
-// and reports the reward when the count ends, and can be closed at any time
-// (before the end, for nothing). Escape (the phone's back button) closes the
+// (while the game has the focus) and reports the reward when the count ends,
+// and can be closed at any time (before the end, for nothing). Escape (the phone's back button) closes the
 // card only when its close button shows. The card outlives a scene change, so
 // that its close is always reported.
 #pragma once

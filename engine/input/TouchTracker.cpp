@@ -45,6 +45,20 @@ void TouchTracker::Replay(const Queued& e) {
     }
 }
 
+std::vector<TouchTracker::HeldFinger> TouchTracker::FingersDown() const {
+    std::vector<HeldFinger> down;
+    for (const Touch& t : touches_)
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) down.push_back({t.fingerId, t.position});
+    return down;
+}
+
+void TouchTracker::Restore(const std::vector<HeldFinger>& held) {
+    queue_.clear();
+    touches_.clear();
+    for (const HeldFinger& finger : held)
+        touches_.push_back({finger.fingerId, finger.position, {}, TouchPhase::Stationary});
+}
+
 const Touch* TouchTracker::Find(int fingerId) const {
     for (const Touch& t : touches_)
         if (t.fingerId == fingerId) return &t;

@@ -37,6 +37,18 @@ public:
     // Queues a recorded event again.
     void Replay(const Queued& event);
 
+    // A finger down, where it is: what a recording starts from.
+    struct HeldFinger {
+        int fingerId;
+        Vector2 position;
+    };
+    // The fingers down now, in the order they went down.
+    std::vector<HeldFinger> FingersDown() const;
+    // Exactly these fingers down, as if since before (the game sees them stay,
+    // not begin), and no other finger or waiting event: the state a recording
+    // started from, for its playback.
+    void Restore(const std::vector<HeldFinger>& held);
+
     // Touches in the order their fingers went down.
     const std::vector<Touch>& touches() const { return touches_; }
     const Touch* Find(int fingerId) const;

@@ -122,6 +122,8 @@ std::string ReplayLog::Write() const {
         << Exact(clock.unscaledTime) << ' ' << Exact(clock.fixedTime) << ' ' << Exact(clock.accumulator) << ' '
         << Exact(clock.timeScale) << ' ' << clock.frame << '\n';
     out << "screen " << screenWidth << ' ' << screenHeight << '\n';
+    for (const auto& finger : held)
+        out << "held " << finger.fingerId << ' ' << Exact(finger.position.x) << ' ' << Exact(finger.position.y) << '\n';
     for (const auto& [key, value] : start) out << "start " << key << ' ' << value << '\n';
     out << "result " << result << '\n';
     out << "frames " << frames.size() << '\n';
@@ -176,6 +178,12 @@ std::optional<ReplayLog> ReplayLog::Parse(std::string_view text, std::string_vie
             if (w.size() != 3 || !ReadNumber(w[1], log.screenWidth) || !ReadNumber(w[2], log.screenHeight) ||
                 log.screenWidth <= 0 || log.screenHeight <= 0)
                 return fail("a screen needs a width and a height in pixels");
+        } else if (w[0] == "held") {
+            TouchTracker::HeldFinger finger{};
+            if (w.size() != 4 || !ReadNumber(w[1], finger.fingerId) || finger.fingerId < 0 ||
+                !ReadNumber(w[2], finger.position.x) || !ReadNumber(w[3], finger.position.y))
+                return fail("a held finger needs its number and where it is");
+            log.held.push_back(finger);
         } else if (w[0] == "start") {
             if (w.size() < 3) return fail("a start value needs a name and a value");
             log.start.emplace_back(std::string(w[1]), std::string(After(line, w[1])));

@@ -1,6 +1,6 @@
 // ReplayLog: the inputs of one run, enough to play it again exactly on the same
-// build: the seed and the clock it started from, what it started with (named
-// values the game gives), and each frame's time step, finger events, back
+// build: the seed and the clock it started from, the fingers already down,
+// what it started with (named values the game gives), and each frame's time step, finger events, back
 // presses and focus changes; and how the run ended, to check a playback
 // against. Kept as a small text file. A file of another format or build is
 // refused with a message that says so; a damaged one with the line at fault.
@@ -26,12 +26,14 @@ struct ReplayFrame {
 };
 
 struct ReplayLog {
-    static constexpr int kFormat = 1;
+    // 2: the fingers already down when the recording started.
+    static constexpr int kFormat = 2;
 
     std::string build;  // the version of the game that recorded it
     uint64_t seed = 0;
     Clock::State clock;
     int screenWidth = 0, screenHeight = 0;                   // pixels of the view the touches were made on
+    std::vector<TouchTracker::HeldFinger> held;              // fingers down as it started
     std::vector<std::pair<std::string, std::string>> start;  // what the run started with, in order
     std::string result;                                      // how it ended, in the game's words
     std::vector<ReplayFrame> frames;

@@ -82,6 +82,7 @@ void Runtime::StartRecording(ReplayLog& log, uint64_t seed) {
     log.clock = core_->clock().state();
     log.screenWidth = Screen::width();
     log.screenHeight = Screen::height();
+    log.held = touches_.FingersDown();
     log.frames.clear();
     touches_.SetRecording(true);
     recording_ = &log;
@@ -110,6 +111,10 @@ void Runtime::StartPlayback(const ReplayLog& log) {
         (log.screenWidth != Screen::width() || log.screenHeight != Screen::height()))
         playbackScale_ = {static_cast<float>(Screen::width()) / static_cast<float>(log.screenWidth),
                           static_cast<float>(Screen::height()) / static_cast<float>(log.screenHeight)};
+    std::vector<TouchTracker::HeldFinger> held = log.held;
+    for (auto& finger : held)
+        finger.position = {finger.position.x * playbackScale_.x, finger.position.y * playbackScale_.y};
+    touches_.Restore(held);
 }
 
 void Runtime::StepRecorded(const ReplayFrame& frame) {

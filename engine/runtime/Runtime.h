@@ -69,13 +69,13 @@ public:
     double frameTime() const { return frameTime_; }
 
     // Recording a run: from the next frame on, each frame's inputs are kept in
-    // `log`, whose seed and clock are those the run starts from (the generator
-    // is seeded with it now). The log must outlive the recording.
+    // `log`, whose seed, clock and fingers down are those the run starts from
+    // (the generator is seeded with it now). The log must outlive the recording.
     void StartRecording(ReplayLog& log, uint64_t seed);
     void StopRecording();
     bool recording() const { return recording_ != nullptr; }
-    // Playing a run back: the generator and the clock as the recording started,
-    // then one frame of the log at a time, with its inputs as they came.
+    // Playing a run back: the generator, the clock and the fingers down as the
+    // recording started, then one frame of the log at a time, with its inputs as they came.
     void StartPlayback(const ReplayLog& log);
     void StepRecorded(const ReplayFrame& frame);
 

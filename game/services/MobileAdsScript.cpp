@@ -199,16 +199,30 @@ std::unique_ptr<RewardedAd> MobileAdsScript::CreateAndLoadRewardedAd(const std::
                                                                      Slot slot) {
     std::unique_ptr<RewardedAd> video = client ? client->CreateRewardedAd(adUnit) : nullptr;
     if (!video) return nullptr;
-    video->events = Events(slot, rewardCloseCallback, nullptr);
+    // The amount the network reports is not read: the game pays its own.
+    auto paid = std::make_shared<OnceGuard>();
+    auto pay = [paid, rewardCallback = std::move(rewardCallback)] {
+        if (paid->First()) rewardCallback();
+    };
+    // The life brings the ship back as the player comes back from the video,
+    // not under it, where the ship would fly unseen and could be lost again.
+    const bool payOnClose = slot == kVida;
+    auto earned = std::make_shared<bool>(false);
+    std::function<void()> onClose = rewardCloseCallback;
+    if (payOnClose)
+        onClose = [earned, pay, rewardCloseCallback] {
+            if (*earned) pay();
+            rewardCloseCallback();
+        };
+    video->events = Events(slot, onClose, nullptr);
     video->events.OnAdLoaded = OnMain([this, slot] {
         failures_[slot] = 0;
         engine::log::Info("HandleRewardedAdLoaded event received");
     });
-    // The amount the network reports is not read: the game pays its own.
-    auto paid = std::make_shared<OnceGuard>();
-    video->OnUserEarnedReward = [earned = OnMain([paid, rewardCallback = std::move(rewardCallback)] {
-                                     if (paid->First()) rewardCallback();
-                                 })](const Reward&) { earned(); };
+    video->OnUserEarnedReward = [onEarned = OnMain([earned, pay, payOnClose] {
+                                     *earned = true;
+                                     if (!payOnClose) pay();
+                                 })](const Reward&) { onEarned(); };
     video->LoadAd(AdRequest{});
     return video;
 }

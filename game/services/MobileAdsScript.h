@@ -77,8 +77,9 @@ private:
     enum Slot { kEnergy, kCoins, kVida, kInterstitial, kSlots };
 
     // A rewarded video for `adUnit`, loading. `rewardCallback` runs once when the
-    // player has watched it to the end; `rewardCloseCallback` once when it
-    // closes, or, after the back-off, when it failed to load.
+    // player has watched it to the end (the life video: when it then closes);
+    // `rewardCloseCallback` once when it closes, or, after the back-off, when it
+    // failed to load.
     std::unique_ptr<RewardedAd> CreateAndLoadRewardedAd(const std::string& adUnit, std::function<void()> rewardCallback,
                                                         const std::function<void()>& rewardCloseCallback, Slot slot);
 

@@ -79,6 +79,20 @@ void Practise(Runtime& rt) {
     PlayUntilPausable(rt);
 }
 
+// A run brought up by `Start`, then won, or lost, with its panel open.
+template <void (*Start)(Runtime&)>
+void Won(Runtime& rt) {
+    Start(rt);
+    Run().GameWin();
+    rt.RunFor(1);
+}
+template <void (*Start)(Runtime&)>
+void Lost(Runtime& rt) {
+    Start(rt);
+    Run().GameOver();
+    rt.RunFor(1);
+}
+
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens{
         {"intro", scenes::kIntro, [](Runtime&) {}},
@@ -128,12 +142,7 @@ const std::vector<Screen>& Screens() {
              rt.RunFor(0.5);
              Press(rt, "Options");
          }},
-        {"level won", scenes::kGame,
-         [](Runtime& rt) {
-             PlayUntilPausable(rt);
-             Run().GameWin();
-             rt.RunFor(1);
-         }},
+        {"level won", scenes::kGame, Won<PlayUntilPausable>},
         {"last level won", scenes::kGame,
          [](Runtime& rt) {
              game::GalaxyManager::instance->cLevel = game::GalaxyManager::instance->TOTAL_LEVEL - 1;
@@ -141,25 +150,10 @@ const std::vector<Screen>& Screens() {
              Run().GameWin();
              rt.RunFor(1);
          }},
-        {"level lost", scenes::kGame,
-         [](Runtime& rt) {
-             PlayUntilPausable(rt);
-             Run().GameOver();
-             rt.RunFor(1);
-         }},
+        {"level lost", scenes::kGame, Lost<PlayUntilPausable>},
         {"practice", scenes::kGame, Practise},
-        {"practice won", scenes::kGame,
-         [](Runtime& rt) {
-             Practise(rt);
-             Run().GameWin();
-             rt.RunFor(1);
-         }},
-        {"practice lost", scenes::kGame,
-         [](Runtime& rt) {
-             Practise(rt);
-             Run().GameOver();
-             rt.RunFor(1);
-         }},
+        {"practice won", scenes::kGame, Won<Practise>},
+        {"practice lost", scenes::kGame, Lost<Practise>},
     };
     return screens;
 }

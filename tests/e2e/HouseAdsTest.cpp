@@ -93,9 +93,12 @@ TEST_F(HouseAdsInPlay, ALostRunShowsTheInterstitialThenTheLifeVideoBringsTheShip
     ASSERT_TRUE(Card()->rewarded);
     rt.RunFor(5.1);
     ASSERT_TRUE(Card()->earned());
+    rt.RunFor(8);  // the player takes a while to close the card
+    EXPECT_FALSE(ship().gameObject().activeSelf()) << "no ship flies unseen under the card";
+    EXPECT_EQ(progress().StateGame, game::GalaxyManager::State::isGameover);
     Tap(rt, *Card()->closeButton);
     rt.Step();
-    EXPECT_TRUE(ship().gameObject().activeSelf()) << "the ship is back";
+    EXPECT_TRUE(ship().gameObject().activeSelf()) << "the ship is back as the card closes";
     EXPECT_EQ(ship().health, 1);
     EXPECT_FALSE(run().gameOverScreen->activeSelf());
     EXPECT_EQ(progress().StateGame, game::GalaxyManager::State::isRun);

@@ -30,15 +30,22 @@ using content::RunOutcome;
 
 constexpr const char* kBuild = "test";
 
+// Where the finger is at `frame`.
+engine::Vector2 FingerAt(int frame) {
+    const double t = frame / 60.0;
+    return {engine::Screen::width() * (0.5f + 0.35f * static_cast<float>(std::sin(t * 1.3))),
+            engine::Screen::height() * (0.18f + 0.06f * static_cast<float>(std::sin(t * 0.7)))};
+}
+
 // A player's finger: it sweeps the lower screen, lifts now and then, and once
-// the window is left for a while and come back to.
-void Finger(int frame) {
+// the window is left for a while and come back to. `downBefore`: it was
+// already down, where it starts, when the level's scene was built.
+void Finger(int frame, bool downBefore = false) {
     const double t = frame / 60.0;
     const bool down = std::fmod(t, 5.0) < 4.6;
-    const float x = engine::Screen::width() * (0.5f + 0.35f * static_cast<float>(std::sin(t * 1.3)));
-    const float y = engine::Screen::height() * (0.18f + 0.06f * static_cast<float>(std::sin(t * 0.7)));
+    const auto [x, y] = FingerAt(frame);
     static bool wasDown = false;
-    if (frame == 0) wasDown = false;
+    if (frame == 0) wasDown = downBefore;
     if (down && !wasDown) engine::Input::Press(0, {x, y});
     if (down && wasDown) engine::Input::MoveTo(0, {x, y});
     if (!down && wasDown) engine::Input::Release(0);
@@ -53,12 +60,16 @@ struct Recorded {
     uint64_t lastFrame = 0;
 };
 
+enum class Player { Finger, FingerDownBefore, Autopilot };
+
 // Plays `level` as the game does, recording it into `folder`.
-Recorded Record(const fs::path& folder, int level, uint64_t seed, bool autopilot) {
+Recorded Record(const fs::path& folder, int level, uint64_t seed, Player player) {
     engine::RuntimeOptions options;
     options.seed = seed;
     engine::Runtime rt(std::move(options));
     rt.SetBuildList(content::BuildList());
+    const bool autopilot = player == Player::Autopilot;
+    if (player == Player::FingerDownBefore) engine::Input::Press(0, FingerAt(0));
     EXPECT_TRUE(content::StartAtLevel(rt, level));
     if (autopilot) {
         engine::GameObject& pilot = engine::CreateObject("Autopilot");
@@ -69,7 +80,7 @@ Recorded Record(const fs::path& folder, int level, uint64_t seed, bool autopilot
     recorder.Watch(rt);
     Recorded out;
     for (int frame = 0; frame < 60 * 150 && content::CurrentOutcome().end == RunOutcome::End::Running; ++frame) {
-        if (!autopilot) Finger(frame);
+        if (!autopilot) Finger(frame, player == Player::FingerDownBefore);
         rt.Step();
         recorder.Watch(rt);
     }
@@ -105,7 +116,7 @@ protected:
 };
 
 TEST_F(Replays, ARecordedRunPlaysBackToTheSameEndHeadlessAndInAWindow) {
-    const Recorded recorded = Record(dir, 1, 11, false);
+    const Recorded recorded = Record(dir, 1, 11, Player::Finger);
     ASSERT_NE(recorded.outcome.end, RunOutcome::End::Running) << "the finger's run is decided";
     std::string error;
     const auto log = content::ReadReplay(recorded.file, kBuild, error);
@@ -128,6 +139,21 @@ TEST_F(Replays, ARecordedRunPlaysBackToTheSameEndHeadlessAndInAWindow) {
     EXPECT_EQ(windowed.lastFrame, recorded.lastFrame);
 }
 
+// A finger already down as the level's scene is built steers the ship from the
+// first frame; the recording starts with it down, and so does its playback.
+TEST_F(Replays, AFingerDownBeforeTheLevelLoadedPlaysBackToTheSameEnd) {
+    const Recorded recorded = Record(dir, 1, 12, Player::FingerDownBefore);
+    ASSERT_NE(recorded.outcome.end, RunOutcome::End::Running);
+    std::string error;
+    const auto log = content::ReadReplay(recorded.file, kBuild, error);
+    ASSERT_TRUE(log) << error;
+    ASSERT_EQ(log->held.size(), 1u);
+    EXPECT_EQ(log->held[0].position, FingerAt(0));
+    const Played played = PlayBack(*log);
+    EXPECT_EQ(played.outcome.Describe(), recorded.outcome.Describe());
+    EXPECT_EQ(played.lastFrame, recorded.lastFrame);
+}
+
 TEST_F(Replays, OnlyTheLastRunsAreKeptAndAKilledWriteLeavesNoReplay) {
     fs::create_directories(dir);
     for (int i = 0; i < content::RunRecorder::kKept + 2; ++i) {
@@ -136,7 +162,7 @@ TEST_F(Replays, OnlyTheLastRunsAreKeptAndAKilledWriteLeavesNoReplay) {
         fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(100 - i));
     }
     std::ofstream(dir / "run-killed.nvreplay.part") << "half";
-    Record(dir, 1, 3, true);
+    Record(dir, 1, 3, Player::Autopilot);
     int kept = 0;
     for (const auto& entry : fs::directory_iterator(dir)) kept += entry.path().extension() == ".nvreplay";
     EXPECT_EQ(kept, content::RunRecorder::kKept);
@@ -162,7 +188,7 @@ TEST_F(Replays, TheGoldenReplaysEndAsRecorded) {
         for (const Golden& g : kGoldens) {
             const fs::path folder = dir / std::to_string(g.level);
             fs::create_directories(folder);
-            const Recorded r = Record(folder, g.level, g.seed, g.autopilot);
+            const Recorded r = Record(folder, g.level, g.seed, g.autopilot ? Player::Autopilot : Player::Finger);
             fs::create_directories(GoldenFile(g).parent_path());
             fs::copy_file(r.file, GoldenFile(g), fs::copy_options::overwrite_existing);
         }

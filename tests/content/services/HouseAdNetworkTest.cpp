@@ -114,9 +114,17 @@ TEST_F(HouseAds, AnAdGoneBeforeItsAnswerHearsNothing) {
     EXPECT_EQ(heard.loaded, 0);
 }
 
+// Watching is five seconds with the game in view: time spent away from it
+// (the window left, the phone on another app) does not count.
 TEST_F(HouseAds, ARewardedCardPaysOnlyWhenWatchedToTheEnd) {
-    for (const bool watched : {false, true}) {
-        SCOPED_TRACE(watched ? "watched" : "closed early");
+    const struct {
+        const char* what;
+        double away, watching;
+        bool watched;
+    } cases[] = {{"closed early", 0, 4.5, false}, {"watched", 0, 5.1, true}, {"away meanwhile", 20, 4.5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool watched = c.watched;
         auto ad = network.CreateRewardedAd("unit");
         Heard heard;
         Listen(*ad, heard);
@@ -125,7 +133,12 @@ TEST_F(HouseAds, ARewardedCardPaysOnlyWhenWatchedToTheEnd) {
         ad->Show();
         EXPECT_FALSE(ad->IsLoaded()) << "an ad shows once";
         ASSERT_NE(Card(), nullptr);
-        rt.RunFor(watched ? 5.1 : 4.5);
+        if (c.away > 0) {
+            engine::Input::SetFocus(false);
+            rt.RunFor(c.away);
+            engine::Input::SetFocus(true);
+        }
+        rt.RunFor(c.watching);
         EXPECT_EQ(heard.earned, watched ? 1 : 0);
         Card()->Close();
         rt.RunFor(1);

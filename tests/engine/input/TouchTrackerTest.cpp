@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/TouchTracker.h"
 #include "engine/runtime/Runtime.h"
 
 using namespace engine;
@@ -88,4 +89,33 @@ TEST(Touches, BadIndicesAndUnknownFingersAreLoggedNotFatal) {
     Input::Release(7);
     rt.Step();
     EXPECT_EQ(Input::touchCount(), 0);
+}
+
+// A recording starts with the fingers already down; its playback puts exactly
+// those down, seen as staying rather than beginning, and nothing else.
+TEST(Touches, FingersDownAreRestoredAsStayingAndNothingElse) {
+    TouchTracker recorded;
+    recorded.Press(0, {100, 200});
+    recorded.Press(2, {5, 6});
+    recorded.Update();
+    recorded.Release(2);
+    recorded.Update();
+    recorded.MoveTo(0, {110, 210});
+    const auto held = recorded.FingersDown();
+    ASSERT_EQ(held.size(), 1u) << "a finger lifted this frame is not down any more";
+    EXPECT_EQ(held[0].fingerId, 0);
+    EXPECT_EQ(held[0].position, Vector2(100, 200)) << "where the game last saw it; the move waits in the frame";
+
+    TouchTracker played;
+    played.Press(5, {1, 1});
+    played.Update();
+    played.Press(6, {2, 2});  // waiting for the next frame
+    played.Restore({held[0]});
+    played.Update();
+    ASSERT_EQ(played.touches().size(), 1u) << "only the recording's fingers";
+    EXPECT_EQ(played.touches()[0].phase, TouchPhase::Stationary) << "down since before, not begun";
+    played.MoveTo(0, {120, 200});
+    played.Update();
+    EXPECT_EQ(played.touches()[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(played.touches()[0].deltaPosition, Vector2(20, 0));
 }

@@ -18,6 +18,7 @@ ReplayLog Sample() {
     log.clock = {12.345678901234567, 1.0 / 60, 1.0 / 60, 13.0 / 7, 12.34, 0.005, 1, 777};
     log.screenWidth = 1080;
     log.screenHeight = 1920;
+    log.held = {{0, {540.5f, 1.0f / 7}}, {3, {0, 1919}}};
     log.start = {{"level", "2"}, {"TouchRatio", "1.5"}};
     log.result = "won, 3 stars, score 3900, 31 s";
     ReplayFrame a;
@@ -42,6 +43,11 @@ TEST(ReplayLog, ReadsBackExactlyWhatWasWritten) {
     EXPECT_EQ(read->seed, log.seed);
     EXPECT_EQ(read->clock, log.clock) << "every number of the clock, to the last bit";
     EXPECT_EQ(read->start, log.start);
+    ASSERT_EQ(read->held.size(), log.held.size());
+    for (std::size_t i = 0; i < log.held.size(); ++i) {
+        EXPECT_EQ(read->held[i].fingerId, log.held[i].fingerId);
+        EXPECT_EQ(read->held[i].position, log.held[i].position) << "to the last bit";
+    }
     EXPECT_EQ(read->result, log.result);
     EXPECT_EQ(read->StartValue("TouchRatio"), "1.5");
     EXPECT_EQ(read->StartValue("missing", "x"), "x");
@@ -75,19 +81,23 @@ TEST(ReplayLog, RefusesAnotherVersionOrADamagedFileSayingWhere) {
         std::string expected;
     } cases[] = {
         {"another game's file", "PNG\n", "line 1: not a replay of this game"},
-        {"another format", replaced("replay 1\n", "replay 2\n"),
-         "line 1: a replay of format 2; this build reads format 1"},
+        {"an earlier format", replaced("replay 2\n", "replay 1\n"),
+         "line 1: a replay of format 1; this build reads format 2"},
         {"another build", replaced("build 1.2.3", "build 1.2.4"),
          "line 2: recorded by version 1.2.4; this is version 1.2.3"},
         {"a damaged seed", replaced("seed 987654321", "seed 98x"), "line 3: a seed must be a whole number"},
         {"a short clock", replaced("clock 12.345678901234567 ", "clock "), "line 4: a clock needs eight numbers"},
-        {"a damaged frame", replaced("f 0.1\n", "f -0.1\n"), "line 13: not a frame"},
-        {"an unknown touch", replaced("t m 1000", "t x 1000"), "line 12: not a frame"},
+        {"a damaged frame", replaced("f 0.1\n", "f -0.1\n"), "line 15: not a frame"},
+        {"an unknown touch", replaced("t m 1000", "t x 1000"), "line 14: not a frame"},
         {"a touch before any frame", replaced("frames 3\nf 0.006944444444444444\n", "frames 3\n"),
-         "line 10: not a frame"},
+         "line 12: not a frame"},
         {"cut short", good.substr(0, good.size() - 4), "the replay stops before its end"},
         {"frames missing", replaced("frames 3", "frames 4"), "it holds 3 frames, not the 4 it announces"},
-        {"an unknown header", replaced("result ", "outcome "), "line 8: unknown line 'outcome won"},
+        {"an unknown header", replaced("result ", "outcome "), "line 10: unknown line 'outcome won"},
+        {"a held finger without its place", replaced("held 3 0 1919", "held 3 0"),
+         "line 7: a held finger needs its number and where it is"},
+        {"a held finger of no number", replaced("held 3 ", "held -3 "),
+         "line 7: a held finger needs its number and where it is"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
