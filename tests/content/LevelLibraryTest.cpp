@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "content/levels/LevelLibrary.h"
 #include "engine/core/Log.h"
@@ -18,6 +20,28 @@ TEST(GameLevels, EveryShippedLevelLoadsClean) {
     for (const auto& e : levels.errors()) ADD_FAILURE() << e.Describe();
     ASSERT_EQ(levels.count(), content::kMaxLevels);
     for (int i = 0; i < levels.count(); ++i) EXPECT_TRUE(levels.playable(i)) << "level " << i + 1;
+}
+
+// The levels teach their ships one at a time: no level brings two ships the
+// player has not met before (formations, rocks and bosses aside), and the first
+// level brings a single kind.
+TEST(GameLevels, NewShipsComeOneAtATime) {
+    const LevelLibrary levels = LevelLibrary::Load(content::ContentDirectory() + "/levels");
+    std::set<std::string> met;
+    for (int i = 0; i < levels.count(); ++i) {
+        const content::LevelData* level = levels.data(i);
+        ASSERT_NE(level, nullptr) << "level " << i + 1;
+        std::set<std::string> fresh;
+        for (const content::WaveData& w : level->waves) {
+            const bool ships = !w.boss && !w.showerDuration && w.enemyGroup == 1;  // one ship a spawn
+            if (ships && !met.contains(w.enemy)) fresh.insert(w.enemy);
+        }
+        EXPECT_LE(fresh.size(), 1u) << "level " << i + 1 << " brings " << fresh.size() << " new ships";
+        if (i == 0) {
+            EXPECT_EQ(fresh.size(), 1u) << "the first level brings one kind of ship";
+        }
+        met.insert(fresh.begin(), fresh.end());
+    }
 }
 
 // A fresh directory of level files for one test.
