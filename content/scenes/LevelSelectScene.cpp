@@ -238,7 +238,7 @@ void Chooser(GameObject& canvas, LevelMenu& menu) {
     grid.cellSize = {180, 150};
     grid.spacing = {24, 24};
     grid.columns = 4;
-    grid.childAlignment = TextAnchor::UpperCentre;
+    grid.childAlignment = TextAnchor::MiddleCentre;
     for (int wave = 1; wave <= most; ++wave) {
         engine::Button& button = AddMenuButton(
             waves, "Wave", {}, ArtSprite("Button"), std::to_string(wave),
