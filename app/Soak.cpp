@@ -64,7 +64,10 @@ int Soak(engine::Runtime& runtime, double seconds, double sampleEvery) {
             return 1;
         }
         content::RunOutcome outcome = playUntilDecided();
-        if (outcome.end == content::RunOutcome::End::Lost && ReviveWithVideo(runtime)) outcome = playUntilDecided();
+        if (outcome.end == content::RunOutcome::End::Lost && ReviveWithVideo(runtime)) {
+            std::printf("soak: level %d lost; the life video brings the ship back\n", number);
+            outcome = playUntilDecided();
+        }
         ++played;
         won += outcome.end == content::RunOutcome::End::Won;
         std::printf("soak: level %d %s\n", number, outcome.Describe().c_str());

@@ -112,14 +112,13 @@ void Runtime::StartPlayback(const ReplayLog& log) {
         playbackScale_ = {static_cast<float>(Screen::width()) / static_cast<float>(log.screenWidth),
                           static_cast<float>(Screen::height()) / static_cast<float>(log.screenHeight)};
     std::vector<TouchTracker::HeldFinger> held = log.held;
-    for (auto& finger : held)
-        finger.position = {finger.position.x * playbackScale_.x, finger.position.y * playbackScale_.y};
+    for (auto& finger : held) finger.position = OnThisScreen(finger.position);
     touches_.Restore(held);
 }
 
 void Runtime::StepRecorded(const ReplayFrame& frame) {
     for (TouchTracker::Queued t : frame.touches) {
-        t.position = {t.position.x * playbackScale_.x, t.position.y * playbackScale_.y};
+        t.position = OnThisScreen(t.position);
         touches_.Replay(t);
     }
     if (frame.back) backKey_.Press();

@@ -81,6 +81,10 @@ public:
 
 private:
     void Record(double seconds);
+    // A recorded point on this screen, where it lands on the recording's.
+    Vector2 OnThisScreen(Vector2 recorded) const {
+        return {recorded.x * playbackScale_.x, recorded.y * playbackScale_.y};
+    }
 
     double frameTime_;
     ReplayLog* recording_ = nullptr;

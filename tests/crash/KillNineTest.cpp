@@ -303,10 +303,7 @@ protected:
             std::vector<std::pair<int, pid_t>> games;
             for (int n = first; n < first + together && n <= points; ++n) {
                 const fs::path data = root / (name + "-" + std::to_string(n));
-                if (!start.empty()) {
-                    auto store = engine::SqlitePrefStore::Open(data / "prefs.db");
-                    for (const auto& [key, value] : start) store->SetInt(key, value);
-                }
+                if (!start.empty()) Seed(data / "prefs.db", start);
                 games.emplace_back(n, Launch(data, n, root / (name + "-" + std::to_string(n) + ".log")));
             }
             for (const auto& [n, pid] : games) {
@@ -324,14 +321,16 @@ protected:
         }
     }
 
+    static void Seed(const fs::path& file, const std::map<std::string, int>& start) {
+        auto store = engine::SqlitePrefStore::Open(file);
+        for (const auto& [key, value] : start) store->SetInt(key, value);
+    }
+
     // What a player starting on these stored values holds.
     std::string HoldingsOf(const std::map<std::string, int>& start) {
         const fs::path file = root / "start" / "prefs.db";
         fs::remove_all(file.parent_path());
-        {
-            auto store = engine::SqlitePrefStore::Open(file);
-            for (const auto& [key, value] : start) store->SetInt(key, value);
-        }
+        Seed(file, start);
         return HoldingsIn(file, root / "reload");
     }
 };
