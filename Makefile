@@ -9,7 +9,7 @@
 #   make fuzz    builds the fuzz targets with clang and runs each FUZZ_SECONDS (default 60)
 JOBS ?= $(shell nproc)
 ARGS ?=
-TIDY_DIRS ?= engine app
+TIDY_DIRS ?= engine app game content
 FUZZ_SECONDS ?= 60
 
 .PHONY: deps run test bench bench-peers tidy fuzz package crash-test build-release build-test build-fuzz configure-test clean

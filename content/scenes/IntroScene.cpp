@@ -9,6 +9,7 @@
 #include "content/ui/Widgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
+#include "engine/render/sprite/SpriteRenderer.h"
 #include "game/frontend/IntroScript.h"
 
 namespace content {
@@ -29,6 +30,26 @@ void PlayStory(GameObject& root, const std::shared_ptr<AnimationClip>& clip) {
     auto c = std::make_shared<engine::AnimatorController>();
     c->AddState("Story", clip);
     root.AddComponent<engine::Animator>().controller = c;
+}
+
+// The ship drops out of warp in a flash just above the caption band, never
+// passing behind it, and rises from there.
+void ShipArrival(GameObject& story, AnimationClip& clip) {
+    constexpr float kArrive = kBeat * 2, kArrivalY = -1.5f;
+    GameObject& ship = story.AddChild("Ship");
+    ship.transform().SetLocalPosition({0, kArrivalY, 0});
+    AddSprite(ship, "ShipFalcon", order::kShip);
+    clip.AddCurve("Ship", AnimatedProperty::LocalPositionY,
+                  {{0, kArrivalY}, {kArrive, kArrivalY}, {kBeat * 3, -1.3f}, {kIntroLength, 1.6f}});
+    clip.AddCurve("Ship", AnimatedProperty::Alpha, {{0, 0}, {kArrive, 0}, {kArrive + 0.12f, 1}});
+    clip.AddCurve("Ship", AnimatedProperty::LocalScale,
+                  {{0, 0.4f}, {kArrive, 0.4f}, {kArrive + 0.18f, 1.4f}, {kArrive + 0.3f, 1.3f}});
+    GameObject& warp = story.AddChild("Warp");
+    warp.transform().SetLocalPosition({0, kArrivalY, 0});
+    AddSprite(warp, "Flare", order::kShip + 1).blend = engine::BlendMode::Additive;
+    clip.AddCurve("Warp", AnimatedProperty::Alpha, {{0, 0}, {kArrive, 0}, {kArrive + 0.08f, 1}, {kArrive + 0.6f, 0}});
+    clip.AddCurve("Warp", AnimatedProperty::LocalScale,
+                  {{0, 0.3f}, {kArrive, 0.3f}, {kArrive + 0.15f, 2.6f}, {kArrive + 0.6f, 3.4f}});
 }
 
 // The pictures: a colony world lighting its beacons, a swarm coming down, the
@@ -66,12 +87,7 @@ void Story() {
                        {{0, 7}, {kBeat, 7}, {arrive + 1.2f, y}, {kBeat * 3, y - 0.3f}, {kBeat * 3.6f, y + 4}});
         clip->AddCurve(name, AnimatedProperty::Alpha, {{0, 1}, {kBeat * 3.2f, 1}, {kBeat * 3.5f, 0}});
     }
-    GameObject& ship = story.AddChild("Ship");
-    ship.transform().SetLocalPosition({0, -7, 0});
-    ship.transform().SetLocalScale({1.3f, 1.3f, 1});
-    AddSprite(ship, "ShipFalcon", order::kShip);
-    clip->AddCurve("Ship", AnimatedProperty::LocalPositionY,
-                   {{0, -7}, {kBeat * 2, -7}, {kBeat * 2.6f, -1.7f}, {kBeat * 3, -1.4f}, {kIntroLength, 1.6f}});
+    ShipArrival(story, *clip);
     PlayStory(story, clip);
 }
 

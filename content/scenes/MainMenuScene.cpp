@@ -48,7 +48,11 @@ void Scenery() {
     ship.AddComponent<engine::Animator>().controller = c;
 }
 
-// Closed, the drawer is out of sight; "Open" pops it out beside its button.
+// A place in the row along the bottom, `x` in from the edge of `anchor`: Settings,
+// Leaderboard and Quit, one size on one line.
+Place BottomRow(engine::Vector2 anchor, float x) { return {anchor, {300, 110}, {x, 60}, {anchor.x, 0}}; }
+
+// Closed, the drawer is out of sight; "Open" pops it out above its button.
 std::shared_ptr<engine::AnimatorController> DrawerLooks() {
     auto closed = std::make_shared<AnimationClip>("Closed", 0, false);
     closed->AddCurve("Drawer", AnimatedProperty::Active, {{0, 0}});
@@ -66,11 +70,10 @@ std::shared_ptr<engine::AnimatorController> DrawerLooks() {
 
 void Settings(GameObject& canvas, StartingScript& menu) {
     engine::Ref<StartingScript> m(menu);
-    engine::Button& open =
-        AddMenuButton(canvas, "SettingsButton", {kBottomLeft, {360, 110}, {50, 60}, {0, 0}}, ArtSprite("Button"),
-                      Tr("settings"), Menu(m, &StartingScript::OpenSettings), 44);
-    // Beside its button, in the gap before Quit, where it covers no other button.
-    GameObject& drawer = Element(open.gameObject(), "Drawer", {{1, 0.5f}, {300, 130}, {10, 0}, {0, 0.5f}});
+    engine::Button& open = AddMenuButton(canvas, "SettingsButton", BottomRow(kBottomLeft, 50), ArtSprite("Button"),
+                                         Tr("settings"), Menu(m, &StartingScript::OpenSettings), 44);
+    // Above its button, below the column, where it covers no other button.
+    GameObject& drawer = Element(open.gameObject(), "Drawer", {{0.5f, 1}, {300, 130}, {0, 10}, {0.5f, 0}});
     AddImage(drawer, ArtSprite("Panel"));
     menu.MusicButton = AddMenuButton(drawer, "MusicButton", {kCentre, {110, 110}, {-70, 0}}, ArtSprite("MusicOn"), "",
                                      Menu(m, &StartingScript::SwitchMusic))
@@ -89,30 +92,30 @@ void Settings(GameObject& canvas, StartingScript& menu) {
 
 void Buttons(GameObject& canvas, StartingScript& menu) {
     engine::Ref<StartingScript> m(menu);
-    engine::Button& play = AddMenuButton(canvas, "PlayButton", {kCentre, {640, 170}, {0, -200}}, ArtSprite("Button"),
+    engine::Button& play = AddMenuButton(canvas, "PlayButton", {kCentre, {640, 170}, {0, -175}}, ArtSprite("Button"),
                                          Tr("start"), Menu(m, &StartingScript::LoadMainScene), 68);
     menu.playButton = play.gameObject();
     menu.textPlayButton = play.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
     menu.loadingButtonSprite = ArtSprite("ButtonPressed");
-    AddMenuButton(canvas, "HangarButton", {kCentre, {520, 130}, {0, -350}}, ArtSprite("Button"), Tr("hangar"),
+    AddMenuButton(canvas, "HangarButton", {kCentre, {520, 130}, {0, -325}}, ArtSprite("Button"), Tr("hangar"),
                   Menu(m, &StartingScript::OpenHangar));
-    AddMenuButton(canvas, "CreditsButton", {kCentre, {520, 130}, {0, -480}}, ArtSprite("Button"), Tr("credits"),
+    AddMenuButton(canvas, "CreditsButton", {kCentre, {520, 130}, {0, -455}}, ArtSprite("Button"), Tr("credits"),
                   Menu(m, &StartingScript::OpenCredits));
     if (engine::Application::CanQuit())
-        AddMenuButton(canvas, "QuitButton", {kBottomRight, {300, 110}, {-50, 60}, {1, 0}}, ArtSprite("Button"),
-                      Tr("quit"), Menu(m, &StartingScript::Quit), 44);
+        AddMenuButton(canvas, "QuitButton", BottomRow(kBottomRight, -50), ArtSprite("Button"), Tr("quit"),
+                      Menu(m, &StartingScript::Quit), 44);
     // Without a game-services client the leaderboard shows, but cannot be opened.
     const bool online = BoundServiceClients().games != nullptr;
     engine::Button& board =
-        AddMenuButton(canvas, "LeaderboardButton", {kCentre, {520, 110}, {0, -730}}, ArtSprite("Button"),
-                      Tr(online ? "leaderboard" : "leaderboardoff"), Menu(m, &StartingScript::OpenLeaderboard), 38);
+        AddMenuButton(canvas, "LeaderboardButton", BottomRow(kBottom, 0), ArtSprite("Button"),
+                      Tr(online ? "leaderboard" : "leaderboardoff"), Menu(m, &StartingScript::OpenLeaderboard), 34);
     board.interactable = online;
 }
 
 // The settings screen, over the menu. A new text size shows at once: the menu
 // is built again with it.
 void MenuOptions(GameObject& canvas) {
-    engine::Button& open = AddMenuButton(canvas, "OptionsButton", {kCentre, {520, 110}, {0, -610}}, ArtSprite("Button"),
+    engine::Button& open = AddMenuButton(canvas, "OptionsButton", {kCentre, {520, 110}, {0, -585}}, ArtSprite("Button"),
                                          Tr("options"), {}, 38);
     game::SettingsPanel& options = AddSettingsScreen(canvas);
     engine::Ref<game::SettingsPanel> panel(options);

@@ -60,7 +60,8 @@ Controller HangarMenu() {
     shown->AddCurve("Top", AnimatedProperty::LocalPositionY, {{0, 0}});
     shown->AddCurve("Bottom", AnimatedProperty::LocalPositionY, {{0, 0}});
     auto away = Clip("Away", 0.5f);
-    away->AddCurve("Top", AnimatedProperty::LocalPositionY, {{0, 0}, {0.5f, 520}});
+    // Far enough to take the ship's name and price off the top of a tall phone too.
+    away->AddCurve("Top", AnimatedProperty::LocalPositionY, {{0, 0}, {0.5f, 1100}});
     away->AddCurve("Bottom", AnimatedProperty::LocalPositionY, {{0, 0}, {0.5f, -1400}});
     auto c = std::make_shared<AnimatorController>();
     c->AddBool("Despegar");

@@ -53,9 +53,10 @@ void BannerStrip::Show(const HouseCreative& creative) {
                   TextAnchor::MiddleLeft, kGold, true));
     Label(content, "Line", {{0, 0.5f}, {700, 48}, {170, -26}, {0, 0.5f}}, Tr(world ? "adBannerWorld" : "adBannerShip"),
           32, TextAnchor::MiddleLeft);
-    GameObject& tag = Element(content, "Tag", {{1, 0.5f}, {150, 60}, {-30, 0}, {1, 0.5f}});
+    // Wide enough for the longer languages' word with a margin inside its frame.
+    GameObject& tag = Element(content, "Tag", {{1, 0.5f}, {170, 60}, {-30, 0}, {1, 0.5f}});
     AddImage(tag, ArtSprite("Panel"));
-    Label(tag, "Text", {kCentre, {150, 60}}, Tr("adTag"), 28, TextAnchor::MiddleCentre, kGold, true);
+    Label(tag, "Text", {kCentre, {170, 60}}, Tr("adTag"), 28, TextAnchor::MiddleCentre, kGold, true);
     content_ = content;
 }
 

@@ -33,14 +33,29 @@ void BossBase::StartFlash() {
     if (FirstSprite() && gameObject().activeInHierarchy()) StartRoutine(CrearEffectImpactoNave());
 }
 
+namespace {
+
+// A hit tints the boss towards white: half see-through, it would seem to vanish.
+constexpr float kHitFlash = 0.5f;
+
+void FlashSprites(const std::vector<engine::Ref<engine::SpriteRenderer>>& sprites, float amount) {
+    for (const auto& s : sprites)
+        if (s) s->flash = amount;
+}
+
+}  // namespace
+
 engine::Routine BossBase::CrearEffectImpactoNave() {
     ++flashes_;
-    for (auto& s : sprites)
-        if (s) s->SetColor({1, 1, 1, 0.5f});
+    FlashSprites(sprites, kHitFlash);
     co_await engine::Wait(0.1f);
     if (--flashes_ > 0) co_return;  // a later hit's flash is still showing
-    for (auto& s : sprites)
-        if (s) s->SetColor(engine::Color::White());
+    FlashSprites(sprites, 0);
+}
+
+void BossBase::OnDeactivated() {
+    Enemy::OnDeactivated();
+    FlashSprites(sprites, 0);  // its flash routine ended with it
 }
 
 void BossBase::Explocion() { Explode(); }

@@ -35,6 +35,7 @@ public:
     float secondAttackTurn = 0;
 
     void OnFirstFrame() override;
+    void OnDeactivated() override;
 
     void Explocion();  // "explosion", misspelled
     void AttackFireType1();

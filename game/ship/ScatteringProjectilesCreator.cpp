@@ -9,6 +9,7 @@ namespace game {
 std::vector<float> ScatteringProjectilesCreator::RingAngles(int count) {
     std::vector<float> out;
     if (count <= 0) return out;
+    out.reserve(count);
     const int step = 360 / count;  // whole degrees: 7 bullets leave a 3 degree gap
     float a = 270;
     for (int i = 0; i < count; ++i, a += static_cast<float>(step)) out.push_back(a);
@@ -19,6 +20,7 @@ std::vector<float> ScatteringProjectilesCreator::FanAngles(int count, float spre
     constexpr float kDown = 180;
     if (count <= 1) return count == 1 ? std::vector<float>{kDown} : std::vector<float>{};
     std::vector<float> out;
+    out.reserve(count);
     for (int i = 0; i < count; ++i)
         out.push_back(kDown - spread / 2 + spread * static_cast<float>(i) / static_cast<float>(count - 1));
     return out;

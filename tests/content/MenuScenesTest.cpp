@@ -3,10 +3,17 @@
 // square or a bare key.
 #include <gtest/gtest.h>
 
+#include "content/scenes/MenuAnimations.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
+#include "engine/render/backend/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/frontend/LevelMenu.h"
 #include "game/frontend/MenuTiendaController.h"
+#include "game/frontend/SceneList.h"
 #include "game/services/Localization.h"
 #include "support/MenuFixture.h"
 
@@ -36,6 +43,63 @@ TEST_F(MenuScenes, NameOnlyPicturesAndTextsThatExist) {
             EXPECT_EQ(line.find("no text for key"), std::string::npos) << line;
         }
     }
+}
+
+// The main menu, with its settings drawer shut and open: no button lies over
+// another, and the bottom row stands on one line.
+TEST_F(MenuScenes, TheMainMenusButtonsLieApartAndItsBottomRowLinesUp) {
+    Open(game::scenes::kMainMenu);
+    rt.RunFor(0.6);  // past the overlay's reveal
+    const auto rect = [](const engine::GameObject& go) {
+        return go.GetComponent<engine::RectTransform>()->screenRect();
+    };
+    const auto named = [](const std::string& name) -> const engine::GameObject* {
+        for (const engine::Button* b : engine::FindObjectsOfType<engine::Button>())
+            if (b->gameObject().name() == name) return &b->gameObject();
+        return nullptr;
+    };
+    for (const bool drawerOpen : {false, true}) {
+        SCOPED_TRACE(drawerOpen ? "drawer open" : "drawer shut");
+        if (drawerOpen) {
+            Tap(*named("SettingsButton"));
+            rt.RunFor(0.3);
+        }
+        std::vector<const engine::GameObject*> shown;
+        for (const engine::Button* b : engine::FindObjectsOfType<engine::Button>())
+            if (const auto* canvas = b->gameObject().GetComponentInParent<engine::Canvas>();
+                b->isActiveAndEnabled() && canvas && canvas->enabled())  // a hidden prompt's buttons do not show
+                shown.push_back(&b->gameObject());
+        EXPECT_EQ(named("MusicButton") != nullptr, drawerOpen);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(rect(*shown[i]).Overlaps(rect(*shown[j])))
+                    << shown[i]->name() << " lies over " << shown[j]->name();
+    }
+    const engine::Rect settings = rect(*named("SettingsButton"));
+    for (const char* inRow : {"LeaderboardButton", "QuitButton"}) {
+        EXPECT_FLOAT_EQ(rect(*named(inRow)).min.y, settings.min.y) << inRow;
+        EXPECT_FLOAT_EQ(rect(*named(inRow)).max.y, settings.max.y) << inRow;
+    }
+}
+
+// As the ship takes off, the hangar's panels leave the screen whole: no text of
+// theirs is left behind at an edge, on a 9:16 screen or on a tall phone.
+TEST_F(MenuScenes, TheHangarsTextsLeaveTheScreenAsTheShipTakesOff) {
+    for (const int height : {1920, 2400}) {
+        SCOPED_TRACE(height);
+        engine::Screen::SetResolution(1080, height);
+        Open(game::scenes::kHangar);
+        rt.RunFor(0.6);  // past the overlay's reveal
+        const engine::Rect screen{{0, 0}, {1080, static_cast<float>(height)}};
+        for (const char* panel : {"Top", "Bottom"}) ASSERT_NE(engine::Find(panel), nullptr) << panel;
+        engine::FindObjectOfType<game::MenuTiendaController>()->StartRun();
+        rt.RunFor(content::animations::kTakeOffSeconds - 0.1);  // the ship still on its way
+        for (const char* panel : {"Top", "Bottom"})
+            for (const engine::Text* text : engine::Find(panel)->GetComponentsInChildren<engine::Text>())
+                EXPECT_FALSE(text->gameObject().GetComponent<engine::RectTransform>()->screenRect().Overlaps(screen))
+                    << text->gameObject().name() << " (\"" << text->text << "\") stays on the screen";
+    }
+    engine::Screen::SetResolution(1080, 1920);
 }
 
 }  // namespace

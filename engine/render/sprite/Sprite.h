@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -24,9 +25,14 @@ public:
     }
     // Size in world units at scale 1.
     Vector2 worldSize() const { return pixelSize() / pixelsPerUnit_; }
+    // The picture's shape in plain white (its alpha kept), made the first time
+    // it is asked for: what a hit flash lays over the picture.
+    const std::shared_ptr<const Texture>& silhouette() const;
 
 private:
     std::shared_ptr<const Texture> texture_;
+    mutable std::shared_ptr<const Texture> silhouette_;
+    mutable std::once_flag silhouetteOnce_;
     float pixelsPerUnit_;
     Vector2 pivot_;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/sprite/SpriteRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -32,6 +34,9 @@ void SpriteRenderer::Draw(DrawList& out, const WorldView& view) const {
     for (Vector2& c : corners) c = view.ToScreen(c);
     out.Begin(*sprite->texture(), blend, gameObject().name());
     out.AddQuad(corners, color_);
+    if (flash <= 0) return;
+    out.Begin(*sprite->silhouette(), BlendMode::Alpha, gameObject().name());
+    out.AddQuad(corners, {1, 1, 1, color_.a * std::min(flash, 1.0f)});
 }
 
 }  // namespace engine

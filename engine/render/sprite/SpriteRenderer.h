@@ -14,6 +14,9 @@ public:
     bool flipX = false;
     bool flipY = false;
     BlendMode blend = BlendMode::Alpha;  // Additive for glows
+    // How far the picture is tinted towards white, 0..1 (a hit flash): its
+    // white silhouette is laid over it at that strength.
+    float flash = 0;
 
     Color color() const override { return color_; }
     void SetColor(Color c) override { color_ = c; }

@@ -75,6 +75,32 @@ TEST_F(Bosses, BossTakesItsOwnDamageAndDiesByItsAnimation) {
     EXPECT_EQ(CountOf(seen, "Boom(Clone)"), 0) << "its explosion is the animation's own event";
 }
 
+// A hit tints every sprite of a boss towards white for a tenth of a second and
+// leaves its alpha alone: it flashes, it does not fade.
+TEST_F(Bosses, AHitFlashesEverySpriteWhiteWithoutFadingIt) {
+    for (const bool mini : {false, true}) {
+        SCOPED_TRACE(mini ? "mini-boss" : "boss");
+        game::BossBase& boss = mini ? static_cast<game::BossBase&>(Make<game::MiniBossController>("MiniBossEnemy"))
+                                    : Make<game::BossController>("BossEnemy");
+        GameObject& wing = boss.gameObject().AddChild("Wing");
+        boss.sprites = {*boss.gameObject().GetComponentInChildren<SpriteRenderer>(),
+                        wing.AddComponent<SpriteRenderer>()};
+        rt.Step();
+        boss.GetDamage(1);
+        rt.Step();
+        for (const auto& s : boss.sprites) {
+            EXPECT_GT(s->flash, 0.3f);
+            EXPECT_EQ(s->color(), Color::White()) << "a see-through boss seems to vanish";
+        }
+        rt.RunFor(0.15);
+        for (const auto& s : boss.sprites) EXPECT_EQ(s->flash, 0);
+        boss.GetDamage(1);
+        rt.Step();
+        boss.gameObject().SetActive(false);
+        for (const auto& s : boss.sprites) EXPECT_EQ(s->flash, 0) << "a flash cut short ends with the boss";
+    }
+}
+
 TEST_F(Bosses, MiniBossExplodesAtOnceAndOnlyOnce) {
     game::Enemy& mini = Make<game::MiniBossController>("MiniBossEnemy");
     rt.Step();

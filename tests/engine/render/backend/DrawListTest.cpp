@@ -108,6 +108,38 @@ TEST_F(WorldDrawing, ASpriteCoversItsWorldSizeInPixelsAndFlipsItsPicture) {
     EXPECT_FLOAT_EQ(corner.position.x, 732 + 192) << "the picture's left edge is drawn on the right";
 }
 
+// A flash lays the picture's white silhouette over it, at the flash's strength
+// times the sprite's own alpha: the sprite brightens and never fades out.
+TEST_F(WorldDrawing, AFlashLaysAWhiteSilhouetteOverThePicture) {
+    SpriteRenderer& s = Sprite("s", 0);
+    // Opaque, half see-through, clear.
+    s.sprite = std::make_shared<engine::Sprite>(
+        std::make_shared<Texture>(3, 1, std::vector<uint8_t>{40, 80, 120, 255, 200, 10, 0, 128, 0, 0, 0, 0}), 3);
+    EXPECT_EQ(Frame().items().size(), 1u) << "no flash, one picture";
+    s.flash = 0.6f;
+    s.SetColor({1, 0.5f, 0.5f, 0.8f});
+    const DrawList& frame = Frame();
+    ASSERT_EQ(frame.items().size(), 2u);
+    const DrawItem& picture = frame.items()[0];
+    const DrawItem& white = frame.items()[1];
+    EXPECT_EQ(picture.texture, s.sprite->texture().get());
+    EXPECT_EQ(frame.vertices()[frame.indices()[picture.firstIndex]].color, (Color{1, 0.5f, 0.5f, 0.8f}));
+    EXPECT_EQ(white.texture, s.sprite->silhouette().get());
+    EXPECT_EQ(white.blend, BlendMode::Alpha);
+    EXPECT_EQ(frame.Bounds(white), frame.Bounds(picture));
+    const Color overlay = frame.vertices()[frame.indices()[white.firstIndex]].color;
+    EXPECT_FLOAT_EQ(overlay.a, 0.6f * 0.8f);
+    EXPECT_EQ(Vector3(overlay.r, overlay.g, overlay.b), Vector3(1, 1, 1));
+
+    const std::vector<uint8_t>& pixels = s.sprite->silhouette()->pixels();
+    const std::vector<uint8_t>& source = s.sprite->texture()->pixels();
+    ASSERT_EQ(pixels.size(), source.size());
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        EXPECT_EQ(pixels[i] & pixels[i + 1] & pixels[i + 2], 255) << "pixel " << i / 4 << " is not white";
+        EXPECT_EQ(pixels[i + 3], source[i + 3]) << "pixel " << i / 4 << " changed its alpha";
+    }
+}
+
 TEST_F(WorldDrawing, ALineIsAStripThroughItsPointsAsWideAsItsWidth) {
     GameObject& go = CreateObject("ray");
     auto& line = go.AddComponent<LineRenderer>();
