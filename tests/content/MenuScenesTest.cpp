@@ -85,6 +85,9 @@ TEST_F(MenuScenes, TheMainMenusButtonsLieApartAndItsBottomRowLinesUp) {
 // As the ship takes off, the hangar's panels leave the screen whole: no text of
 // theirs is left behind at an edge, on a 9:16 screen or on a tall phone.
 TEST_F(MenuScenes, TheHangarsTextsLeaveTheScreenAsTheShipTakesOff) {
+    struct Restore {  // the next test gets the usual screen, whatever fails here
+        ~Restore() { engine::Screen::SetResolution(1080, 1920); }
+    } restore;
     for (const int height : {1920, 2400}) {
         SCOPED_TRACE(height);
         engine::Screen::SetResolution(1080, height);
@@ -99,7 +102,6 @@ TEST_F(MenuScenes, TheHangarsTextsLeaveTheScreenAsTheShipTakesOff) {
                 EXPECT_FALSE(text->gameObject().GetComponent<engine::RectTransform>()->screenRect().Overlaps(screen))
                     << text->gameObject().name() << " (\"" << text->text << "\") stays on the screen";
     }
-    engine::Screen::SetResolution(1080, 1920);
 }
 
 }  // namespace
