@@ -12,6 +12,7 @@
 // Trigger hooks are delivered by the physics after each step.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -70,20 +71,31 @@ public:
     // message ("ShowStar"). Components list the names they answer to.
     virtual bool ReceiveMessage(const std::string& /*name*/) { return false; }
 
+    // The hooks a component overrides, found when it is added: the engine calls no other.
+    enum Hook : uint8_t {
+        kFrame = 1,
+        kStep = 2,
+        kActivated = 4,
+        kDeactivated = 8,
+        kTriggerBegin = 16,
+        kTriggerStay = 32,
+        kTriggerEnd = 64,
+    };
+    bool Overrides(Hook hook) const { return (hooks_ & hook) != 0; }
+
 private:
     friend class GameObject;
     friend class Core;
     friend class RoutineRunner;
     void MarkDestroyed() { Invalidate(); }
 
-    GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;    // OnCreated has run
     bool activated_ = false;  // OnActivated delivered, OnDeactivated owed
     bool started_ = false;    // OnFirstFrame has run
     bool startQueued_ = false;
-    bool wantsFrame_ = false;
-    bool wantsStep_ = false;
+    uint8_t hooks_ = 0;            // Hook bits
+    GameObject* owner_ = nullptr;  // after the flags, which fill the tail of the base
     int frameSlot_ = -1;
     int stepSlot_ = -1;
     int routineCount_ = 0;

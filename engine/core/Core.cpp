@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 
 namespace engine {
 
@@ -51,7 +52,7 @@ GameObject& Core::NewObject(std::string name, GameObject* parent) {
     ref.awakened_ = buildDepth_ == 0 && parentLive;
     if (!ref.awakened_ && parentLive) pendingAwaken_.emplace_back(ref);
     if (parent) {
-        ref.parent_ = parent;
+        ref.SetParentLink(parent);
         parent->children_.push_back(std::move(go));
         ref.RefreshActiveInHierarchy();
     } else {
@@ -62,13 +63,13 @@ GameObject& Core::NewObject(std::string name, GameObject* parent) {
 
 void Core::AdoptRoot(std::unique_ptr<GameObject> object) {
     object->rootSlot_ = static_cast<int>(roots_.size());
-    object->parent_ = nullptr;
+    object->SetParentLink(nullptr);
     roots_.push_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> Core::TakeOwnership(GameObject& object) {
     std::unique_ptr<GameObject> owned;
-    if (GameObject* p = object.parent_) {
+    if (GameObject* p = object.parent()) {
         auto& kids = p->children_;
         for (auto it = kids.begin(); it != kids.end(); ++it) {
             if (it->get() == &object) {
@@ -82,7 +83,7 @@ std::unique_ptr<GameObject> Core::TakeOwnership(GameObject& object) {
         ++rootHoles_;
         object.rootSlot_ = -1;
     }
-    object.parent_ = nullptr;
+    object.SetParentLink(nullptr);
     return owned;
 }
 
@@ -127,6 +128,13 @@ void Core::Awaken(GameObject& root) {
 // whole subtree change first; then each object's components hear of it, parents
 // before children.
 void Core::ChangeHierarchyActive(GameObject& object, bool active) {
+    if (object.children_.empty()) {  // most copies a pool hands out: nothing to gather
+        const bool now = object.activeSelf_ && object.ParentActiveInHierarchy();
+        if (object.activeInHierarchy_ == now) return;
+        object.activeInHierarchy_ = now;
+        if (object.awakened_) DeliverObject(object, active);
+        return;
+    }
     std::vector<GameObject*> changed;
     auto visit = [&](GameObject& go, auto& self) -> void {
         const bool now = go.activeSelf_ && go.ParentActiveInHierarchy();
@@ -142,18 +150,20 @@ void Core::ChangeHierarchyActive(GameObject& object, bool active) {
 // Every hook re-checks the state, so a hook may (de)activate or destroy objects
 // of the same subtree safely.
 void Core::DeliverHierarchy(const std::vector<GameObject*>& objects, bool active) {
-    for (GameObject* go : objects) {
-        if (go->IsDestroyed() || go->activeInHierarchy_ != active) continue;
-        for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            Component& c = *go->components_[i];
-            if (active) {
-                DeliverActivate(c);
-            } else {
-                DeliverDeactivate(c);
-                routines_.StopAll(c);
-            }
-            if (go->IsDestroyed() || go->activeInHierarchy_ != active) break;
+    for (GameObject* go : objects) DeliverObject(*go, active);
+}
+
+void Core::DeliverObject(GameObject& go, bool active) {
+    if (go.IsDestroyed() || go.activeInHierarchy_ != active) return;
+    for (std::size_t i = 0; i < go.components_.size(); ++i) {
+        Component& c = *go.components_[i];
+        if (active) {
+            DeliverActivate(c);
+        } else {
+            DeliverDeactivate(c);
+            if (c.routineCount_ > 0) routines_.StopAll(c);
         }
+        if (go.IsDestroyed() || go.activeInHierarchy_ != active) return;
     }
 }
 
@@ -167,15 +177,15 @@ void Core::DeliverActivate(Component& c) {
     }
     if (!c.enabled_ || c.activated_) return;
     c.activated_ = true;
-    if (c.wantsFrame_) {
+    if (c.Overrides(Component::kFrame)) {
         c.frameSlot_ = static_cast<int>(frameList_.size());
         frameList_.push_back(&c);
     }
-    if (c.wantsStep_) {
+    if (c.Overrides(Component::kStep)) {
         c.stepSlot_ = static_cast<int>(stepList_.size());
         stepList_.push_back(&c);
     }
-    c.OnActivated();
+    if (c.Overrides(Component::kActivated)) c.OnActivated();
     if (c.activated_ && !c.started_) QueueFirstFrame(c);
 }
 
@@ -191,7 +201,7 @@ void Core::DeliverDeactivate(Component& c) {
         ++stepHoles_;
     }
     c.frameSlot_ = c.stepSlot_ = -1;
-    c.OnDeactivated();
+    if (c.Overrides(Component::kDeactivated)) c.OnDeactivated();
 }
 
 void Core::QueueFirstFrame(Component& c) {
@@ -339,15 +349,19 @@ void Core::RunFirstFrames() {
 
 void Core::RunPhysicsStepHooks() {
     const std::size_t n = stepList_.size();
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i) {
+        PrefetchAhead<64>(stepList_, i);
         if (Component* c = stepList_[i]; c && c->started_) c->OnPhysicsStep();
+    }
 }
 
 void Core::RunFrameHooks() {
     routines_.ResumeConditionWaits();  // where a check in OnFrame would look
     const std::size_t n = frameList_.size();
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i) {
+        PrefetchAhead<64>(frameList_, i);
         if (Component* c = frameList_[i]; c && c->started_) c->OnFrame();
+    }
 }
 
 void Core::RunDeferredDestruction() {

@@ -102,6 +102,7 @@ private:
     void Awaken(GameObject& root);
     void ChangeHierarchyActive(GameObject& object, bool active);
     void DeliverHierarchy(const std::vector<GameObject*>& objects, bool active);
+    void DeliverObject(GameObject& object, bool active);
     void DeliverActivate(Component& c);
     void DeliverDeactivate(Component& c);
     void QueueFirstFrame(Component& c);

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, Core* core) : name_(std::move(name)), transform_(*this), core_(core) {}
+GameObject::GameObject(std::string name, Core* core) : transform_(*this), name_(std::move(name)), core_(core) {}
 
 GameObject::~GameObject() {
     // Children first, so that each component's owner is still whole while it goes.
@@ -50,13 +50,13 @@ void GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::MarkSurviveSceneLoad() {
     GameObject* root = this;
-    while (root->parent_) root = root->parent_;
+    while (GameObject* p = root->parent()) root = p;
     root->survives_ = true;
 }
 
 bool GameObject::survivesSceneLoad() const {
     const GameObject* root = this;
-    while (root->parent_) root = root->parent_;
+    while (GameObject* p = root->parent()) root = p;
     return root->survives_;
 }
 
@@ -64,18 +64,17 @@ GameObject& GameObject::AddChild(std::string name) {
     if (core_) return core_->NewObject(std::move(name), this);
     auto child = std::unique_ptr<GameObject>(new GameObject(std::move(name), nullptr));
     GameObject& ref = *child;
-    ref.parent_ = this;
+    ref.SetParentLink(this);
     children_.push_back(std::move(child));
     ref.RefreshActiveInHierarchy();
     return ref;
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> c, bool wantsFrame, bool wantsStep, bool wantsTriggerStay) {
+Component& GameObject::Attach(std::unique_ptr<Component> c, uint8_t hooks) {
     Component& ref = *c;
-    if (wantsTriggerStay) ++stayListeners_;
+    if (hooks & Component::kTriggerStay) ++stayListeners_;
     ref.owner_ = this;
-    ref.wantsFrame_ = wantsFrame;
-    ref.wantsStep_ = wantsStep;
+    ref.hooks_ = hooks;
     components_.push_back(std::move(c));
     if (core_ && awakened_ && activeInHierarchy_) core_->DeliverActivate(ref);
     return ref;

@@ -59,7 +59,7 @@ public:
 
     // Creates an empty child object (at the parent's origin).
     GameObject& AddChild(std::string name);
-    GameObject* parent() const { return parent_; }
+    GameObject* parent() const { return transform_.parent_ ? transform_.parent_->owner_ : nullptr; }
     std::size_t childCount() const { return children_.size(); }
     GameObject& child(std::size_t index) const { return *children_[index]; }
 
@@ -105,24 +105,32 @@ private:
     friend class Prefab;
 
     GameObject(std::string name, Core* core);
-    Component& Attach(std::unique_ptr<Component> c, bool wantsFrame, bool wantsStep, bool wantsTriggerStay);
+    Component& Attach(std::unique_ptr<Component> c, uint8_t hooks);
     void RefreshActiveInHierarchy();
-    bool ParentActiveInHierarchy() const { return parent_ ? parent_->activeInHierarchy_ : true; }
+    bool ParentActiveInHierarchy() const {
+        const GameObject* p = parent();
+        return p ? p->activeInHierarchy_ : true;
+    }
+    void SetParentLink(GameObject* p) {
+        transform_.parent_ = p ? &p->transform_ : nullptr;
+        if (p) p->transform_.mayHaveChildren_ = true;
+    }
     void InvalidateTree();
 
-    std::string name_;
-    std::string tag_ = "Untagged";
+    // What every frame reads first, in the tail of the base and the first two
+    // cache lines with the transform's own.
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool awakened_ = false;  // hooks may run: the object is in the live scene
     int layer_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
-    GameObject* parent_ = nullptr;
+    std::string name_;
+    std::string tag_ = "Untagged";
     Core* core_ = nullptr;
     ObjectObserver* observer_ = nullptr;
     uint32_t observerKey_ = 0;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    bool awakened_ = false;  // hooks may run: the object is in the live scene
     bool dying_ = false;     // being destroyed: activation is frozen
     bool survives_ = false;  // roots only
     int rootSlot_ = -1;      // index in the Core's root list
@@ -130,15 +138,45 @@ private:
     int stayListeners_ = 0;
 };
 
-// Whether T (or a base between it and Component) overrides a hook, so that the
-// frame loops visit only the components that need them.
+// Which hooks T (or a base between it and Component) overrides, so that the
+// frame loops, activations and contacts call only the components that need them.
+// A hook that cannot be looked at from here (a private override) counts as overridden.
 namespace detail {
 template <class T>
-constexpr bool OverridesFrame = !std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>;
+constexpr bool KeepsFrame = requires {
+    requires std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>;
+};
 template <class T>
-constexpr bool OverridesStep = !std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>;
+constexpr bool KeepsStep = requires {
+    requires std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>;
+};
 template <class T>
-constexpr bool OverridesTriggerStay = !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider2D&)>;
+constexpr bool KeepsActivated = requires {
+    requires std::is_same_v<decltype(&T::OnActivated), void (Component::*)()>;
+};
+template <class T>
+constexpr bool KeepsDeactivated = requires {
+    requires std::is_same_v<decltype(&T::OnDeactivated), void (Component::*)()>;
+};
+template <class T>
+constexpr bool KeepsTriggerBegin = requires {
+    requires std::is_same_v<decltype(&T::OnTriggerBegin), void (Component::*)(Collider2D&)>;
+};
+template <class T>
+constexpr bool KeepsTriggerStay = requires {
+    requires std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider2D&)>;
+};
+template <class T>
+constexpr bool KeepsTriggerEnd = requires {
+    requires std::is_same_v<decltype(&T::OnTriggerEnd), void (Component::*)(Collider2D&)>;
+};
+template <class T>
+constexpr uint8_t HooksOf() {
+    using H = Component::Hook;
+    return (KeepsFrame<T> ? 0 : H::kFrame) | (KeepsStep<T> ? 0 : H::kStep) | (KeepsActivated<T> ? 0 : H::kActivated) |
+           (KeepsDeactivated<T> ? 0 : H::kDeactivated) | (KeepsTriggerBegin<T> ? 0 : H::kTriggerBegin) |
+           (KeepsTriggerStay<T> ? 0 : H::kTriggerStay) | (KeepsTriggerEnd<T> ? 0 : H::kTriggerEnd);
+}
 }  // namespace detail
 
 template <class T, class... Args>
@@ -146,7 +184,7 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
-    Attach(std::move(c), detail::OverridesFrame<T>, detail::OverridesStep<T>, detail::OverridesTriggerStay<T>);
+    Attach(std::move(c), detail::HooksOf<T>());
     return ref;
 }
 
@@ -181,7 +219,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
-    for (const GameObject* go = this; go; go = go->parent_)
+    for (const GameObject* go = this; go; go = go->parent())
         if (T* t = go->GetComponent<T>()) return t;
     return nullptr;
 }

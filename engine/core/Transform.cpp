@@ -33,54 +33,42 @@ Transform::Affine Transform::LocalInverse() const {
     return {a, b, cc, d, -(a * p.x + cc * p.y), -(b * p.x + d * p.y), iz, -p.z * iz};
 }
 
+// The turn and scale stand: only the origin moved.
 void Transform::Refresh() const {
-    const Transform* up = parent();
-    const Placement* above = up ? &up->World() : nullptr;
-    Affine& m = world_.toWorld;
-    if (stale_ == kStalePosition) {  // the turn and scale stand: only the origin moved
-        const Vector3 origin = above ? above->toWorld.Apply(localPosition_) : localPosition_;
-        m.tx = origin.x;
-        m.ty = origin.y;
-        m.tz = origin.z;
-    } else {
-        m = above ? Local().Then(above->toWorld) : Local();
-        world_.rotation = above ? localRotation_ + above->rotation : localRotation_;
-        world_.scale = above ? Vector3::Scale(above->scale, localScale_) : localScale_;
-        const float r = world_.rotation * kDeg2Rad;
-        world_.cos = std::cos(r);
-        world_.sin = std::sin(r);
-    }
-    world_.position = {m.tx, m.ty, m.tz};
+    if (stale_ != kStalePosition) return RefreshTurned();
+    const Vector3 origin = parent_ ? parent_->World().toWorld.Apply(localPosition_) : localPosition_;
+    world_.toWorld.tx = origin.x;
+    world_.toWorld.ty = origin.y;
+    world_.toWorld.tz = origin.z;
     stale_ = 0;
     toLocalStale_ = true;
 }
 
-void Transform::MarkStale(uint8_t what) {
-    if ((stale_ & what) == what) return;  // and so is every descendant
-    stale_ |= what;
-    ++changes_;
+void Transform::RefreshTurned() const {
+    const Placement* above = parent_ ? &parent_->World() : nullptr;
+    Affine& m = world_.toWorld;
+    m = above ? Local().Then(above->toWorld) : Local();
+    world_.rotation = above ? localRotation_ + above->rotation : localRotation_;
+    world_.scale = above ? Vector3::Scale(above->scale, localScale_) : localScale_;
+    const float r = world_.rotation * kDeg2Rad;
+    world_.cos = std::cos(r);
+    world_.sin = std::sin(r);
+    stale_ = 0;
+    toLocalStale_ = true;
+}
+
+void Transform::MarkChildrenStale(uint8_t what) {
     for (auto& child : owner_->children_) child->transform_.MarkStale(what);
 }
 
 // World to this parent's space first, then to this transform's own.
-const Transform::Affine& Transform::ToLocal() const {
-    World();  // a stale placement makes the inverse stale too
-    if (toLocalStale_) {
-        const Transform* up = parent();
-        toLocal_ = up ? up->ToLocal().Then(LocalInverse()) : LocalInverse();
-        toLocalStale_ = false;
-    }
-    return toLocal_;
-}
-
-void Transform::SetPosition(Vector3 world) {
-    const Transform* up = parent();
-    SetLocalPosition(up ? up->InverseTransformPoint(world) : world);
+void Transform::RefreshToLocal() const {
+    toLocal_ = parent_ ? parent_->ToLocal().Then(LocalInverse()) : LocalInverse();
+    toLocalStale_ = false;
 }
 
 void Transform::SetRotation(float worldDegrees) {
-    const Transform* up = parent();
-    SetLocalRotation(worldDegrees - (up ? up->rotation() : 0.0f));
+    SetLocalRotation(worldDegrees - (parent_ ? parent_->rotation() : 0.0f));
 }
 
 void Transform::SetUp(Vector3 d) {
@@ -89,11 +77,6 @@ void Transform::SetUp(Vector3 d) {
 
 void Transform::SetRight(Vector3 d) {
     if (d.xy().SqrLength() > 0) SetRotation(std::atan2(d.y, d.x) * kRad2Deg);
-}
-
-Transform* Transform::parent() const {
-    GameObject* p = owner_->parent_;
-    return p ? &p->transform_ : nullptr;
 }
 
 std::size_t Transform::childCount() const { return owner_->children_.size(); }
@@ -130,7 +113,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
 
     auto owned = core->TakeOwnership(self);
     if (newParent) {
-        self.parent_ = newParent->owner_;
+        self.SetParentLink(newParent->owner_);
         self.survives_ = false;
         newParent->owner_->children_.push_back(std::move(owned));
     } else {

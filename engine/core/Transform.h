@@ -9,7 +9,8 @@
 // World values are kept once worked out. A change marks the transform and its
 // descendants stale; the next read of a world value works it out again from the
 // parent's kept values. A descendant of a stale transform is always stale too, so
-// marking stops at the first one already marked.
+// marking stops at the first one already marked. A move that leaves the turn and
+// the scale as they were costs no trigonometry, here or below.
 #pragma once
 
 #include <cstddef>
@@ -46,8 +47,11 @@ public:
     }
 
     // World placement.
-    Vector3 position() const { return World().position; }
-    void SetPosition(Vector3 world);
+    Vector3 position() const {
+        const Affine& m = World().toWorld;
+        return {m.tx, m.ty, m.tz};
+    }
+    void SetPosition(Vector3 world) { SetLocalPosition(parent_ ? parent_->ToLocal().Apply(world) : world); }
     float rotation() const { return World().rotation; }
     void SetRotation(float worldDegrees);
     Vector3 lossyScale() const { return World().scale; }
@@ -75,11 +79,13 @@ public:
     // Counts the changes of this transform's world placement (its own or through a
     // parent), so that a reader can tell whether it moved since it last looked. A
     // change is counted when it makes the kept values stale, so a reader notes the
-    // count when it reads a world value.
+    // count when it reads a world value. `turns` counts those of them that may have
+    // turned or scaled it: between two equal counts, only the position moved.
     uint32_t changes() const { return changes_; }
+    uint32_t turns() const { return turns_; }
 
     // Hierarchy.
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
     std::size_t childCount() const;
     Transform& GetChild(std::size_t index) const;
     // Moves this object under `parent` (nullptr: to the scene root). With
@@ -99,9 +105,9 @@ private:
         Affine Then(const Affine& outer) const;  // this one first, then `outer`
     };
     struct Placement {
-        Affine toWorld;
-        Vector3 position, scale{1, 1, 1};
-        float rotation = 0, cos = 1, sin = 0;
+        Affine toWorld;  // its origin is the world position
+        float cos = 1, sin = 0, rotation = 0;
+        Vector3 scale{1, 1, 1};
     };
     static constexpr uint8_t kStalePosition = 1;  // only where the origin lies
     static constexpr uint8_t kStaleAll = 3;       // the turn and the scale too
@@ -111,20 +117,38 @@ private:
         return world_;
     }
     void Refresh() const;
-    const Affine& ToLocal() const;
+    void RefreshTurned() const;
+    const Affine& ToLocal() const {
+        World();  // a stale placement makes the inverse stale too
+        if (toLocalStale_) RefreshToLocal();
+        return toLocal_;
+    }
+    void RefreshToLocal() const;
     Affine Local() const;
     Affine LocalInverse() const;
-    void MarkStale(uint8_t what);
+    void MarkStale(uint8_t what) {
+        if ((stale_ & what) == what) return;  // and so is every descendant
+        if (what & ~stale_ & ~kStalePosition) ++turns_;
+        stale_ |= what;
+        ++changes_;
+        if (mayHaveChildren_) MarkChildrenStale(what);
+    }
+    void MarkChildrenStale(uint8_t what);
 
-    GameObject* owner_;
-    Vector3 localPosition_{};
-    float localRotation_ = 0;
-    Vector3 localScale_{1, 1, 1};
-    mutable Placement world_;
-    mutable Affine toLocal_;  // the inverse of world_.toWorld, worked out when asked for
+    // What a frame reads and writes comes first, the flags in the tail of the base:
+    // a move, a read and a physics sync each touch two cache lines of the object.
     mutable uint8_t stale_ = kStaleAll;
     mutable bool toLocalStale_ = true;
+    bool mayHaveChildren_ = false;  // once it had one: without, a change marks nothing below
     uint32_t changes_ = 0;
+    GameObject* owner_;
+    Transform* parent_ = nullptr;  // the parent object's transform; the objects own the hierarchy
+    uint32_t turns_ = 0;
+    Vector3 localPosition_{};
+    mutable Placement world_;
+    float localRotation_ = 0;
+    Vector3 localScale_{1, 1, 1};
+    mutable Affine toLocal_;  // the inverse of world_.toWorld, worked out when asked for
 };
 
 }  // namespace engine

@@ -60,6 +60,7 @@ private:
     // What the world shape was last made of: a step skips the colliders that did not move.
     static constexpr uint32_t kNeverSynced = ~0u;
     uint32_t syncedChanges_ = kNeverSynced;
+    uint32_t syncedTurns_ = 0;
     int syncedLayer_ = 0;
     Vector2 syncedOffset_, syncedDimensions_;
     bool warnedShape_ = false;

@@ -1,12 +1,14 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -16,6 +18,10 @@ PhysicsWorld* PhysicsWorld::current_ = nullptr;
 
 namespace {
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+// Bit for bit, which is what a shape is worked out from: one compare, and a NaN equals itself.
+bool SameBits(Vector2 a, Vector2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+// The hook that hears each ContactKind.
+constexpr Component::Hook kHeard[] = {Component::kTriggerBegin, Component::kTriggerStay, Component::kTriggerEnd};
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
@@ -55,12 +61,12 @@ void PhysicsWorld::Register(Collider2D& c) {
 
 void PhysicsWorld::Unregister(Collider2D& c) {
     if (c.world_ != this) return;
-    std::vector<BodyId> partners;
-    triggers_.Remove(c.body_, &partners);
+    ended_.clear();
+    triggers_.Remove(c.body_, &ended_);
     colliders_[c.body_] = nullptr;
     c.world_ = nullptr;
-    for (BodyId p : partners) Queue(ContactKind::End, *colliders_[p], c, TriggerWorld::kNoContact);
-    Drain();
+    for (BodyId p : ended_) Queue(ContactKind::End, *colliders_[p], c, TriggerWorld::kNoContact);
+    Drain();  // last: a callback may leave in turn
 }
 
 void PhysicsWorld::Forget(Collider2D& c) {
@@ -113,8 +119,10 @@ void PhysicsWorld::ApplyMoves() {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (Collider2D* c : colliders_)
-        if (c) Sync(*c);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        PrefetchAhead<128>(colliders_, i);  // a collider's fields span two lines
+        if (Collider2D* c = colliders_[i]) Sync(*c);
+    }
     fresh_.clear();
 }
 
@@ -130,11 +138,25 @@ void PhysicsWorld::Sync(Collider2D& c) {
     const Transform& t = c.gameObject().transform();
     const int layer = c.gameObject().layer();
     const Vector2 dimensions = c.dimensions();
-    if (t.changes() == c.syncedChanges_ && layer == c.syncedLayer_ && c.offset == c.syncedOffset_ &&
-        dimensions == c.syncedDimensions_)
-        return;                                 // nothing it is made of changed
+    if (layer == c.syncedLayer_ && SameBits(c.offset, c.syncedOffset_) && SameBits(dimensions, c.syncedDimensions_) &&
+        c.syncedChanges_ != Collider2D::kNeverSynced) {
+        if (t.changes() == c.syncedChanges_) return;  // nothing it is made of changed
+        // Only moved: its size stands. The centre is read after the count, so later changes count anew.
+        if (t.turns() == c.syncedTurns_) {
+            c.syncedChanges_ = t.changes();
+            if (triggers_.MoveTo(c.body_, c.WorldCentre())) return;
+        }
+    }
+    Reshape(c, layer, dimensions);
+}
+
+// Apart from Sync, which runs for every collider at every step and mostly finds it
+// only moved: this is for the rest, with its warnings.
+void PhysicsWorld::Reshape(Collider2D& c, int layer, Vector2 dimensions) {
+    const Transform& t = c.gameObject().transform();
     const TriggerShape shape = c.worldShape();  // reads the world values, so later changes count anew
     c.syncedChanges_ = t.changes();
+    c.syncedTurns_ = t.turns();
     c.syncedLayer_ = layer;
     c.syncedOffset_ = c.offset;
     c.syncedDimensions_ = dimensions;
@@ -190,7 +212,7 @@ bool PhysicsWorld::Notify(Collider2D& receiver, Collider2D& other, ContactKind k
     const std::size_t n = go.components().size();
     for (std::size_t i = 0; i < n && i < go.components().size(); ++i) {
         Component& c = *go.components()[i];
-        if (!c.enabled() || !go.activeInHierarchy()) continue;
+        if (!c.Overrides(kHeard[static_cast<int>(kind)]) || !c.enabled() || !go.activeInHierarchy()) continue;
         switch (kind) {
             case ContactKind::Begin:
                 c.OnTriggerBegin(other);

@@ -66,6 +66,7 @@ private:
 
     void ApplyMoves();
     void Sync(Collider2D& c);
+    void Reshape(Collider2D& c, int layer, Vector2 dimensions);
     void SyncFresh();
     int LayerOf(Collider2D& c);
     void Queue(ContactKind kind, Collider2D& a, Collider2D& b, uint32_t contact);
@@ -82,6 +83,7 @@ private:
     std::vector<BodyId> fresh_;           // registered since the last step: their fields may be set yet
     std::vector<Pending> queue_;
     std::vector<BodyId> found_;
+    std::vector<BodyId> ended_;  // scratch: the partners of a collider that leaves
     uint32_t nextOrder_ = 1;
     bool draining_ = false;
 };

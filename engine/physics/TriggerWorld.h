@@ -74,18 +74,24 @@ public:
     void SetShape(BodyId id, const TriggerShape& shape) {
         const Place at = places_[id];
         if (at.list != kUnlisted) {
-            TriggerShape& listed = lists_[at.list].shapes[at.index];
-            // Bit for bit: a listed extent is never NaN, and a -0 read as a change costs one rebuild.
-            if (shape.kind == listed.kind && Bits(shape.extent) == Bits(listed.extent) &&
-                std::isfinite(shape.centre.x) && std::isfinite(shape.centre.y)) {
-                if (Bits(shape.centre) != Bits(listed.centre)) {
-                    listed.centre = shape.centre;  // only moved: it stays where it is listed
-                    staleGrids_ |= 1u << LayerOfList(at.list);
-                }
+            const TriggerShape& listed = lists_[at.list].shapes[at.index];
+            // Bit for bit: a listed extent is never NaN.
+            if (shape.kind == listed.kind && Bits(shape.extent) == Bits(listed.extent) && MoveTo(id, shape.centre))
                 return;
-            }
         }
         Reshape(id, shape);
+    }
+    // Moves a usable shape, as it is, to a finite `centre`; false (and nothing
+    // done) otherwise. A -0 read as a change costs one rebuild.
+    bool MoveTo(BodyId id, Vector2 centre) {
+        const Place at = places_[id];
+        if (at.list == kUnlisted || !std::isfinite(centre.x) || !std::isfinite(centre.y)) return false;
+        TriggerShape& listed = lists_[at.list].shapes[at.index];
+        if (Bits(centre) != Bits(listed.centre)) {
+            listed.centre = centre;  // it stays where it is listed
+            staleGrids_ |= 1u << LayerOfList(at.list);
+        }
+        return true;
     }
     void SetLayer(BodyId id, int layer) {
         if (layer != bodies_[id].layer) Relayer(id, layer);

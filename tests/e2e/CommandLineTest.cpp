@@ -2,6 +2,7 @@
 // taken the wrong way are refused with a message, or run.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -67,7 +68,9 @@ TEST(CommandLine, ADataDirectoryTheDiskCannotHoldStillPlays) {
 // Only a window keeps pictures in the cache folder: a headless run paints
 // none and leaves the folder alone.
 TEST(CommandLine, OnlyAWindowKeepsItsPicturesInTheCacheFolder) {
-    const std::filesystem::path cache = std::filesystem::path(::testing::TempDir()) / "command-line-cache";
+    // Its own folder: the test suites of other checkouts may run at the same time.
+    const std::filesystem::path cache =
+        std::filesystem::path(::testing::TempDir()) / ("command-line-cache-" + std::to_string(getpid()));
     std::filesystem::remove_all(cache);
     const std::string env = "XDG_CACHE_HOME=" + cache.string() + " ";
     Result r = RunGame("--headless --level 1 --frames 30", env);

@@ -135,6 +135,65 @@ TEST(Transforms, KeptWorldValuesFollowAChangeAnywhereAbove) {
     }
 }
 
+// turns() tells a reader that only the position moved: a move above leaves it,
+// a turn or a scale above (or a new parent) counts, and changes() counts them all.
+TEST(Transforms, TurnsCountOnlyWhatMayTurnOrScale) {
+    struct Case {
+        const char* what;
+        std::function<void(Transform& top, Transform& leaf, Transform& other)> apply;
+        bool turns;
+    };
+    const Case cases[] = {
+        {"top moved",
+         [](Transform& t, Transform&, Transform&) {
+             t.SetPosition({1, 2, 0});
+         },
+         false},
+        {"top moved locally",
+         [](Transform& t, Transform&, Transform&) {
+             t.SetLocalPosition({-1, 0, 3});
+         },
+         false},
+        {"top translated",
+         [](Transform& t, Transform&, Transform&) {
+             t.Translate({0, 1, 0});
+         },
+         false},
+        {"leaf moved",
+         [](Transform&, Transform& l, Transform&) {
+             l.SetPosition({4, 4, 0});
+         },
+         false},
+        {"top turned", [](Transform& t, Transform&, Transform&) { t.Rotate(15); }, true},
+        {"top scaled",
+         [](Transform& t, Transform&, Transform&) {
+             t.SetLocalScale({2, 1, 1});
+         },
+         true},
+        {"leaf turned up",
+         [](Transform&, Transform& l, Transform&) {
+             l.SetUp({1, 1, 0});
+         },
+         true},
+        {"leaf moved under another", [](Transform&, Transform& l, Transform& o) { l.SetParent(&o); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Runtime rt;
+        GameObject& top = CreateObject("top");
+        GameObject& leaf = top.AddChild("mid").AddChild("leaf");
+        GameObject& other = CreateObject("other");
+        other.transform().SetLocalRotation(40);
+        Transform& t = leaf.transform();
+        t.position();
+        const uint32_t changes = t.changes(), turns = t.turns();
+        c.apply(top.transform(), t, other.transform());
+        t.position();
+        EXPECT_NE(t.changes(), changes);
+        EXPECT_EQ(t.turns() != turns, c.turns);
+    }
+}
+
 TEST(Transforms, ReparentedUnderAMovedParentTakesItsPlacement) {
     Runtime rt;
     GameObject& pool = CreateObject("pool");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "TriggerRecorder.h"
@@ -249,6 +250,65 @@ TEST_F(Triggers, ChildCollidersFollowTheirParentsAndScale) {
     ship.transform().Translate({0, 1, 0});
     rt.Step();
     EXPECT_EQ(Take(), Journal{"probe:end:wing"});
+}
+
+// Whatever a collider is made of changes (where its object or a parent stands,
+// their turn and scale, its own size, offset and layer), the world has it at the
+// next step, also right after steps in which the collider only moved.
+TEST(TriggerSync, EveryChangeOfWhatAColliderIsMadeOfReachesTheNextStep) {
+    struct Change {
+        const char* what;
+        std::function<void(GameObject& ship, GameObject& wing, CircleCollider2D&)> apply;
+    };
+    const Change changes[] = {
+        {"ship moved",
+         [](GameObject& ship, GameObject&, CircleCollider2D&) {
+             ship.transform().Translate({0.5f, 0, 0});
+         }},
+        {"ship turned", [](GameObject& ship, GameObject&, CircleCollider2D&) { ship.transform().Rotate(30); }},
+        {"ship scaled",
+         [](GameObject& ship, GameObject&, CircleCollider2D&) {
+             ship.transform().SetLocalScale({3, 3, 1});
+         }},
+        {"wing moved in the ship",
+         [](GameObject&, GameObject& wing, CircleCollider2D&) {
+             wing.transform().SetLocalPosition({2, 0, 0});
+         }},
+        {"wing scaled",
+         [](GameObject&, GameObject& wing, CircleCollider2D&) {
+             wing.transform().SetLocalScale({0.5f, 2, 1});
+         }},
+        {"radius", [](GameObject&, GameObject&, CircleCollider2D& c) { c.radius = 0.75f; }},
+        {"offset",
+         [](GameObject&, GameObject&, CircleCollider2D& c) {
+             c.offset = {0.5f, -0.5f};
+         }},
+        {"layer", [](GameObject&, GameObject& wing, CircleCollider2D&) { wing.SetLayer(9); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Runtime rt{OneStepPerFrame()};
+        GameObject& ship = CreateObject("ship");
+        ship.transform().SetPosition({1, 2, 0});
+        GameObject& wing = ship.AddChild("wing");
+        wing.transform().SetLocalPosition({1, 0, 0});
+        auto& collider = wing.AddComponent<CircleCollider2D>();
+        collider.radius = 0.25f;
+        collider.offset = {0, 0.5f};
+        rt.Step();
+        ship.transform().Translate({0, -1, 0});  // only moved
+        rt.Step();
+        change.apply(ship, wing, collider);
+        rt.Step();
+
+        const TriggerShape s = collider.worldShape();
+        const int mask = 1 << wing.layer();
+        auto found = [&](Vector2 at) { return !Physics2D::OverlapCircleAll(at, 0, mask).empty(); };
+        for (const Vector2 along : {Vector2{1, 0}, Vector2{0, -1}}) {
+            EXPECT_TRUE(found(s.centre + along * (s.radius() * 0.99f)));
+            EXPECT_FALSE(found(s.centre + along * (s.radius() * 1.01f)));
+        }
+    }
 }
 
 // Objects placed and activated during a frame meet on the next step: a pool hands

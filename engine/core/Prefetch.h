@@ -1,0 +1,36 @@
+// Prefetch: asks for memory that a loop will read a few steps on. The frame's
+// loops go through components and colliders in an order of their own, not in
+// the order they lie in memory, so the processor cannot guess what comes next;
+// the loop can: the entries a few places ahead, and behind them their objects.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#endif
+}
+
+// The first `bytes` of *p, a cache line at a time.
+template <std::size_t bytes, class T>
+void PrefetchHead(const T* p) {
+    for (std::size_t at = 0; at < bytes; at += 64) Prefetch(reinterpret_cast<const char*>(p) + at);
+}
+
+// At step i of a walk over components (some null): the first `entryBytes` of the
+// one kFar places ahead, and the first lines of the object of the one kNear ahead,
+// by then in the cache: its flags and its transform, what a hook most often reads.
+template <std::size_t entryBytes, class T>
+void PrefetchAhead(const std::vector<T*>& list, std::size_t i) {
+    constexpr std::size_t kNear = 4, kFar = 8, kObjectHead = 128;
+    if (i + kFar < list.size())
+        if (const T* ahead = list[i + kFar]) PrefetchHead<entryBytes>(ahead);
+    if (i + kNear < list.size())
+        if (const T* near = list[i + kNear]) PrefetchHead<kObjectHead>(&near->gameObject());
+}
+
+}  // namespace engine
