@@ -25,6 +25,29 @@ bool EveryTexelOpaque(const std::vector<uint8_t>& rgba) {
 
 }  // namespace
 
+// Screen pixels (y up) to window pixels (y down) inside the view.
+struct SdlRenderBackend::ViewMapping {
+    ViewMapping(const PixelRect& v, Vector2 screenSize)
+        : view(v),
+          sx(static_cast<float>(v.w) / std::max(screenSize.x, 1.0f)),
+          sy(static_cast<float>(v.h) / std::max(screenSize.y, 1.0f)) {}
+
+    SDL_FPoint operator()(Vector2 p) const {
+        return {static_cast<float>(view.x) + p.x * sx, static_cast<float>(view.y + view.h) - p.y * sy};
+    }
+    SDL_Rect rect() const { return {view.x, view.y, view.w, view.h}; }
+    // The window pixels a screen rectangle touches.
+    SDL_Rect ClipRect(const Rect& r) const {
+        const SDL_FPoint lo = (*this)({r.min.x, r.max.y});
+        const SDL_FPoint hi = (*this)({r.max.x, r.min.y});
+        return {static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)),
+                static_cast<int>(std::ceil(hi.x - lo.x)), static_cast<int>(std::ceil(hi.y - lo.y))};
+    }
+
+    PixelRect view;
+    float sx, sy;
+};
+
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const WindowOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -139,7 +162,9 @@ const SdlRenderBackend::Native* SdlRenderBackend::NativeOf(const Texture& textur
 
 SdlRenderBackend::Native SdlRenderBackend::Upload(const Texture& texture) {
     const int limit = pageSize_ / 4 - 2;
-    if (batching_ && texture.use() == TextureUse::Lasting && texture.width() <= limit && texture.height() <= limit)
+    const bool fits =
+        texture.width() > 0 && texture.height() > 0 && texture.width() <= limit && texture.height() <= limit;
+    if (batching_ && texture.use() == TextureUse::Lasting && fits)
         if (Native native = PlaceOnPage(texture); native.texture) return native;
     Native native;
     native.texture = CreateTexture(texture.width(), texture.height());
@@ -151,15 +176,15 @@ SdlRenderBackend::Native SdlRenderBackend::PlaceOnPage(const Texture& texture) {
     const int w = texture.width(), h = texture.height();
     std::optional<PixelRect> area;
     std::size_t page = 0;
-    for (; page < pages_.size() && !area; ++page) area = pages_[page].packer.Place(w + 2, h + 2);
+    for (; page < pages_.size(); ++page)
+        if ((area = pages_[page].packer.Place(w + 2, h + 2))) break;
     if (!area) {
         SDL_Texture* tex = CreateTexture(pageSize_, pageSize_);
         if (!tex) return {};
         pages_.push_back({tex, AtlasPacker(pageSize_)});
-        page = pages_.size();
         area = pages_.back().packer.Place(w + 2, h + 2);
     }
-    Page& p = pages_[page - 1];
+    Page& p = pages_[page];
     // The picture with each edge texel repeated once outside it.
     const auto& pixels = texture.pixels();
     const int bw = w + 2;
@@ -176,7 +201,7 @@ SdlRenderBackend::Native SdlRenderBackend::PlaceOnPage(const Texture& texture) {
     const float size = static_cast<float>(pageSize_);
     Native native;
     native.texture = p.texture;
-    native.page = static_cast<int>(page - 1);
+    native.page = static_cast<int>(page);
     native.uvOffset = {static_cast<float>(area->x + 1) / size, static_cast<float>(area->y + 1) / size};
     native.uvScale = {static_cast<float>(w) / size, static_cast<float>(h) / size};
     return native;
@@ -218,23 +243,24 @@ void SdlRenderBackend::ClearAround(const PixelRect& view, Color background, int 
 }
 
 void SdlRenderBackend::DrawFrame(const DrawList& frame, Color background, int outputWidth, int outputHeight) {
-    const PixelRect view = Letterbox::Fit(outputWidth, outputHeight, aspect_);
-    ClearAround(view, background, outputWidth, outputHeight);
-    const SDL_Rect viewRect{view.x, view.y, view.w, view.h};
+    const ViewMapping view(Letterbox::Fit(outputWidth, outputHeight, aspect_), frame.screenSize());
+    ClearAround(view.view, background, outputWidth, outputHeight);
+    PrepareItems(frame, view);
+    DrawItems(frame, view);
+}
 
-    // Screen pixels (y up) to window pixels (y down) inside the view.
-    const float sx = static_cast<float>(view.w) / std::max(frame.screenSize().x, 1.0f);
-    const float sy = static_cast<float>(view.h) / std::max(frame.screenSize().y, 1.0f);
-    auto toWindow = [&](Vector2 p) -> SDL_FPoint {
-        return {static_cast<float>(view.x) + p.x * sx, static_cast<float>(view.y + view.h) - p.y * sy};
-    };
+// The frame's vertices in window pixels and texture space, each item's texture
+// and blending.
+void SdlRenderBackend::PrepareItems(const DrawList& frame, const ViewMapping& view) {
     const auto& verts = frame.vertices();
     const auto& items = frame.items();
     scratch_.resize(verts.size());
     itemNatives_.resize(items.size());
     itemBlends_.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const Native* native = itemNatives_[i] = NativeOf(*items[i].texture);
+        // Neighbours mostly share a picture: one lookup for a run of them.
+        const bool same = i > 0 && items[i].texture == items[i - 1].texture;
+        const Native* native = itemNatives_[i] = same ? itemNatives_[i - 1] : NativeOf(*items[i].texture);
         const Vector2 offset = native ? native->uvOffset : Vector2{0, 0};
         const Vector2 scale = native ? native->uvScale : Vector2{1, 1};
         const std::size_t end = i + 1 < items.size() ? items[i + 1].firstVertex : verts.size();
@@ -244,13 +270,17 @@ void SdlRenderBackend::DrawFrame(const DrawList& frame, Color background, int ou
             const SDL_Color c{Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b),
                               Color::ToByte(v.color.a)};
             untinted = untinted && c.a == 255;
-            scratch_[k] = {toWindow(v.position), c, {offset.x + v.uv.x * scale.x, offset.y + v.uv.y * scale.y}};
+            scratch_[k] = {view(v.position), c, {offset.x + v.uv.x * scale.x, offset.y + v.uv.y * scale.y}};
         }
         const bool copy = batching_ && items[i].blend == BlendMode::Alpha && native && native->opaque && untinted;
         itemBlends_[i] = copy ? SDL_BLENDMODE_NONE : ToSdl(items[i].blend);
     }
+}
+
+void SdlRenderBackend::DrawItems(const DrawList& frame, const ViewMapping& view) {
     static_assert(sizeof(int) == sizeof(uint32_t));
     const int* indices = reinterpret_cast<const int*>(frame.indices().data());
+    const auto& items = frame.items();
     drawCalls_ = 0;
     for (std::size_t i = 0; i < items.size();) {
         const DrawItem& item = items[i];
@@ -268,15 +298,8 @@ void SdlRenderBackend::DrawFrame(const DrawList& frame, Color background, int ou
         }
         if (count == 0 || !native) continue;
         SDL_SetTextureBlendMode(native->texture, static_cast<SDL_BlendMode>(blend));
-        if (item.clip) {
-            const SDL_FPoint lo = toWindow({item.clip->min.x, item.clip->max.y});
-            const SDL_FPoint hi = toWindow({item.clip->max.x, item.clip->min.y});
-            const SDL_Rect clip{static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)),
-                                static_cast<int>(std::ceil(hi.x - lo.x)), static_cast<int>(std::ceil(hi.y - lo.y))};
-            SDL_RenderSetClipRect(renderer_, &clip);
-        } else {
-            SDL_RenderSetClipRect(renderer_, &viewRect);
-        }
+        const SDL_Rect clip = item.clip ? view.ClipRect(*item.clip) : view.rect();
+        SDL_RenderSetClipRect(renderer_, &clip);
         SDL_RenderGeometry(renderer_, native->texture, scratch_.data(), static_cast<int>(scratch_.size()),
                            indices + item.firstIndex, static_cast<int>(count));
         ++drawCalls_;

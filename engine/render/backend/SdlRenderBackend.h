@@ -81,7 +81,10 @@ private:
 
     SdlRenderBackend(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options);
     void DrawFrame(const DrawList& frame, Color background, int outputWidth, int outputHeight);
+    struct ViewMapping;
     void ClearAround(const PixelRect& view, Color background, int outputWidth, int outputHeight);
+    void PrepareItems(const DrawList& frame, const ViewMapping& view);
+    void DrawItems(const DrawList& frame, const ViewMapping& view);
     // Uploads the picture the first time; nullptr (logged) if the driver refuses it.
     const Native* NativeOf(const Texture& texture);
     Native Upload(const Texture& texture);
