@@ -20,11 +20,11 @@ namespace {
 
 constexpr const char* kExtension = ".nvreplay";
 
-std::string ReplayName(uint64_t seed) {
+std::string ReplayStem(uint64_t seed) {
     const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    return std::string("run-") + stamp + "-" + std::to_string(seed % 100000) + kExtension;
+    return std::string("run-") + stamp + "-" + std::to_string(seed % 100000);
 }
 
 // What the level run now built starts with.
@@ -103,7 +103,7 @@ void RunRecorder::Save() {
     const std::unique_ptr<engine::ReplayLog> log = std::move(log_);
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    const std::filesystem::path file = folder_ / ReplayName(log->seed);
+    const std::filesystem::path file = UnusedReplayPath(folder_, ReplayStem(log->seed));
     const std::filesystem::path part = file.string() + ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
@@ -130,6 +130,14 @@ void RunRecorder::Save() {
         return std::filesystem::last_write_time(a, e) < std::filesystem::last_write_time(b, e);
     });
     for (std::size_t i = 0; i + kKept < kept.size(); ++i) std::filesystem::remove(kept[i], ec);
+}
+
+std::filesystem::path UnusedReplayPath(const std::filesystem::path& folder, const std::string& stem) {
+    std::filesystem::path file = folder / (stem + kExtension);
+    std::error_code ec;
+    for (int copy = 2; std::filesystem::exists(file, ec); ++copy)
+        file = folder / (stem + "-" + std::to_string(copy) + kExtension);
+    return file;
 }
 
 std::optional<engine::ReplayLog> ReadReplay(const std::filesystem::path& file, const std::string& build,

@@ -44,8 +44,11 @@ private:
     std::string build_;
     std::unique_ptr<engine::ReplayLog> log_;
     const game::GameController* run_ = nullptr;
-    uint64_t saved_ = 0;
 };
+
+// `folder`/`stem`.nvreplay, or the first of `stem`-2, -3... not yet there: two runs
+// of one seed that end in the same second are both kept.
+std::filesystem::path UnusedReplayPath(const std::filesystem::path& folder, const std::string& stem);
 
 // The replay in `file`, if this build can play it back; otherwise nothing, and
 // `error` says why (and where, in a damaged file).

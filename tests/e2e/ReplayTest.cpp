@@ -170,6 +170,16 @@ TEST_F(Replays, OnlyTheLastRunsAreKeptAndAKilledWriteLeavesNoReplay) {
     EXPECT_TRUE(fs::exists(dir / "run-old-121.nvreplay"));
 }
 
+// Two runs of one seed ending in the same second get one name; the second must not
+// overwrite the first.
+TEST_F(Replays, ARunNamedAsOneKeptTakesTheNextFreeName) {
+    fs::create_directories(dir);
+    EXPECT_EQ(content::UnusedReplayPath(dir, "run-a"), dir / "run-a.nvreplay");
+    std::ofstream(dir / "run-a.nvreplay") << "kept";
+    std::ofstream(dir / "run-a-2.nvreplay") << "kept";
+    EXPECT_EQ(content::UnusedReplayPath(dir, "run-a"), dir / "run-a-3.nvreplay");
+}
+
 // The golden replays: level, seed, and who played.
 struct Golden {
     int level;
