@@ -123,7 +123,7 @@ void PictureCache::Write(const fs::path& file, const std::string& key, const std
     const fs::path temporary = fs::path(file).concat(fmt::format(".tmp-{}-{}", ::getpid(), serial++));
     std::error_code ec;
     fs::create_directories(directory_, ec);
-    {
+    if (!ec) {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         const std::string header = HeaderOf(key, width, height, ChecksumOf(pixels.data(), pixels.size()));
         out.write(header.data(), static_cast<std::streamsize>(header.size()));
@@ -148,14 +148,15 @@ void PictureCache::Write(const fs::path& file, const std::string& key, const std
 void PictureCache::RemoveOthers(const std::string& name, const fs::path& keep) const {
     const std::string prefix = FileNameOf(name) + '.';
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(directory_, ec)) {
-        const std::string file = entry.path().filename().string();
+    for (auto it = fs::directory_iterator(directory_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path& path = it->path();
+        const std::string file = path.filename().string();
         // <name>.<16 hex digits>.pic: the name itself holds no '.'.
-        if (entry.path() == keep || !file.starts_with(prefix) || file.size() != prefix.size() + 16 + 4 ||
+        if (path == keep || !file.starts_with(prefix) || file.size() != prefix.size() + 16 + 4 ||
             !file.ends_with(".pic"))
             continue;
         std::error_code ignored;
-        fs::remove(entry.path(), ignored);
+        fs::remove(path, ignored);
     }
 }
 

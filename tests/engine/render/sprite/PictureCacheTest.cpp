@@ -123,6 +123,7 @@ TEST_F(PictureCacheTest, AFolderThatCannotBeWrittenOnlyCostsThePainting) {
     EXPECT_EQ(Fetch(cache, "1 x 1")[0], 7);
     EXPECT_EQ(Fetch(cache, "1 x 1")[0], 7);
     EXPECT_EQ(painted, 2);
+    EXPECT_TRUE(logs.Contains("Not a directory")) << "the reason is the disk's";
     const auto lines = logs.lines();
     EXPECT_EQ(std::count_if(
                   lines.begin(), lines.end(),
