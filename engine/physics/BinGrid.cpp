@@ -18,7 +18,7 @@ constexpr uint32_t kMaxPerCell = 16;
 
 }  // namespace
 
-bool BinGrid::Build(std::span<const TriggerShape> shapes, std::span<const TriggerShape> queries) {
+bool BinGrid::Build(std::span<const TriggerShape> shapes, Vector2 widest, std::span<const TriggerShape> queries) {
     binned_.clear();
     columns_ = rows_ = 0;
     if (shapes.empty() || queries.empty()) return true;
@@ -46,21 +46,17 @@ bool BinGrid::Build(std::span<const TriggerShape> shapes, std::span<const Trigge
     rows_ = static_cast<uint32_t>(rows);
     last_ = {columns - 1, rows - 1};
 
-    // Keeps the shapes that reach the area, without a branch per shape.
+    // Keeps the shapes that may reach the area, without a branch per shape.
+    reach_ = widest + Vector2{pad, pad};
+    const Rect reached{area.min - reach_, area.max + reach_};
     if (kept_.size() < shapes.size()) kept_.resize(shapes.size());
     std::size_t n = 0;
-    Vector2 reach{0, 0};
     for (uint32_t i = 0; i < shapes.size(); ++i) {
-        const TriggerShape& s = shapes[i];
-        const bool in = (s.centre.x - s.extent.x <= area.max.x) & (area.min.x <= s.centre.x + s.extent.x) &
-                        (s.centre.y - s.extent.y <= area.max.y) & (area.min.y <= s.centre.y + s.extent.y);
+        const Vector2 c = shapes[i].centre;
         kept_[n].index = i;
-        n += in;
-        const float counts = in;  // extents are finite and not negative
-        reach = {std::max(reach.x, s.extent.x * counts), std::max(reach.y, s.extent.y * counts)};
+        n += (c.x >= reached.min.x) & (c.x <= reached.max.x) & (c.y >= reached.min.y) & (c.y <= reached.max.y);
     }
     const std::span<Kept> kept(kept_.data(), n);
-    reach_ = reach + Vector2{pad, pad};
 
     // Counting sort by cell: counts two places on, so that the prefix sums leave
     // each cell's first place one on, where placing moves it to the next cell's.

@@ -28,9 +28,10 @@ public:
         uint32_t index;  // in the set it was binned from
     };
 
-    // Bins those of `shapes` whose boxes touch the boxes of `queries`, the shapes
-    // that will look. False when the grid would be poor.
-    bool Build(std::span<const TriggerShape> shapes, std::span<const TriggerShape> queries);
+    // Bins those of `shapes` whose boxes may touch the boxes of `queries`, the
+    // shapes that will look; no half-size of `shapes` is larger than `widest` on
+    // either axis. False when the grid would be poor.
+    bool Build(std::span<const TriggerShape> shapes, Vector2 widest, std::span<const TriggerShape> queries);
 
     // Calls fn(binned) for every binned shape whose box may touch the box of `query`.
     template <class Fn>

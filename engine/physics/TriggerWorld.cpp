@@ -70,6 +70,7 @@ void TriggerWorld::Unlist(BodyId id) {
     if (at.list == kUnlisted) return;
     List& list = lists_[at.list];
     const BodyId last = list.ids.back();
+    list.widest.Remove(list.shapes[at.index].extent);
     list.shapes[at.index] = list.shapes.back();
     list.ids[at.index] = last;
     places_[last].index = at.index;
@@ -89,6 +90,7 @@ void TriggerWorld::Enlist(BodyId id, const TriggerShape& shape) {
     at.index = static_cast<uint32_t>(list.size());
     list.shapes.push_back(shape);
     list.ids.push_back(id);
+    list.widest.Add(shape.extent);
     staleGrids_ |= 1u << layer;
     occupied_ |= 1u << layer;
 }
@@ -185,13 +187,13 @@ void TriggerWorld::Step() {
 // shapes look in it; when the smaller one is too spread out for that, it is filed
 // in its hashed grid and the larger one's shapes look there.
 void TriggerWorld::FindGridPairs(int a, int b) {
-    const List& listA = Regular(a);
-    const List& listB = Regular(b);
+    List& listA = lists_[ListOf(a, false)];
+    List& listB = lists_[ListOf(b, false)];
     if (listA.empty() || listB.empty()) return;
     const bool aLooks = listA.size() <= listB.size();
     const List& few = aLooks ? listA : listB;
-    const List& many = aLooks ? listB : listA;
-    if (binGrid_.Build(many.shapes, few.shapes)) {
+    List& many = aLooks ? listB : listA;
+    if (binGrid_.Build(many.shapes, many.widest.Of(many.shapes), few.shapes)) {
         for (uint32_t i = 0; i < few.size(); ++i) {
             const TriggerShape& s = few.shapes[i];
             binGrid_.ForEachNear(s, [&](const BinGrid::Binned& o) {

@@ -29,6 +29,7 @@
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/SpatialGrid.h"
 #include "engine/physics/TriggerShape.h"
+#include "engine/physics/WidestExtent.h"
 
 namespace engine {
 
@@ -141,6 +142,7 @@ private:
     struct List {
         std::vector<TriggerShape> shapes;
         std::vector<BodyId> ids;
+        WidestExtent widest;
         std::size_t size() const { return ids.size(); }
         bool empty() const { return ids.empty(); }
     };

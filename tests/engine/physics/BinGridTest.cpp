@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -40,8 +41,11 @@ TEST(BinGrid, OffersEveryTouchedShapeOnce) {
         for (const Vector2 far : {Vector2{-9, 0}, Vector2{9, 0}, Vector2{0, -12}, Vector2{0, 12}})
             binned.push_back(TriggerShape::Circle(far, c.binnedSize));
 
+        Vector2 widest{0, 0};
+        for (const TriggerShape& b : binned) widest = {std::max(widest.x, b.extent.x), std::max(widest.y, b.extent.y)};
+
         BinGrid grid;
-        ASSERT_TRUE(grid.Build(binned, looking)) << "case of " << c.looking;
+        ASSERT_TRUE(grid.Build(binned, widest, looking)) << "case of " << c.looking;
         for (std::size_t l = 0; l < looking.size(); ++l) {
             std::map<uint32_t, int> offered;
             grid.ForEachNear(looking[l], [&](const BinGrid::Binned& b) {
@@ -65,17 +69,17 @@ TEST(BinGrid, RefusesSetsThatMakeAPoorGrid) {
     for (int i = 0; i < 50; ++i) looking.push_back(Shape(rng, 0.3f));
     for (int i = 0; i < 400; ++i) binned.push_back(Shape(rng, 0.1f));
     BinGrid grid;
-    EXPECT_TRUE(grid.Build(binned, looking));
+    EXPECT_TRUE(grid.Build(binned, {0.1f, 0.1f}, looking));
     looking.push_back(TriggerShape::Circle({1e5f, -2e5f}, 0.1f));
-    EXPECT_FALSE(grid.Build(binned, looking)) << "a looking shape far from the rest";
+    EXPECT_FALSE(grid.Build(binned, {0.1f, 0.1f}, looking)) << "a looking shape far from the rest";
     int calls = 0;
     grid.ForEachNear(looking[0], [&](const BinGrid::Binned&) { ++calls; });
     EXPECT_EQ(calls, 0) << "a refused grid finds nothing";
     looking.back() = TriggerShape::Circle({1e5f, 0}, 0.1f);
-    EXPECT_FALSE(grid.Build(binned, looking)) << "a long thin set";
+    EXPECT_FALSE(grid.Build(binned, {0.1f, 0.1f}, looking)) << "a long thin set";
 
-    EXPECT_TRUE(grid.Build({}, looking));
-    EXPECT_TRUE(grid.Build(binned, {}));
+    EXPECT_TRUE(grid.Build({}, {}, looking));
+    EXPECT_TRUE(grid.Build(binned, {0.1f, 0.1f}, {}));
     grid.ForEachNear(looking[0], [&](const BinGrid::Binned&) { ++calls; });
     EXPECT_EQ(calls, 0);
 }
