@@ -1,14 +1,14 @@
 #include "engine/render/backend/QuadTrim.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace engine {
 
 namespace {
 
-bool SameColour(const SDL_Color& a, const SDL_Color& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
+bool SameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 // One axis of a quad: its two edges at p0 and p1 with texture coordinate t0 and
 // t1, each clamped into [lo, hi] and the coordinate moved along.
@@ -31,9 +31,8 @@ void TrimQuad(SDL_Vertex* q, const SDL_Rect& area) {
     };
     if (inside(a) && inside(c)) return;  // both corners in: the whole box is in
     // a-d and b-c are the sides across x, a-b and c-d the sides across y.
-    const bool boxed = a.position.x == d.position.x && b.position.x == c.position.x &&
-                       a.position.y == b.position.y && c.position.y == d.position.y &&
-                       a.position.x != b.position.x && a.position.y != d.position.y;
+    const bool boxed = a.position.x == d.position.x && b.position.x == c.position.x && a.position.y == b.position.y &&
+                       c.position.y == d.position.y && a.position.x != b.position.x && a.position.y != d.position.y;
     const bool textured = a.tex_coord.x == d.tex_coord.x && b.tex_coord.x == c.tex_coord.x &&
                           a.tex_coord.y == b.tex_coord.y && c.tex_coord.y == d.tex_coord.y;
     if (!boxed || !textured || !SameColour(a.color, b.color) || !SameColour(a.color, c.color) ||
@@ -53,11 +52,12 @@ void TrimQuad(SDL_Vertex* q, const SDL_Rect& area) {
 
 }  // namespace
 
-void QuadTrim::ToArea(std::span<SDL_Vertex> vertices, std::span<const uint32_t> indices, const SDL_Rect& area) {
+void QuadTrim::ToArea(SDL_Vertex* vertices, std::size_t count, std::span<const uint32_t> indices,
+                      const SDL_Rect& area) {
     for (std::size_t k = 0; k + 6 <= indices.size(); k += 6) {
         const uint32_t a = indices[k];
         const bool quad = indices[k + 1] == a + 1 && indices[k + 2] == a + 2 && indices[k + 3] == a &&
-                          indices[k + 4] == a + 2 && indices[k + 5] == a + 3 && a + 3 < vertices.size();
+                          indices[k + 4] == a + 2 && indices[k + 5] == a + 3 && a + 3 < count;
         if (quad) TrimQuad(&vertices[a], area);
     }
 }

@@ -10,18 +10,21 @@
 // is left as it is.
 #pragma once
 
-#include <SDL.h>
-
+#include <cstddef>
 #include <cstdint>
 #include <span>
+
+struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace engine {
 
 class QuadTrim {
 public:
-    // `indices` index `vertices`; `area` is in the vertices' pixels and
+    // `indices` index the `count` vertices; `area` is in their pixels and
     // should lie on whole pixels, as a scissor rectangle does.
-    static void ToArea(std::span<SDL_Vertex> vertices, std::span<const uint32_t> indices, const SDL_Rect& area);
+    static void ToArea(SDL_Vertex* vertices, std::size_t count, std::span<const uint32_t> indices,
+                       const SDL_Rect& area);
 };
 
 }  // namespace engine

@@ -288,7 +288,8 @@ void SdlRenderBackend::PrepareItems(const DrawList& frame, const ViewMapping& vi
         const bool copy = batching_ && items[i].blend == BlendMode::Alpha && native && native->opaque && untinted;
         itemBlends_[i] = copy ? SDL_BLENDMODE_NONE : ToSdl(items[i].blend);
         if (trimQuads_)
-            QuadTrim::ToArea(scratch_, std::span(frame.indices()).subspan(items[i].firstIndex, items[i].indexCount),
+            QuadTrim::ToArea(scratch_.data(), scratch_.size(),
+                             std::span(frame.indices()).subspan(items[i].firstIndex, items[i].indexCount),
                              ScissorOf(items[i], view));
     }
 }

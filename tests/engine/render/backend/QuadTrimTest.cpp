@@ -3,6 +3,7 @@
 // be trimmed exactly is left alone.
 #include "engine/render/backend/QuadTrim.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -19,10 +20,10 @@ constexpr SDL_Rect kArea{0, 0, 100, 100};
 std::vector<SDL_Vertex> Native(const DrawList& list) {
     std::vector<SDL_Vertex> out;
     for (const Vertex& v : list.vertices())
-        out.push_back({{v.position.x, v.position.y},
-                       {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b),
-                        Color::ToByte(v.color.a)},
-                       {v.uv.x, v.uv.y}});
+        out.push_back(
+            {{v.position.x, v.position.y},
+             {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b), Color::ToByte(v.color.a)},
+             {v.uv.x, v.uv.y}});
     return out;
 }
 
@@ -49,7 +50,7 @@ TEST_P(QuadTrimBoxes, AreCutToTheAreaAndSampleWhereTheyDid) {
     list.AddQuad(box.pixels, {1, 0.5f, 0.25f, 1}, box.uv);
     const std::vector<SDL_Vertex> before = Native(list);
     std::vector<SDL_Vertex> after = before;
-    QuadTrim::ToArea(after, list.indices(), kArea);
+    QuadTrim::ToArea(after.data(), after.size(), list.indices(), kArea);
 
     Rect got{{after[0].position.x, after[0].position.y}, {after[0].position.x, after[0].position.y}};
     for (const SDL_Vertex& v : after) got.Encapsulate({v.position.x, v.position.y});
@@ -65,15 +66,15 @@ TEST_P(QuadTrimBoxes, AreCutToTheAreaAndSampleWhereTheyDid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuadTrimBoxes,
-    ::testing::Values(Box{"inside", {{10, 10}, {40, 60}}, {{0, 0}, {1, 1}}, {{10, 10}, {40, 60}}},
-                      Box{"over the right edge", {{80, 10}, {120, 30}}, {{0, 0}, {1, 1}}, {{80, 10}, {100, 30}}},
-                      Box{"over a corner, on an atlas page",
-                          {{-20, -10}, {20, 30}},
-                          {{0.25f, 0.5f}, {0.375f, 0.625f}},
-                          {{0, 0}, {20, 30}}},
-                      Box{"over two sides", {{-50, 40}, {150, 50}}, {{0, 0}, {1, 1}}, {{0, 40}, {100, 50}}},
-                      Box{"wholly outside: no area left", {{120, 10}, {140, 30}}, {{0, 0}, {1, 1}},
-                          {{100, 10}, {100, 30}}}),
+    ::testing::Values(
+        Box{"inside", {{10, 10}, {40, 60}}, {{0, 0}, {1, 1}}, {{10, 10}, {40, 60}}},
+        Box{"over the right edge", {{80, 10}, {120, 30}}, {{0, 0}, {1, 1}}, {{80, 10}, {100, 30}}},
+        Box{"over a corner, on an atlas page",
+            {{-20, -10}, {20, 30}},
+            {{0.25f, 0.5f}, {0.375f, 0.625f}},
+            {{0, 0}, {20, 30}}},
+        Box{"over two sides", {{-50, 40}, {150, 50}}, {{0, 0}, {1, 1}}, {{0, 40}, {100, 50}}},
+        Box{"wholly outside: no area left", {{120, 10}, {140, 30}}, {{0, 0}, {1, 1}}, {{100, 10}, {100, 30}}}),
     [](const ::testing::TestParamInfo<Box>& info) { return "case" + std::to_string(info.index); });
 
 TEST(QuadTrim, MirroredQuadsAreTrimmedWithTheirTextureTheRightWayRound) {
@@ -83,7 +84,7 @@ TEST(QuadTrim, MirroredQuadsAreTrimmedWithTheirTextureTheRightWayRound) {
     const Vector2 corners[4] = {{120, 10}, {80, 10}, {80, 30}, {120, 30}};
     list.AddQuad(corners, Color::White());
     std::vector<SDL_Vertex> v = Native(list);
-    QuadTrim::ToArea(v, list.indices(), kArea);
+    QuadTrim::ToArea(v.data(), v.size(), list.indices(), kArea);
     EXPECT_FLOAT_EQ(v[0].position.x, 100);
     EXPECT_FLOAT_EQ(v[0].tex_coord.x, 0.5f) << "half of it is cut off, on the side where u = 0";
     EXPECT_FLOAT_EQ(v[1].position.x, 80);
@@ -110,7 +111,7 @@ TEST(QuadTrim, LeavesWhatItCannotTrimExactly) {
 
     const std::vector<SDL_Vertex> before = Native(list);
     std::vector<SDL_Vertex> after = before;
-    QuadTrim::ToArea(after, list.indices(), kArea);
+    QuadTrim::ToArea(after.data(), after.size(), list.indices(), kArea);
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(after[i].position.x, before[i].position.x) << "vertex " << i;
         EXPECT_EQ(after[i].position.y, before[i].position.y) << "vertex " << i;
