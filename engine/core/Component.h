@@ -25,7 +25,9 @@ class Collider2D;
 class GameObject;
 class Transform;
 
-class Component : public Object {
+// Each on a cache line of its own: a frame's loops read a small component in
+// one line, never two.
+class alignas(64) Component : public Object {
 public:
     Component() = default;
     ~Component() override = default;
@@ -80,6 +82,7 @@ public:
         kTriggerBegin = 16,
         kTriggerStay = 32,
         kTriggerEnd = 64,
+        kMotion = 128,  // a LinearMotion: the Core moves it
     };
     bool Overrides(Hook hook) const { return (hooks_ & hook) != 0; }
 

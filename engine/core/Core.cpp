@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/LinearMotion.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefetch.h"
 
@@ -185,6 +186,11 @@ void Core::DeliverActivate(Component& c) {
         c.stepSlot_ = static_cast<int>(stepList_.size());
         stepList_.push_back(&c);
     }
+    if (c.Overrides(Component::kMotion)) {
+        auto& motion = static_cast<LinearMotion&>(c);
+        motion.motionSlot_ = static_cast<int>(motionList_.size());
+        motionList_.push_back(&motion);
+    }
     if (c.Overrides(Component::kActivated)) c.OnActivated();
     if (c.activated_ && !c.started_) QueueFirstFrame(c);
 }
@@ -201,6 +207,14 @@ void Core::DeliverDeactivate(Component& c) {
         ++stepHoles_;
     }
     c.frameSlot_ = c.stepSlot_ = -1;
+    if (c.Overrides(Component::kMotion)) {
+        auto& motion = static_cast<LinearMotion&>(c);
+        if (motion.motionSlot_ >= 0) {
+            motionList_[motion.motionSlot_] = nullptr;
+            ++motionHoles_;
+        }
+        motion.motionSlot_ = -1;
+    }
     if (c.Overrides(Component::kDeactivated)) c.OnDeactivated();
 }
 
@@ -358,9 +372,19 @@ void Core::RunPhysicsStepHooks() {
 void Core::RunFrameHooks() {
     routines_.ResumeConditionWaits();  // where a check in OnFrame would look
     const std::size_t n = frameList_.size();
+    const std::size_t moving = motionList_.size();  // not those the hooks activate
     for (std::size_t i = 0; i < n; ++i) {
         PrefetchAhead<64>(frameList_, i);
         if (Component* c = frameList_[i]; c && c->started_) c->OnFrame();
+    }
+    RunMotions(moving);
+}
+
+void Core::RunMotions(std::size_t count) {
+    const float dt = static_cast<float>(clock_.deltaTime());
+    for (std::size_t i = 0; i < count; ++i) {
+        PrefetchAhead<64>(motionList_, i);
+        if (LinearMotion* m = motionList_[i]; m && m->started_) m->Move(dt);
     }
 }
 
@@ -400,6 +424,7 @@ void CloseUp(std::vector<T>& list, std::size_t& holes, Place place) {
 void Core::EndFrame() {
     CloseUp(frameList_, frameHoles_, [](Component& c, int at) { c.frameSlot_ = at; });
     CloseUp(stepList_, stepHoles_, [](Component& c, int at) { c.stepSlot_ = at; });
+    CloseUp(motionList_, motionHoles_, [](LinearMotion& m, int at) { m.motionSlot_ = at; });
     CloseUp(roots_, rootHoles_, [](GameObject& go, int at) { go.rootSlot_ = at; });
     graveyard_.clear();
 }

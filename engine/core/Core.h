@@ -83,7 +83,7 @@ public:
     void RunFirstFrames();
     bool NextPhysicsStep() { return clock_.NextPhysicsStep(); }
     void RunPhysicsStepHooks();
-    void RunFrameHooks();
+    void RunFrameHooks();  // and then the linear motions (LinearMotion)
     void RunTimedCalls() { timed_.RunDue(clock_.time()); }
     void RunRoutines() { routines_.ResumeFrameWaits(); }
     void RunEndOfFrameRoutines() { routines_.ResumeEndOfFrameWaits(); }
@@ -106,6 +106,7 @@ private:
     void DeliverActivate(Component& c);
     void DeliverDeactivate(Component& c);
     void QueueFirstFrame(Component& c);
+    void RunMotions(std::size_t count);
     void DestroyNow(GameObject& object);
     std::unique_ptr<GameObject> TakeOwnership(GameObject& object);
     void Tag(GameObject& object);
@@ -126,7 +127,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<Component*> frameList_;  // holes until EndFrame closes them up
     std::vector<Component*> stepList_;
-    std::size_t rootHoles_ = 0, frameHoles_ = 0, stepHoles_ = 0;
+    std::vector<LinearMotion*> motionList_;
+    std::size_t rootHoles_ = 0, frameHoles_ = 0, stepHoles_ = 0, motionHoles_ = 0;
     // The frame's own queues reach an object in every life: a pooled copy put back
     // still gets its first frame, its hooks and the destruction asked of it.
     std::vector<LastingRef<Component>> firstFrameQueue_;

@@ -15,6 +15,7 @@ namespace engine {
 
 class Core;
 class GameObject;
+class LinearMotion;
 
 // Told when an object's own active flag changes; one per object. (An object
 // pool keeps its free lists this way instead of walking every copy.)
@@ -24,7 +25,9 @@ public:
     virtual void OnActiveSelfChanged(GameObject& object) = 0;
 };
 
-class GameObject : public Object {
+// On a cache line of its own: the flags and the transform's hot part, which
+// every frame reads, then take two lines, not three.
+class alignas(64) GameObject : public Object {
 public:
     ~GameObject() override;
 
@@ -175,7 +178,8 @@ constexpr uint8_t HooksOf() {
     using H = Component::Hook;
     return (KeepsFrame<T> ? 0 : H::kFrame) | (KeepsStep<T> ? 0 : H::kStep) | (KeepsActivated<T> ? 0 : H::kActivated) |
            (KeepsDeactivated<T> ? 0 : H::kDeactivated) | (KeepsTriggerBegin<T> ? 0 : H::kTriggerBegin) |
-           (KeepsTriggerStay<T> ? 0 : H::kTriggerStay) | (KeepsTriggerEnd<T> ? 0 : H::kTriggerEnd);
+           (KeepsTriggerStay<T> ? 0 : H::kTriggerStay) | (KeepsTriggerEnd<T> ? 0 : H::kTriggerEnd) |
+           (std::is_base_of_v<LinearMotion, T> ? H::kMotion : 0);
 }
 }  // namespace detail
 

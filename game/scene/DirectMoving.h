@@ -1,16 +1,14 @@
 // Moves the object along its own up direction (its rotation decides where).
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
+#include "engine/core/LinearMotion.h"
 
 namespace game {
 
-class DirectMoving : public engine::Component {
+// `speed`: world units per second; negative moves the other way.
+class DirectMoving : public engine::LinearMotion {
 public:
-    float speed = 0;  // world units per second; negative moves the other way
-    void OnFrame() override { transform().Translate(transform().up() * (speed * engine::Time::deltaTime())); }
+    DirectMoving() : LinearMotion(Axis::Up) {}
 };
 
 }  // namespace game

@@ -1,16 +1,14 @@
 // Moves the object along its own left direction.
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
+#include "engine/core/LinearMotion.h"
 
 namespace game {
 
-class HorDirectMoving : public engine::Component {
+// `speed`: world units per second.
+class HorDirectMoving : public engine::LinearMotion {
 public:
-    float speed = 0;  // world units per second
-    void OnFrame() override { transform().Translate(transform().left() * (speed * engine::Time::deltaTime())); }
+    HorDirectMoving() : LinearMotion(Axis::Left) {}
 };
 
 }  // namespace game

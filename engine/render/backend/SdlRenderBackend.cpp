@@ -177,9 +177,11 @@ SdlRenderBackend::Native SdlRenderBackend::Upload(const Texture& texture) {
     const int limit = pageSize_ / 4 - 2;
     const bool fits =
         texture.width() > 0 && texture.height() > 0 && texture.width() <= limit && texture.height() <= limit;
-    if (batching_ && texture.use() == TextureUse::Lasting && fits)
+    const bool onPage = batching_ && texture.use() == TextureUse::Lasting && fits;
+    if (onPage && shown_)
         if (Native native = PlaceOnPage(texture); native.texture) return native;
     Native native;
+    native.firstFrameOnly = onPage && !shown_;
     native.texture = CreateTexture(texture.width(), texture.height());
     if (native.texture) SDL_UpdateTexture(native.texture, nullptr, texture.pixels().data(), texture.width() * 4);
     return native;
@@ -237,6 +239,18 @@ void SdlRenderBackend::Render(const DrawList& frame, Color background) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     DrawFrame(frame, background, w, h);
     SDL_RenderPresent(renderer_);
+    if (!shown_) {
+        shown_ = true;
+        ForgetFirstFrameTextures();
+    }
+}
+
+// Their next use puts them on a page, where they batch with the rest.
+void SdlRenderBackend::ForgetFirstFrameTextures() {
+    std::erase_if(textures_, [](const auto& entry) {
+        if (entry.second.firstFrameOnly) SDL_DestroyTexture(entry.second.texture);
+        return entry.second.firstFrameOnly;
+    });
 }
 
 // The background over the view and black bars around it, every pixel filled once.

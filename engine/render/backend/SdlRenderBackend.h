@@ -5,7 +5,11 @@
 // Lasting pictures up to a quarter of a page wide and high share atlas pages,
 // each with a one-texel border copied from its edge (so that filtering at the
 // edge reads what a texture of its own would); neighbouring items on one page
-// with the same blending and clip go to the driver as one call. Opaque
+// with the same blending and clip go to the driver as one call. The first
+// frame, which a start waits for, is drawn before any page is made: a page is
+// 16 MiB for the driver to allocate and clear (about 12 ms under a software
+// driver), more than the first screen's few pictures need; they move onto the
+// pages from the second frame on. Opaque
 // pictures drawn untinted are copied rather than blended, which gives the same
 // pixels for less work.
 #pragma once
@@ -72,7 +76,8 @@ private:
         SDL_Texture* texture = nullptr;
         Vector2 uvOffset{0, 0}, uvScale{1, 1};
         int page = -1;
-        bool opaque = false;  // every texel: what blending over the frame can skip
+        bool opaque = false;          // every texel: what blending over the frame can skip
+        bool firstFrameOnly = false;  // a texture of its own until the first frame is shown
     };
     struct Page {
         SDL_Texture* texture;
@@ -92,6 +97,7 @@ private:
     Native Upload(const Texture& texture);
     Native PlaceOnPage(const Texture& texture);
     SDL_Texture* CreateTexture(int width, int height);
+    void ForgetFirstFrameTextures();
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
@@ -109,6 +115,7 @@ private:
     std::vector<const Native*> itemNatives_;
     std::vector<int> itemBlends_;  // SDL_BlendMode
     int drawCalls_ = 0;
+    bool shown_ = false;  // a frame has been presented
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <fstream>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -17,6 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kPictureMagic[8] = {'N', 'V', 'P', 'I', 'C', '0', '1', '\n'};
+// An entry's temporary file is its name followed by this and who is writing it.
+constexpr std::string_view kTemporaryMark = ".pic.tmp-";
 constexpr uint64_t kFnvOffset = 14695981039346656037ull, kFnvPrime = 1099511628211ull;
 
 uint64_t HashOf(const std::string& text) {
@@ -66,7 +69,24 @@ std::string HeaderOf(const std::string& key, int width, int height, uint64_t che
 }  // namespace
 
 PictureCache::PictureCache(fs::path directory, std::string version)
-    : directory_(std::move(directory)), version_(std::move(version)) {}
+    : directory_(std::move(directory)), version_(std::move(version)) {
+    RemoveAbandonedTemporaries();
+}
+
+void PictureCache::RemoveAbandonedTemporaries() const {
+    const auto oldest = fs::file_time_type::clock::now() - kAbandonedAfter;
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(directory_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (it->path().filename().string().find(kTemporaryMark) == std::string::npos) continue;
+        std::error_code fileError;
+        const auto written = fs::last_write_time(it->path(), fileError);
+        if (!fileError && written < oldest && fs::remove(it->path(), fileError)) ++removed;
+    }
+    if (removed > 0)
+        log::Info("picture cache: removed {} temporary file{} left by interrupted writes in {}", removed,
+                  removed == 1 ? "" : "s", directory_.string());
+}
 
 std::string PictureCache::KeyOf(const std::string& name, const std::string& recipe) const {
     return fmt::format("{}\n{}\n{}", name, recipe, version_);
@@ -120,7 +140,8 @@ std::optional<std::vector<uint8_t>> PictureCache::Read(const fs::path& file, con
 void PictureCache::Write(const fs::path& file, const std::string& key, const std::string& name, int width, int height,
                          const std::vector<uint8_t>& pixels) const {
     static std::atomic<unsigned> serial{0};
-    const fs::path temporary = fs::path(file).concat(fmt::format(".tmp-{}-{}", ::getpid(), serial++));
+    const fs::path temporary =
+        fs::path(file).replace_extension().concat(fmt::format("{}{}-{}", kTemporaryMark, ::getpid(), serial++));
     std::error_code ec;
     fs::create_directories(directory_, ec);
     if (!ec) {

@@ -5,10 +5,13 @@
 // or damaged entry is painted again and replaced (a damaged one with a log
 // line). Entries are written whole or not at all, to a temporary file renamed
 // into place, and an entry replaced by a newer recipe is removed. The folder is
-// made on the first write: nothing touches the disk until a picture is painted.
+// made on the first write: nothing is written until a picture is painted.
+// Opening the cache removes the temporary files of writes that were killed
+// before their rename: those left alone for longer than any write takes.
 // Any thread may use it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,6 +25,9 @@ namespace engine {
 class PictureCache {
 public:
     using Paint = std::function<std::vector<uint8_t>()>;
+
+    // No live writer leaves its temporary file untouched this long.
+    static constexpr std::chrono::minutes kAbandonedAfter{10};
 
     PictureCache(std::filesystem::path directory, std::string version);
 
@@ -41,6 +47,7 @@ private:
     void Write(const std::filesystem::path& file, const std::string& key, const std::string& name, int width,
                int height, const std::vector<uint8_t>& pixels) const;
     void RemoveOthers(const std::string& name, const std::filesystem::path& keep) const;
+    void RemoveAbandonedTemporaries() const;
 
     std::filesystem::path directory_;
     std::string version_;

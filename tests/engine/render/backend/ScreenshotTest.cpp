@@ -212,6 +212,26 @@ TEST(Screenshot, SmallSceneUnderXvfbIsDrawnAndLetterboxed) {
     std::printf("screenshot: %s\n", path.c_str());
 }
 
+TEST(Screenshot, TheFirstFrameMakesNoPageAndItsPicturesMoveOntoOneAfterIt) {
+    std::string why;
+    if (!testing_support::XvfbDisplay::ForThisRun(why)) GTEST_SKIP() << "no X server for the window test: " << why;
+    auto window = SoftwareWindow();
+    ASSERT_TRUE(window);
+    SdlRenderBackend& backend = *window;
+    RuntimeOptions ro;
+    ro.renderer = std::move(window);
+    Runtime rt(std::move(ro));
+    BuildScene();
+    rt.Step();
+    EXPECT_EQ(backend.atlasPages(), 0) << "the first frame draws its pictures from textures of their own";
+    const int firstCalls = backend.lastDrawCalls();
+    for (int i = 0; i < 2; ++i) {
+        rt.Step();
+        EXPECT_EQ(backend.atlasPages(), 1);
+        EXPECT_LT(backend.lastDrawCalls(), firstCalls) << "frame " << i + 2 << " batches them over the page";
+    }
+}
+
 TEST(Screenshot, BatchedDrawingOverAtlasPagesGivesThePixelsOfOneCallPerItem) {
     std::string why;
     if (!testing_support::XvfbDisplay::ForThisRun(why)) GTEST_SKIP() << "no X server for the window test: " << why;

@@ -45,8 +45,8 @@ protected:
 };
 
 TEST_F(PictureCacheTest, APictureIsPaintedOnceAndThenReadBackAsItWasPainted) {
-    EXPECT_FALSE(fs::exists(dir)) << "nothing is made before a picture is painted";
     const PictureCache cache(dir, "v1");
+    EXPECT_FALSE(fs::exists(dir)) << "nothing is made before a picture is painted";
     const auto first = Fetch(cache, "1 x 1");
     EXPECT_EQ(painted, 1);
     ASSERT_EQ(Entries().size(), 1u);
@@ -131,6 +131,36 @@ TEST_F(PictureCacheTest, AFolderThatCannotBeWrittenOnlyCostsThePainting) {
               1)
         << "said once";
     fs::remove(dir);
+}
+
+TEST_F(PictureCacheTest, OpeningRemovesTheTemporaryFilesOfKilledWritesButNoLiveOne) {
+    const PictureCache cache(dir, "v1");
+    Fetch(cache, "1 x 1");
+    const fs::path entry = cache.EntryFor("Ship", "1 x 1");
+    const auto longAgo = fs::file_time_type::clock::now() - PictureCache::kAbandonedAfter - std::chrono::minutes(1);
+    struct File {
+        std::string name;
+        bool old;
+        bool kept;
+    };
+    const std::string temporary = entry.stem().string() + ".pic.tmp-";
+    const File files[] = {
+        {temporary + "4242-0", true, false},  // killed mid-write
+        {"Shield.0123456789abcdef.pic.tmp-4243-7", true, false},
+        {temporary + "4244-1", false, true},  // a writer may still own it
+        {entry.filename().string(), true, true},
+        {"notes.txt", true, true},  // not the cache's
+    };
+    for (const File& f : files) {
+        if (!fs::exists(dir / f.name)) std::ofstream(dir / f.name) << "half a picture";
+        if (f.old) fs::last_write_time(dir / f.name, longAgo);
+    }
+    engine::log::Capture logs;
+    const PictureCache reopened(dir, "v1");
+    for (const File& f : files) EXPECT_EQ(fs::exists(dir / f.name), f.kept) << f.name;
+    EXPECT_TRUE(logs.Contains("removed 2 temporary files left by interrupted writes"));
+    EXPECT_EQ(Fetch(reopened, "1 x 1"), Fetch(cache, "1 x 1")) << "the old entry is still good";
+    EXPECT_EQ(painted, 1);
 }
 
 TEST_F(PictureCacheTest, TheSpriteFactoryKeepsWhatItPaintsInTheCacheItIsGiven) {
