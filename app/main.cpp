@@ -264,5 +264,8 @@ int main(int argc, char** argv) {
     }
     recorder.Finish(runtime);
     if (!opt.screenshot.empty() && !runtime.graphics().SaveScreenshot(opt.screenshot)) return EXIT_FAILURE;
+    // What the player holds is closed properly on the way out; the driver's
+    // window and textures go with the process.
+    if (view) view->LeaveToProcessEnd();
     return EXIT_SUCCESS;
 }

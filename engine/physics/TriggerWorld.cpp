@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 #include <utility>
@@ -17,6 +18,28 @@ void ForEachBit(uint32_t bits, Fn&& fn) {
     while (bits) {
         fn(std::countr_zero(bits));
         bits &= bits - 1;
+    }
+}
+
+// Sorts by `key`, a byte at a time from the lowest, skipping the bytes that all
+// keys share: a step's new pairs differ in a few bytes of their two orders.
+template <class T>
+void RadixSortByKey(std::vector<T>& items, std::vector<T>& scratch) {
+    constexpr std::size_t kFewItems = 64;  // a comparison sort is quicker
+    if (items.size() < kFewItems) {
+        std::sort(items.begin(), items.end(), [](const T& x, const T& y) { return x.key < y.key; });
+        return;
+    }
+    uint64_t differ = 0;
+    for (const T& it : items) differ |= it.key ^ items[0].key;
+    scratch.resize(items.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((differ >> shift) & 0xFF) == 0) continue;
+        std::array<uint32_t, 257> start{};
+        for (const T& it : items) ++start[((it.key >> shift) & 0xFF) + 1];
+        for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+        for (const T& it : items) scratch[start[(it.key >> shift) & 0xFF]++] = it;
+        items.swap(scratch);
     }
 }
 
@@ -47,6 +70,7 @@ void TriggerWorld::Unlist(BodyId id) {
     if (at.list == kUnlisted) return;
     List& list = lists_[at.list];
     const BodyId last = list.ids.back();
+    list.widest.Remove(list.shapes[at.index].extent);
     list.shapes[at.index] = list.shapes.back();
     list.ids[at.index] = last;
     places_[last].index = at.index;
@@ -66,6 +90,7 @@ void TriggerWorld::Enlist(BodyId id, const TriggerShape& shape) {
     at.index = static_cast<uint32_t>(list.size());
     list.shapes.push_back(shape);
     list.ids.push_back(id);
+    list.widest.Add(shape.extent);
     staleGrids_ |= 1u << layer;
     occupied_ |= 1u << layer;
 }
@@ -154,33 +179,34 @@ void TriggerWorld::Step() {
         ForEachBit(meets & (~0u << a), [&](int b) { FindGridPairs(a, b); });
         if (!Oversized(a).empty()) ForEachBit(meets, [&](int b) { FindOversizedPairs(a, b); });
     });
-    std::sort(newPairs_.begin(), newPairs_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    RadixSortByKey(newPairs_, sortScratch_);
     UpdateContacts();
 }
 
-// The smaller layer files its shapes in a grid; the larger one probes it,
-// through a dense grid made for the step when the shapes allow one.
+// The larger layer is binned in a grid over the area of the smaller one, whose
+// shapes look in it; when the smaller one is too spread out for that, it is filed
+// in its hashed grid and the larger one's shapes look there.
 void TriggerWorld::FindGridPairs(int a, int b) {
-    const List& listA = Regular(a);
-    const List& listB = Regular(b);
+    List& listA = lists_[ListOf(a, false)];
+    List& listB = lists_[ListOf(b, false)];
     if (listA.empty() || listB.empty()) return;
-    const bool aFiles = listA.size() <= listB.size();
-    const List& filed = aFiles ? listA : listB;
-    const List& probes = aFiles ? listB : listA;
-    auto test = [&](uint32_t i, uint32_t f) {
-        if (a != b || f > i)
-            TestPair(probes.ids[i], probes.shapes[i], filed.ids[f],
-                     filed.shapes[f]);  // within one layer, each pair once
-    };
-    Vector2 reach{0, 0};
-    for (const TriggerShape& s : probes.shapes) reach = {std::max(reach.x, s.extent.x), std::max(reach.y, s.extent.y)};
-    if (probeGrid_.Build(filed.shapes, reach)) {
-        for (uint32_t i = 0; i < probes.size(); ++i)
-            probeGrid_.ForEachNear(probes.shapes[i].centre, [&](uint32_t f) { test(i, f); });
+    const bool aLooks = listA.size() <= listB.size();
+    const List& few = aLooks ? listA : listB;
+    List& many = aLooks ? listB : listA;
+    if (binGrid_.Build(many.shapes, many.widest.Of(many.shapes), few.shapes)) {
+        for (uint32_t i = 0; i < few.size(); ++i) {
+            const TriggerShape& s = few.shapes[i];
+            binGrid_.ForEachNear(s, [&](const BinGrid::Binned& o) {
+                if (a != b || o.index > i) TestPair(few.ids[i], s, many.ids[o.index], o.shape);  // each pair once
+            });
+        }
         return;
     }
-    SpatialGrid& grid = GridOf(aFiles ? a : b);
-    for (uint32_t i = 0; i < probes.size(); ++i) grid.Query(probes.shapes[i].bounds(), [&](uint32_t f) { test(i, f); });
+    SpatialGrid& grid = GridOf(aLooks ? a : b);
+    for (uint32_t i = 0; i < many.size(); ++i)
+        grid.Query(many.shapes[i].bounds(), [&](uint32_t f) {
+            if (a != b || f > i) TestPair(many.ids[i], many.shapes[i], few.ids[f], few.shapes[f]);
+        });
 }
 
 void TriggerWorld::FindOversizedPairs(int a, int b) {

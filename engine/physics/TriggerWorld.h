@@ -5,13 +5,13 @@
 // Each Step forms the pairs of overlapping shapes whose layers meet (never two of
 // one group), compares them with the last step's and lists one event per pair:
 // begin, stay or end, sorted by the bodies' orders. For each pair of layers, the
-// smaller side is filed in a dense grid made for the step and each shape of the
-// larger one looks in the cell under its centre (ProbeGrid); sides too spread out
-// for that are probed through the layer's hashed grid, which the queries use.
+// larger side is binned in a dense grid made for the step over the area of the
+// smaller one, whose shapes look there (BinGrid); a smaller side too spread out
+// for that is filed in the layer's hashed grid, which the queries use.
 // Shapes many cells wide are kept out of the grids and tested one by one.
 //
 // What a step reads every time lies in flat arrays: each layer lists the shapes
-// of its bodies side by side, so moving a body writes one entry and a probe walks
+// of its bodies side by side, so moving a body writes one entry and binning walks
 // memory in order; what only pairs need (orders, groups, contacts) is kept apart.
 //
 // Queries see the shapes as last set. Ids of removed bodies are reused.
@@ -25,10 +25,11 @@
 #include <span>
 #include <vector>
 
+#include "engine/physics/BinGrid.h"
 #include "engine/physics/LayerMatrix.h"
-#include "engine/physics/ProbeGrid.h"
 #include "engine/physics/SpatialGrid.h"
 #include "engine/physics/TriggerShape.h"
+#include "engine/physics/WidestExtent.h"
 
 namespace engine {
 
@@ -141,6 +142,7 @@ private:
     struct List {
         std::vector<TriggerShape> shapes;
         std::vector<BodyId> ids;
+        WidestExtent widest;
         std::size_t size() const { return ids.size(); }
         bool empty() const { return ids.empty(); }
     };
@@ -202,9 +204,9 @@ private:
     std::size_t bodyCount_ = 0;
 
     std::vector<Contact> contacts_, nextContacts_;  // sorted by key
-    std::vector<Pair> newPairs_;
+    std::vector<Pair> newPairs_, sortScratch_;
     std::vector<ContactEvent> events_;
-    ProbeGrid probeGrid_;      // step scratch: the filed side of one pair of layers
+    BinGrid binGrid_;          // step scratch: the larger side of one pair of layers
     std::vector<Rect> boxes_;  // scratch: the boxes a grid is built from
 };
 

@@ -100,6 +100,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Window* window, SDL_Renderer* renderer, c
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    if (leftToProcessEnd_) return;
     for (auto& [id, native] : textures_)
         if (native.page < 0) SDL_DestroyTexture(native.texture);
     for (Page& page : pages_) SDL_DestroyTexture(page.texture);

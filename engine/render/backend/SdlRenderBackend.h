@@ -49,6 +49,11 @@ public:
     static std::unique_ptr<SdlRenderBackend> Create(const WindowOptions& options = {});
     ~SdlRenderBackend() override;
 
+    // The program is ending: from now on the destructor leaves the window, the
+    // renderer and every texture to the end of the process, which takes them
+    // back at once, instead of tearing the driver's state down piece by piece.
+    void LeaveToProcessEnd() { leftToProcessEnd_ = true; }
+
     void Render(const DrawList& frame, Color background) override;
     bool SaveScreenshot(const DrawList& frame, Color background, const std::string& path) override;
     void ReleaseTexture(uint32_t id) override;
@@ -113,6 +118,7 @@ private:
     std::vector<int> itemBlends_;  // SDL_BlendMode
     int drawCalls_ = 0;
     bool shown_ = false;  // a frame has been presented
+    bool leftToProcessEnd_ = false;
 };
 
 }  // namespace engine

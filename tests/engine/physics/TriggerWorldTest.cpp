@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 #include <utility>
@@ -219,6 +220,11 @@ TEST_F(TriggerWorldTest, StepsAgreeWithBruteForce) {
         ASSERT_EQ(orders(e.begun), expectBegun) << "step " << step;
         ASSERT_EQ(orders(e.stayed), expectStayed) << "step " << step;
         ASSERT_EQ(orders(e.ended), expectEnded) << "step " << step;
+        std::vector<std::pair<uint32_t, uint32_t>> keys;  // an ended pair's body may have a new order by now
+        for (const ContactEvent& ev : world.events())
+            if (ev.kind != ContactKind::End) keys.push_back({world.order(ev.first), world.order(ev.second)});
+        ASSERT_EQ(std::adjacent_find(keys.begin(), keys.end(), std::greater_equal<>()), keys.end())
+            << "events follow the bodies' orders, once each, step " << step;
         before = now;
     }
 }
