@@ -48,13 +48,13 @@ bool BinGrid::Build(std::span<const TriggerShape> shapes, Vector2 widest, std::s
 
     // Keeps the shapes that may reach the area, without a branch per shape.
     reach_ = widest + Vector2{pad, pad};
-    const Rect reached{area.min - reach_, area.max + reach_};
+    const Vector2 mid = area.centre(), half = area.size() * 0.5f + reach_;
     if (kept_.size() < shapes.size()) kept_.resize(shapes.size());
     std::size_t n = 0;
     for (uint32_t i = 0; i < shapes.size(); ++i) {
         const Vector2 c = shapes[i].centre;
         kept_[n].index = i;
-        n += (c.x >= reached.min.x) & (c.x <= reached.max.x) & (c.y >= reached.min.y) & (c.y <= reached.max.y);
+        n += (std::fabs(c.x - mid.x) <= half.x) & (std::fabs(c.y - mid.y) <= half.y);
     }
     const std::span<Kept> kept(kept_.data(), n);
 
