@@ -40,17 +40,27 @@ void Padlock(SpritePainter& p) {
     p.Fill(Shape::Circle({0, -0.13f}, 0.06f) | Shape::Box({0, -0.24f}, {0.05f, 0.14f}, 0.02f), Hex(0x3a2200));
 }
 
-// The badge of a boss level: a horned crest on a red shield.
-void BossBadge(SpritePainter& p) {
-    const Shape crest = Shape::RegularPolygon({0, -0.02f}, 6, 0.3f, 30);
-    const Shape horns = Mirrored({{0.12f, 0.18f}, {0.34f, 0.42f}, {0.22f, 0.12f}}).Rounded(0.01f);
-    p.Glow(crest | horns, 0.06f, Hex(0xff4020, 0.6f));
-    PaintLit(p, horns, Vertical(0.42f, 0.1f, Hex(0xfff0d0), Hex(0xd8c0a0), Hex(0x8a6a50)), 0.02f);
-    PaintLit(p, crest, Vertical(0.3f, -0.3f, Hex(0xff8a60), Hex(0xe02a1a), Hex(0x7a0a0a)), 0.05f);
+// The badge of a boss level, a horned crest on a red shield; a mini-boss
+// level's is the same crest, smaller and amber.
+struct BadgeLook {
+    float scale;
+    uint32_t glow, light, mid, dark;
+};
+constexpr BadgeLook kBossBadge{1, 0xff4020, 0xff8a60, 0xe02a1a, 0x7a0a0a};
+constexpr BadgeLook kMiniBossBadge{0.7f, 0xffa020, 0xffd070, 0xe88a10, 0x7a3a06};
+
+void Badge(SpritePainter& p, const BadgeLook& look) {
+    const float s = look.scale;
+    const auto fit = [s](const Shape& shape) { return shape.Scaled(s); };
+    const Shape crest = fit(Shape::RegularPolygon({0, -0.02f}, 6, 0.3f, 30));
+    const Shape horns = fit(Mirrored({{0.12f, 0.18f}, {0.34f, 0.42f}, {0.22f, 0.12f}}).Rounded(0.01f));
+    p.Glow(crest | horns, 0.06f * s, Hex(look.glow, 0.6f));
+    PaintLit(p, horns, Vertical(0.42f * s, 0.1f * s, Hex(0xfff0d0), Hex(0xd8c0a0), Hex(0x8a6a50)), 0.02f);
+    PaintLit(p, crest, Vertical(0.3f * s, -0.3f * s, Hex(look.light), Hex(look.mid), Hex(look.dark)), 0.05f * s);
     p.Stroke(crest, 0.02f, Hex(0xffd0a0, 0.8f));
-    const Shape eyes = Mirrored({{0.04f, 0.0f}, {0.17f, 0.06f}, {0.14f, -0.04f}}).Rounded(0.008f) |
-                       Shape::Box({0, -0.14f}, {0.16f, 0.04f});
-    p.Glow(eyes, 0.03f, Hex(0xffe040, 0.9f));
+    const Shape eyes = fit(Mirrored({{0.04f, 0.0f}, {0.17f, 0.06f}, {0.14f, -0.04f}}).Rounded(0.008f) |
+                           Shape::Box({0, -0.14f}, {0.16f, 0.04f}));
+    p.Glow(eyes, 0.03f * s, Hex(0xffe040, 0.9f));
     p.Fill(eyes, Hex(0xfff6a0));
 }
 
@@ -124,7 +134,8 @@ void AddMenuArt(ArtBook& book) {
     book.Add("LevelTile", UiFormat(220, 220), LevelTile);
     book.Add("LevelHalo", UiFormat(240, 240), LevelHalo);
     book.Add("Padlock", UiFormat(90, 100), Padlock);
-    book.Add("BossBadge", UiFormat(90, 90), BossBadge);
+    book.Add("BossBadge", UiFormat(90, 90), [](SpritePainter& p) { Badge(p, kBossBadge); });
+    book.Add("MiniBossBadge", UiFormat(90, 90), [](SpritePainter& p) { Badge(p, kMiniBossBadge); });
     book.Add("PageDot", UiFormat(40, 40), PageDot);
     book.Add("ArrowLeft", UiFormat(128, 128), [](SpritePainter& p) {
         RoundButton(p, 0.6f, kUiAccent);

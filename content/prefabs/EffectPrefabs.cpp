@@ -115,6 +115,7 @@ void AddEffectPrefabs(PrefabSet& set) {
         auto& place = go.AddComponent<game::KeepInView>();
         place.topMargin = ui::kHudBandWorldHeight + kRise * kLife + 0.2f;
         place.sideMargin = 0.45f;
+        place.clearance = {0.8f, 0.42f};  // four digits across, a line at its pop's largest up
         GameObject& label = go.AddChild("Text");
         auto& text = label.AddComponent<engine::TextMesh>();
         text.fontSize = 30;

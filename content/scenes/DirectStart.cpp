@@ -79,9 +79,10 @@ RunOutcome CurrentOutcome() {
     if (!run || !progress) return out;
     out.score = run->score();
     out.seconds = run->timeCount();
+    out.practice = run->Practice();
     if (run->levelCompletePanel && run->levelCompletePanel->activeSelf()) {
         out.end = RunOutcome::End::Won;
-        out.stars = run->starsWon();
+        if (!out.practice) out.stars = run->starsWon();
     } else if (run->gameOverScreen && run->gameOverScreen->activeSelf()) {
         out.end = RunOutcome::End::Lost;
     }
@@ -95,8 +96,9 @@ RunOutcome PlayUntilDecided(engine::Runtime& runtime, double timeout) {
 
 std::string RunOutcome::Describe() const {
     const char* how = end == End::Won ? "won" : end == End::Lost ? "lost" : "undecided";
-    return std::string(how) + ", " + std::to_string(stars) + (stars == 1 ? " star" : " stars") + ", score " +
-           std::to_string(score) + ", " + std::to_string(seconds) + " s";
+    const std::string rating = practice ? "practice" : std::to_string(stars) + (stars == 1 ? " star" : " stars");
+    return std::string(how) + ", " + rating + ", score " + std::to_string(score) + ", " + std::to_string(seconds) +
+           " s";
 }
 
 }  // namespace content

@@ -33,9 +33,10 @@ bool StartInScene(engine::Runtime& runtime, int buildIndex);
 
 struct RunOutcome {
     enum class End { Running, Won, Lost } end = End::Running;
-    int stars = 0;
+    int stars = 0;  // none for practice, which rates nothing
     int score = 0;
     int seconds = 0;
+    bool practice = false;
     std::string Describe() const;
 };
 

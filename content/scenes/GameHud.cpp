@@ -273,15 +273,16 @@ void WinPanel(GameObject& canvas, GameController& run) {
     rewardRow("CoinsLine", 55, "CoinIcon", kGold, run.CoinPanelWin, run.CoinTotalWin);
     rewardRow("EnergyLine", -35, "EnergyIcon", Color::FromBytes(140, 255, 170), run.EnergyPanelWin, run.EnergyTotalWin);
 
-    GameObject& row = Element(panel, "Buttons", {kBottom, {820, 320}, {0, 370}});
-    AddButton(row, "Next", {kTop, {560, 150}, {0, -75}}, ArtSprite("Button"), Tr("nextlevel"),
+    // After the last level Credits stands where Next level would: the column stays whole.
+    const Place nextPlace{kBottom, {560, 150}, {0, 455}};
+    GameObject& row = Element(panel, "Buttons", nextPlace);
+    AddButton(row, "Next", {kCentre, {560, 150}}, ArtSprite("Button"), Tr("nextlevel"),
               Run(&GameController::NextLevel));
-    AddButton(row, "Restart", {kBottom, {560, 150}, {0, 75}}, ArtSprite("Button"), Tr("playagain"),
-              Run(&GameController::Restart));
     run.buttonsWindowWin = row;
-    // In their stead after the last level, centred where they were.
-    engine::Button& credits = AddButton(panel, "Credits", {kBottom, {560, 150}, {0, 370}}, ArtSprite("Button"),
-                                        Tr("credits"), Run(&GameController::GoCreditos));
+    AddButton(panel, "Restart", {kBottom, {560, 150}, {0, 285}}, ArtSprite("Button"), Tr("playagain"),
+              Run(&GameController::Restart));
+    engine::Button& credits =
+        AddButton(panel, "Credits", nextPlace, ArtSprite("Button"), Tr("credits"), Run(&GameController::GoCreditos));
     credits.gameObject().SetActive(false);
     run.creditos = credits.gameObject();
     LeaveRow(panel, {kBottom, {760, 150}, {0, 115}});

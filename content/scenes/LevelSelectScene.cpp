@@ -161,10 +161,13 @@ void Strip(GameObject& canvas, LevelMenu& menu) {
     menu.mainContainer = strip;
     menu.pageContainer = &PagePrefab();
     menu.levelButton = &LevelButtonPrefab();
-    for (int world = game::worlds::kLevelsPerWorld; world <= game::worlds::kLevelCount;
-         world += game::worlds::kLevelsPerWorld)
+    // Each world brings its mini-boss halfway and its boss last.
+    for (int first = 1; first <= game::worlds::kLevelCount; first += game::worlds::kLevelsPerWorld) {
+        const int last = first + game::worlds::kLevelsPerWorld - 1;
         menu.destacarBotones.push_back(
-            {world, ArtSprite("BossBadge"), Color::White(), Color::FromBytes(255, 205, 190)});
+            {(first + last) / 2, ArtSprite("MiniBossBadge"), Color::White(), Color::FromBytes(255, 228, 200)});
+        menu.destacarBotones.push_back({last, ArtSprite("BossBadge"), Color::White(), Color::FromBytes(255, 205, 190)});
+    }
 }
 
 void Paging(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {

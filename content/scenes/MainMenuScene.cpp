@@ -115,8 +115,8 @@ void Buttons(GameObject& canvas, StartingScript& menu) {
 // The settings screen, over the menu. A new text size shows at once: the menu
 // is built again with it.
 void MenuOptions(GameObject& canvas) {
-    engine::Button& open = AddMenuButton(canvas, "OptionsButton", {kCentre, {520, 110}, {0, -585}}, ArtSprite("Button"),
-                                         Tr("options"), {}, 38);
+    engine::Button& open = AddMenuButton(canvas, "OptionsButton", {kCentre, {520, 130}, {0, -585}}, ArtSprite("Button"),
+                                         Tr("options"), {});
     game::SettingsPanel& options = AddSettingsScreen(canvas);
     engine::Ref<game::SettingsPanel> panel(options);
     open.onClick.AddListener(Clicking([panel] {

@@ -51,9 +51,14 @@ public:
     void LoadAd(const AdRequest&) override {
         if (!strip_ && engine::NetworkReachability::IsReachable()) strip_ = ShowBannerStrip();
         StartLoad([this](bool ok, int creative, const std::string& why) {
-            if (!ok) return engine::log::Info("ads: no banner: {}", why);
+            if (!ok) {
+                engine::log::Info("ads: no banner: {}", why);
+                if (OnAdFailedToLoad) OnAdFailedToLoad(why);
+                return;
+            }
             if (!strip_) strip_ = ShowBannerStrip();
             strip_->Show(HouseCreativeAt(creative));
+            if (OnAdLoaded) OnAdLoaded();
         });
     }
 

@@ -6,15 +6,9 @@
 
 namespace content {
 
-void ModalLayer::OnActivated() {
-    if (!holding_) engine::Input::HoldBack();
-    holding_ = true;
-}
+void ModalLayer::OnActivated() { backKey_.Set(true); }
 
-void ModalLayer::OnDeactivated() {
-    if (holding_) engine::Input::LetBack();
-    holding_ = false;
-}
+void ModalLayer::OnDeactivated() { backKey_.Set(false); }
 
 void ModalLayer::OnFrame() {
     if (closable() && engine::Input::TakeBack()) Close();

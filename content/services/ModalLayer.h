@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/input/BackKeyHold.h"
 
 namespace content {
 
@@ -21,7 +22,7 @@ protected:
     bool closed() const { return closed_; }
 
 private:
-    bool holding_ = false;
+    engine::BackKeyHold backKey_;
     bool closed_ = false;
 };
 

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Transform.h"
 
 namespace engine {
 
 namespace {
+// Every active renderer, kept in drawing order from one frame to the next, with
+// holes where renderers went since.
 std::vector<Renderer*>& Registered() {
     static std::vector<Renderer*> all;
     return all;
 }
 uint64_t nextSeq = 0;
+bool registryHasHoles = false;
 }  // namespace
 
 void Renderer::OnActivated() {
@@ -23,12 +27,9 @@ void Renderer::OnActivated() {
 }
 
 void Renderer::OnDeactivated() {
-    auto& all = Registered();
     if (slot_ < 0) return;
-    Renderer* last = all.back();
-    all[static_cast<std::size_t>(slot_)] = last;
-    last->slot_ = slot_;
-    all.pop_back();
+    Registered()[static_cast<std::size_t>(slot_)] = nullptr;
+    registryHasHoles = true;
     slot_ = -1;
 }
 
@@ -45,22 +46,18 @@ void Renderer::LocalBoxToWorld(Vector2 lo, Vector2 hi, Vector2 (&corners)[4]) co
     }
 }
 
-std::vector<const Renderer*> Renderer::InDrawingOrder() {
-    // Sorting plain keys beside the pointers keeps the sort in the cache.
-    struct Key {
-        int order;
-        uint64_t seq;
-        const Renderer* renderer;
+std::span<const Renderer* const> Renderer::InDrawingOrder() {
+    auto& all = Registered();
+    if (registryHasHoles) std::erase(all, nullptr);
+    registryHasHoles = false;
+    // Mostly one pass that finds them in order still: a sort only when
+    // renderers came or changed their order since the last frame.
+    const auto before = [](const Renderer* a, const Renderer* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->enabledSeq_ < b->enabledSeq_;
     };
-    std::vector<Key> keys;
-    keys.reserve(Registered().size());
-    for (const Renderer* r : Registered()) keys.push_back({r->sortingOrder, r->enabledSeq_, r});
-    std::sort(keys.begin(), keys.end(),
-              [](const Key& a, const Key& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; });
-    std::vector<const Renderer*> out;
-    out.reserve(keys.size());
-    for (const Key& k : keys) out.push_back(k.renderer);
-    return out;
+    if (!std::is_sorted(all.begin(), all.end(), before)) std::sort(all.begin(), all.end(), before);
+    for (std::size_t i = 0; i < all.size(); ++i) all[i]->slot_ = static_cast<int>(i);
+    return {all.data(), all.size()};
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "engine/core/Component.h"
 #include "engine/render/backend/DrawList.h"
@@ -23,8 +23,9 @@ public:
     void OnActivated() override;
     void OnDeactivated() override;
 
-    // The renderers to draw this frame, in drawing order.
-    static std::vector<const Renderer*> InDrawingOrder();
+    // The renderers to draw this frame, in drawing order; good until a
+    // renderer is activated or deactivated.
+    static std::span<const Renderer* const> InDrawingOrder();
 
 protected:
     // The world corners (lower-left, lower-right, upper-right, upper-left) of a

@@ -35,9 +35,6 @@ void BossBase::StartFlash() {
 
 namespace {
 
-// A hit tints the boss towards white: half see-through, it would seem to vanish.
-constexpr float kHitFlash = 0.5f;
-
 void FlashSprites(const std::vector<engine::Ref<engine::SpriteRenderer>>& sprites, float amount) {
     for (const auto& s : sprites)
         if (s) s->flash = amount;

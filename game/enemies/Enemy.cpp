@@ -43,9 +43,12 @@ void Enemy::OnActivated() {
 
 void Enemy::OnDeactivated() {
     flashes_ = 0;  // their routines ended with the object
-    spriteRenderer = FirstSprite();
     transform().SetLocalPosition({0, 0, 0});
-    if (spriteRenderer) spriteRenderer->SetColor(engine::Color::White());
+    // The sprite a cut-short flash left tinted (an inactive object finds no sprite).
+    if (spriteRenderer) {
+        spriteRenderer->SetColor(engine::Color::White());
+        spriteRenderer->flash = 0;
+    }
 }
 
 void Enemy::OnTriggerBegin(engine::Collider2D& other) {
@@ -90,11 +93,11 @@ engine::Routine Enemy::CrearBoteNave(engine::Ref<engine::Transform> spriteTransf
     ++flashes_;
     if (spriteTransform) spriteTransform->SetLocalPosition({0, 0.05f, 0});
     spriteRenderer = FirstSprite();
-    if (spriteRenderer) spriteRenderer->SetColor({1, 0, 0, 0.5f});
+    if (spriteRenderer) spriteRenderer->flash = kHitFlash;
     co_await engine::Wait(0.1f);
     if (--flashes_ > 0) co_return;  // a later hit's flash is still showing
     if (spriteTransform) spriteTransform->SetLocalPosition({0, 0, 0});
-    if (spriteRenderer) spriteRenderer->SetColor(engine::Color::White());
+    if (spriteRenderer) spriteRenderer->flash = 0;
 }
 
 void Enemy::ReportKill(bool counts) const {

@@ -27,6 +27,10 @@ struct Shooting {
 
 class Enemy : public engine::Component {
 public:
+    // A hit tints the sprite this far towards white and keeps it opaque: a
+    // see-through enemy would seem to vanish under fire.
+    static constexpr float kHitFlash = 0.5f;
+
     int health = 1;
     const engine::Prefab* Projectile = nullptr;
     std::vector<engine::Ref<engine::GameObject>> firePosMuzzle;

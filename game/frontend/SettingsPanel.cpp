@@ -20,15 +20,9 @@ void SettingsPanel::Close() {
 
 bool SettingsPanel::isOpen() const { return gameObject().activeSelf(); }
 
-void SettingsPanel::OnActivated() {
-    if (!holdingBack_) engine::Input::HoldBack();
-    holdingBack_ = true;
-}
+void SettingsPanel::OnActivated() { backKey_.Set(true); }
 
-void SettingsPanel::OnDeactivated() {
-    if (holdingBack_) engine::Input::LetBack();
-    holdingBack_ = false;
-}
+void SettingsPanel::OnDeactivated() { backKey_.Set(false); }
 
 void SettingsPanel::OnFrame() {
     if (engine::Input::TakeBack()) Close();

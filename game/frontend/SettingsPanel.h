@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/input/BackKeyHold.h"
 #include "engine/ui/UiEvent.h"
 #include "game/services/PlayerSettings.h"
 
@@ -39,7 +40,7 @@ public:
 private:
     void ShowValues();
 
-    bool holdingBack_ = false;
+    engine::BackKeyHold backKey_;
 };
 
 }  // namespace game

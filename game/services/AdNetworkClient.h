@@ -61,10 +61,13 @@ struct RequestConfiguration {
 enum class AdSize { SmartBanner };  // the full width of the screen
 enum class AdPosition { Top, Bottom };
 
-// Destroying a banner takes it off the screen.
+// Destroying a banner takes it off the screen. A handler left empty is not
+// called; a banner that failed to load may be loaded again.
 class BannerView {
 public:
     virtual ~BannerView() = default;
+    std::function<void()> OnAdLoaded;
+    std::function<void(const std::string& why)> OnAdFailedToLoad;
     // Shows the banner once it has loaded.
     virtual void LoadAd(const AdRequest& request) = 0;
 };

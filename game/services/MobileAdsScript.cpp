@@ -148,10 +148,28 @@ FullScreenAdEvents MobileAdsScript::Events(Slot slot, const std::function<void()
 // ---- banner ---------------------------------------------------------------------
 
 void MobileAdsScript::PedirBanner(AdPosition position) {
-    bannerView.reset();
+    OcultarBanner();
     if (!client) return;
     bannerView = client->CreateBanner(adBannerID, AdSize::SmartBanner, position);
-    if (bannerView) bannerView->LoadAd(CreateAdRequest());
+    if (!bannerView) return;
+    bannerView->OnAdLoaded = OnMain([this] { failures_[kBanner] = 0; });
+    bannerView->OnAdFailedToLoad = [failed = OnMain([this, asked = bannersAsked_] {
+                                        ++failures_[kBanner];
+                                        const float delay = RetryDelay(kBanner);
+                                        engine::log::Info("ads: the banner failed to load; asking again in {:.0f} s",
+                                                          delay);
+                                        Invoke([this, asked] { RetryBanner(asked); }, delay);
+                                    })](const std::string&) { failed(); };
+    bannerView->LoadAd(CreateAdRequest());
+}
+
+void MobileAdsScript::OcultarBanner() {
+    bannerView.reset();
+    ++bannersAsked_;
+}
+
+void MobileAdsScript::RetryBanner(int asked) {
+    if (asked == bannersAsked_ && bannerView) bannerView->LoadAd(CreateAdRequest());
 }
 
 // ---- interstitial ---------------------------------------------------------------

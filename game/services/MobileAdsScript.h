@@ -56,7 +56,7 @@ public:
     void PerdirBannerBotton() { PedirBanner(AdPosition::Bottom); }  // "ask for the bottom banner"
     void PerdirBannerTop() { PedirBanner(AdPosition::Top); }
     void PedirBanner(AdPosition position);
-    void OcultarBanner() { bannerView.reset(); }  // "hide the banner"
+    void OcultarBanner();  // "hide the banner"
 
     void PedirInterstitialID();  // "ask for the interstitial": replaced and loading
     bool IsReadyinterstitial() const { return interstitial && interstitial->IsLoaded(); }
@@ -74,7 +74,7 @@ public:
     std::string getIds() const;
 
 private:
-    enum Slot { kEnergy, kCoins, kVida, kInterstitial, kSlots };
+    enum Slot { kEnergy, kCoins, kVida, kInterstitial, kBanner, kSlots };
 
     // A rewarded video for `adUnit`, loading. `rewardCallback` runs once when the
     // player has watched it to the end (the life video: when it then closes);
@@ -96,8 +96,11 @@ private:
     // it failed to load.
     FullScreenAdEvents Events(Slot slot, const std::function<void()>& replace, const char* closedLine);
     float RetryDelay(Slot slot) const;
+    // The banner asked for again, after the back-off, in the strip it keeps.
+    void RetryBanner(int asked);
 
-    std::array<int, kSlots> failures_{};                    // failed loads in a row
+    std::array<int, kSlots> failures_{};  // failed loads in a row
+    int bannersAsked_ = 0;                // banners asked for or hidden: a retry for an earlier one is dropped
     std::array<std::function<void()>, kVida + 1> rewards_;  // what each video pays
 };
 

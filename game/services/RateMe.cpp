@@ -74,19 +74,21 @@ bool RateMe::checkNetworkAvailability() { return engine::NetworkReachability::Is
 // While it shows, the panel takes the back button from the screen under it.
 void RateMe::Show(bool on) {
     if (rateMeCanvas) rateMeCanvas->SetEnabled(on);
-    if (showing_ == on) return;
-    showing_ = on;
-    on ? engine::Input::HoldBack() : engine::Input::LetBack();
+    backKey_.Set(on);
 }
 
 void RateMe::Click() {
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySoundFX(sound->clic_ui);
 }
 
+// Only a page that opened counts as rated; otherwise the prompt comes back as
+// after "Later".
 void RateMe::btnRatingRateIt() {
     Click();
-    Prefs::SetInt(RATEMEKEY, kRated);
-    engine::OpenURL(getRateURL());
+    if (engine::OpenURL(getRateURL()))
+        Prefs::SetInt(RATEMEKEY, kRated);
+    else
+        engine::log::Warn("rate: the store page did not open; the prompt will come back");
     Show(false);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/input/BackKeyHold.h"
 
 namespace engine {
 class Canvas;
@@ -41,10 +42,10 @@ public:
     void showPanelRaterMe();
     static bool checkNetworkAvailability();
     std::string getRateURL() const { return rateURL + appId; }
-    bool IsShowing() const { return showing_; }
+    bool IsShowing() const { return backKey_.held(); }
 
 private:
-    bool showing_ = false;
+    engine::BackKeyHold backKey_;
     void Show(bool on);
     static void Click();
 };

@@ -9,11 +9,14 @@
 #include "engine/render/backend/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/LevelMenu.h"
+#include "game/frontend/MenuButton.h"
 #include "game/frontend/MenuTiendaController.h"
 #include "game/frontend/SceneList.h"
+#include "game/frontend/Worlds.h"
 #include "game/services/Localization.h"
 #include "support/MenuFixture.h"
 
@@ -43,6 +46,28 @@ TEST_F(MenuScenes, NameOnlyPicturesAndTextsThatExist) {
             EXPECT_EQ(line.find("no text for key"), std::string::npos) << line;
         }
     }
+}
+
+// Every world's page marks its mini-boss level (the sixth) and its boss level
+// (the last), each with a badge of its own, and no other level.
+TEST_F(MenuScenes, LevelSelectMarksEachWorldsMiniBossAndBossLevels) {
+    Open(game::scenes::kLevelSelect);
+    rt.Step();
+    int marked = 0;
+    for (const game::MenuButton* mb : engine::FindObjectsOfType<game::MenuButton>()) {
+        SCOPED_TRACE(mb->level + 1);
+        const int place = game::worlds::PlaceInWorld(mb->level) + 1;
+        const engine::Image& badge = *mb->imgSpecial;
+        if (place != 6 && place != 12) {
+            EXPECT_FALSE(badge.gameObject().activeSelf());
+            continue;
+        }
+        ASSERT_TRUE(badge.gameObject().activeSelf());
+        ASSERT_NE(badge.sprite, nullptr);
+        EXPECT_EQ(badge.sprite->name(), place == 6 ? "MiniBossBadge" : "BossBadge");
+        ++marked;
+    }
+    EXPECT_EQ(marked, 2 * game::worlds::kCount);
 }
 
 // The main menu, with its settings drawer shut and open: no button lies over

@@ -227,6 +227,7 @@ const Landing kLandings[] = {
     {"level won", "Levels", scenes::kLevelSelect},
     {"level won", "Hangar", scenes::kHangar},
     {"last level won", "Credits", scenes::kCredits},
+    {"last level won", "Restart", scenes::kGame},
     {"last level won", "Levels", scenes::kLevelSelect},
     {"last level won", "Hangar", scenes::kHangar},
     {"level lost", "Restart", scenes::kGame},

@@ -188,6 +188,8 @@ TEST_F(Practice, AWonAndALostRunPayAndSaveNothing) {
         ASSERT_TRUE(Play([] { return content::CurrentOutcome().end != RunOutcome::End::Running; }, 20));
         const RunOutcome outcome = content::CurrentOutcome();
         EXPECT_EQ(outcome.end, ending == Ending::Won ? RunOutcome::End::Won : RunOutcome::End::Lost);
+        EXPECT_TRUE(outcome.practice);
+        EXPECT_EQ(outcome.stars, 0) << "practice rates nothing";
         Play([] { return false; }, 1.5);  // the panel open, where an interstitial would be asked for
         EXPECT_NE(Named("Restart"), nullptr) << "a retry";
         EXPECT_NE(Named("Levels"), nullptr) << "and the way back to level select";

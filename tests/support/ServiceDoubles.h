@@ -81,7 +81,15 @@ class ScriptedBanner : public game::BannerView {
 public:
     explicit ScriptedBanner(int& live) : live_(live) { ++live_; }
     ~ScriptedBanner() override { --live_; }
-    void LoadAd(const game::AdRequest&) override {}
+    void LoadAd(const game::AdRequest&) override { ++loads; }
+    void Loaded() {
+        if (OnAdLoaded) OnAdLoaded();
+    }
+    void Failed() {
+        if (OnAdFailedToLoad) OnAdFailedToLoad("no fill");
+    }
+
+    int loads = 0;
 
 private:
     int& live_;
@@ -95,7 +103,9 @@ public:
     void Initialize(std::function<void()> done) override { onInitialized = std::move(done); }
     void PostToMainThread(std::function<void()> callback) override;
     std::unique_ptr<game::BannerView> CreateBanner(const std::string&, game::AdSize, game::AdPosition) override {
-        return std::make_unique<ScriptedBanner>(banners);
+        auto banner = std::make_unique<ScriptedBanner>(banners);
+        lastBanner = banner.get();
+        return banner;
     }
     std::unique_ptr<game::InterstitialAd> CreateInterstitial(const std::string& unit) override {
         auto ad = std::make_unique<ScriptedAd<game::InterstitialAd>>();
@@ -113,7 +123,8 @@ public:
 
     game::RequestConfiguration configuration;
     std::function<void()> onInitialized;
-    int banners = 0;  // banners alive
+    int banners = 0;                       // banners alive
+    ScriptedBanner* lastBanner = nullptr;  // the last made (valid while the game holds it)
     std::vector<ScriptedAd<game::InterstitialAd>*> interstitials;
     std::vector<ScriptedRewardedAd*> videos;  // in the order made: energy, coins, life, then replacements
     std::vector<std::string> units;

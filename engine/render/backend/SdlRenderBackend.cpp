@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/backend/QuadTrim.h"
 #include "engine/render/backend/Screen.h"
 
 namespace engine {
@@ -48,6 +49,11 @@ struct SdlRenderBackend::ViewMapping {
     float sx, sy;
 };
 
+// The window pixels an item may touch.
+SDL_Rect SdlRenderBackend::ScissorOf(const DrawItem& item, const ViewMapping& view) {
+    return item.clip ? view.ClipRect(*item.clip) : view.rect();
+}
+
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const WindowOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -57,6 +63,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const WindowOptions& 
     // Fingers and the mouse are read separately; neither should fake the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Nothing is drawn with depth. Without a depth buffer Mesa's software
+    // rasteriser leaves to its guard band what it would otherwise clip, and
+    // takes its fast paths for rectangles.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -90,6 +100,9 @@ SdlRenderBackend::SdlRenderBackend(SDL_Window* window, SDL_Renderer* renderer, c
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         rendererName_ = info.name;
+        // The software renderer clips for nothing, and it turns quads back
+        // into copies of whole texels: trimmed ones would not come out the same.
+        trimQuads_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
         // 0 means no limit.
         if (info.max_texture_width > 0) pageSize_ = std::min(pageSize_, info.max_texture_width);
         if (info.max_texture_height > 0) pageSize_ = std::min(pageSize_, info.max_texture_height);
@@ -289,6 +302,10 @@ void SdlRenderBackend::PrepareItems(const DrawList& frame, const ViewMapping& vi
         }
         const bool copy = batching_ && items[i].blend == BlendMode::Alpha && native && native->opaque && untinted;
         itemBlends_[i] = copy ? SDL_BLENDMODE_NONE : ToSdl(items[i].blend);
+        if (trimQuads_)
+            QuadTrim::ToArea(scratch_.data(), scratch_.size(),
+                             std::span(frame.indices()).subspan(items[i].firstIndex, items[i].indexCount),
+                             ScissorOf(items[i], view));
     }
 }
 
@@ -313,7 +330,7 @@ void SdlRenderBackend::DrawItems(const DrawList& frame, const ViewMapping& view)
         }
         if (count == 0 || !native) continue;
         SDL_SetTextureBlendMode(native->texture, static_cast<SDL_BlendMode>(blend));
-        const SDL_Rect clip = item.clip ? view.ClipRect(*item.clip) : view.rect();
+        const SDL_Rect clip = ScissorOf(item, view);
         SDL_RenderSetClipRect(renderer_, &clip);
         SDL_RenderGeometry(renderer_, native->texture, scratch_.data(), static_cast<int>(scratch_.size()),
                            indices + item.firstIndex, static_cast<int>(count));

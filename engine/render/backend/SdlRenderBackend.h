@@ -27,6 +27,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -95,6 +96,7 @@ private:
     void ClearAround(const PixelRect& view, Color background, int outputWidth, int outputHeight);
     void PrepareItems(const DrawList& frame, const ViewMapping& view);
     void DrawItems(const DrawList& frame, const ViewMapping& view);
+    static SDL_Rect ScissorOf(const DrawItem& item, const ViewMapping& view);
     // Uploads the picture the first time; nullptr (logged) if the driver refuses it.
     const Native* NativeOf(const Texture& texture);
     Native Upload(const Texture& texture);
@@ -106,6 +108,7 @@ private:
     SDL_Renderer* renderer_;
     float aspect_;
     bool batching_;
+    bool trimQuads_ = false;
     int pageSize_ = 2048;
     PixelRect view_;
     std::string rendererName_;

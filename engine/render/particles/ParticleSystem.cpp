@@ -134,6 +134,7 @@ void ParticleSystem::Draw(DrawList& out, const WorldView& view) const {
     const float turn = t.rotation();
     const float scale = local ? std::fabs(t.lossyScale().x) : 1.0f;
     const float c = std::cos(turn * kDeg2Rad), s = std::sin(turn * kDeg2Rad);
+    const Rect screen{{0, 0}, view.screenSize};
     out.Begin(*picture->texture(), blend, gameObject().name());
     for (const Particle& p : particles_) {
         const float life = p.age / p.lifetime;
@@ -143,9 +144,10 @@ void ParticleSystem::Draw(DrawList& out, const WorldView& view) const {
         if (sizeOverLifetime.enabled) size *= mathf::Lerp(sizeOverLifetime.start, sizeOverLifetime.end, life);
         Color color = main.startColor;
         if (colorOverLifetime.enabled) color = color * colorOverLifetime.color.Evaluate(life);
-        const Vector2 centre = view.ToScreen(at);
-        const float half = 0.5f * size * view.pixelsPerUnit;
-        out.AddQuad(Rect::FromCentre(centre, {2 * half, 2 * half}), color);
+        const float side = size * view.pixelsPerUnit;
+        const Rect quad = Rect::FromCentre(view.ToScreen(at), {side, side});
+        // One that has flown off the screen costs the driver a clipping pass.
+        if (quad.Overlaps(screen)) out.AddQuad(quad, color);
     }
 }
 

@@ -73,26 +73,33 @@ TEST_F(EnemyRules, DyingEnemyDiesOnceAndFlashesWhileStillInPlay) {
         Counters(wave - 1, total - 1);
         EXPECT_EQ(e.gameObject().activeSelf(), !pooled)
             << "pooled: back in the pool; copied: destroyed at the frame's end";
-        const Color tint = e.gameObject().GetComponentInChildren<SpriteRenderer>(true)->color();
-        EXPECT_EQ(tint, pooled ? Color::White() : (Color{1, 0, 0, 0.5f}));
+        const SpriteRenderer& sprite = *e.gameObject().GetComponentInChildren<SpriteRenderer>(true);
+        EXPECT_EQ(sprite.flash, pooled ? 0 : game::Enemy::kHitFlash);
+        EXPECT_EQ(sprite.color(), Color::White()) << "a hit flashes white, it does not fade";
         rt.Step();
     }
 }
 
-// Each hit flashes for its full tenth of a second: an earlier flash ending does
-// not cut a later one short.
-TEST_F(EnemyRules, EachHitFlashesItsFullTime) {
-    game::Enemy& e = Spawn(prefabs.Enemy("Flashing", {.health = 10}));
-    auto tint = [&] { return e.gameObject().GetComponentInChildren<SpriteRenderer>()->color(); };
+// Each hit flashes white over the opaque sprite for its full tenth of a second:
+// an earlier flash ending does not cut a later one short, and one cut short by
+// the pool leaves no tint on the next copy handed out.
+TEST_F(EnemyRules, EachHitFlashesWhiteItsFullTime) {
+    game::Enemy& e = Spawn(prefabs.Enemy("Flashing", {.health = 10, .pooled = true}));
+    const SpriteRenderer& sprite = *e.gameObject().GetComponentInChildren<SpriteRenderer>();
     const double start = Time::time();
     e.GetDamage(1);
     while (Time::time() < start + 0.05) rt.Step();
     e.GetDamage(1);
     const double second = Time::time();
     while (Time::time() < start + 0.11) rt.Step();
-    EXPECT_EQ(tint(), (Color{1, 0, 0, 0.5f})) << "the second flash still shows";
+    EXPECT_EQ(sprite.flash, game::Enemy::kHitFlash) << "the second flash still shows";
+    EXPECT_EQ(sprite.color(), Color::White());
     while (Time::time() < second + 0.11) rt.Step();
-    EXPECT_EQ(tint(), Color::White());
+    EXPECT_EQ(sprite.flash, 0);
+
+    e.GetDamage(1);
+    e.gameObject().SetActive(false);
+    EXPECT_EQ(sprite.flash, 0) << "a flash cut short ends with the enemy";
 }
 
 TEST_F(EnemyRules, RayDamageAtMostOncePerFrequency) {

@@ -8,6 +8,7 @@
 
 #include "content/scenes/DirectStart.h"
 #include "engine/core/Core.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/services/GameServicesClient.h"
 #include "game/services/LeaderBoardManager.h"
@@ -106,7 +107,17 @@ TEST_F(Outcome, LastLevelStaysUnlockedAndOffersTheCredits) {
     EXPECT_EQ(Stored("levelPassed"), 2);
     EXPECT_EQ(Stored("levelScore_2"), won.score);
     EXPECT_FALSE(run().buttonsWindowWin->activeSelf());
-    EXPECT_TRUE(run().creditos->activeSelf());
+    ASSERT_TRUE(run().creditos->activeSelf());
+    // Credits stands where Next level would, above Play again: no hole in the column.
+    const auto rect = [](const GameObject& go) { return go.GetComponent<RectTransform>()->screenRect(); };
+    EXPECT_EQ(rect(*run().creditos), rect(*run().buttonsWindowWin));
+    const Transform& panel = *run().creditos->transform().parent();
+    bool restart = false;
+    for (std::size_t i = 0; i < panel.childCount(); ++i) {
+        const GameObject& button = panel.GetChild(i).gameObject();
+        restart |= button.name() == "Restart" && button.activeInHierarchy();
+    }
+    EXPECT_TRUE(restart) << "the last level can be played again";
 }
 
 TEST_F(Outcome, LastLevelWonFromAFreshStoreStoresItsIndex) {

@@ -85,6 +85,35 @@ TEST(Movers, KeepInViewMovesWhereTheyStart) {
     EXPECT_FLOAT_EQ(high.transform().position().y, 3.5f);
 }
 
+// Scores of kills close together start clear of those showing: above the one
+// they would cover, below when above would reach the band along the top, and
+// where they were when the other lies well aside or has gone.
+TEST(Movers, KeepInViewKeepsScoresClearOfEachOther) {
+    Runtime rt;
+    GameObject& cameraObject = CreateObject("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.AddComponent<Camera>();  // the view's top edge at y = 5
+    auto score = [](Vector3 at) -> GameObject& {
+        Core::BuildScope scope;
+        GameObject& go = CreateObject("score");
+        go.transform().SetPosition(at);
+        auto& place = go.AddComponent<KeepInView>();
+        place.topMargin = 1;
+        place.clearance = {0.8f, 0.4f};
+        return go;
+    };
+    const auto y = [](const GameObject& go) { return go.transform().position().y; };
+    GameObject& first = score({0, 0, 0});
+    EXPECT_FLOAT_EQ(y(score({0.3f, 0.1f, 0})), 0.4f) << "over the first: just above it";
+    EXPECT_FLOAT_EQ(y(score({0.9f, 0, 0})), 0) << "well aside: left alone";
+    EXPECT_FLOAT_EQ(y(score({-0.2f, 0.15f, 0})), -0.4f) << "above the second would be further than below the first";
+    GameObject& high = score({2, 3.9f, 0});
+    EXPECT_FLOAT_EQ(y(score({2, 3.95f, 0})), 3.5f) << "above would reach the top band: below";
+    first.SetActive(false);
+    EXPECT_FLOAT_EQ(y(score({0, 0, 0})), 0) << "the first has gone";
+    EXPECT_FLOAT_EQ(y(high), 3.9f);
+}
+
 TEST(Backgrounds, WrapOnlyOnceStrictlyPastOneTile) {
     Runtime rt;
     struct Case {

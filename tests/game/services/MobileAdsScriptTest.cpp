@@ -21,6 +21,7 @@
 
 using engine::GameObject;
 using game::MobileAdsScript;
+using testing_support::ScriptedBanner;
 using testing_support::ScriptedRewardedAd;
 namespace scenes = game::scenes;
 
@@ -199,6 +200,40 @@ TEST_F(Ads, AFailedLoadIsAskedForAgainAfterABackOffThatGrows) {
     ASSERT_EQ(network.interstitials.size(), made + 2);
     Interstitial().Loaded();
     EXPECT_TRUE(ads().IsReadyinterstitial());
+}
+
+// A banner that failed is asked for again in the same view (its strip stays
+// where it was), after the same growing back-off; a banner hidden meanwhile is
+// not asked for again, nor is the next screen's.
+TEST_F(Ads, AFailedBannerIsAskedForAgainAfterABackOffThatGrows) {
+    OpenHangar();
+    ads().retryDelay = 2;
+    ScriptedBanner& banner = *network.lastBanner;
+    ASSERT_EQ(banner.loads, 1);
+    banner.Failed();
+    rt.RunFor(1.9);
+    EXPECT_EQ(banner.loads, 1) << "not before the back-off";
+    rt.RunFor(0.2);
+    EXPECT_EQ(banner.loads, 2);
+    EXPECT_EQ(network.lastBanner, &banner) << "the same banner, in the strip it keeps";
+    banner.Failed();
+    rt.RunFor(3.9);
+    EXPECT_EQ(banner.loads, 2) << "twice as long after a second failure";
+    rt.RunFor(0.2);
+    EXPECT_EQ(banner.loads, 3);
+
+    banner.Failed();
+    ads().PerdirBannerBotton();  // the next screen's banner, in its stead
+    ScriptedBanner& next = *network.lastBanner;
+    ASSERT_EQ(network.banners, 1);
+    rt.RunFor(10);
+    EXPECT_EQ(next.loads, 1) << "the retry of a banner gone does not reach the next one";
+    next.Loaded();
+    next.Failed();
+    rt.RunFor(2.1);
+    EXPECT_EQ(next.loads, 2) << "a banner that loaded starts the back-off afresh";
+    ads().OcultarBanner();
+    EXPECT_EQ(network.banners, 0);
 }
 
 TEST_F(Ads, EventsFromAnotherThreadRunOnTheMainThread) {

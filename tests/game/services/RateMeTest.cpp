@@ -87,13 +87,20 @@ TEST_F(RatePrompt, RatingOrDecliningStopsItForGood) {
     }
 }
 
-TEST_F(RatePrompt, LaterBringsItBackOnTheFourthLaunchAfter) {
-    rt.prefs().SetInt(RateMe::RATEMEKEY, 5);
-    ASSERT_TRUE(Launch());
-    RateMe::instance->btnRatingRemindMeLater();
-    EXPECT_FALSE(RateMe::instance->IsShowing());
-    EndLaunch();
-    EXPECT_EQ(Prompting(4), (std::vector<int>{4}));
+// "Later", and "Rate it" when the store page fails to open (here an address that
+// is refused), close the panel and bring it back on the fourth launch after.
+TEST_F(RatePrompt, LaterOrAFailedRatingBringsItBackOnTheFourthLaunchAfter) {
+    using Button = void (RateMe::*)();
+    for (Button button : {&RateMe::btnRatingRemindMeLater, &RateMe::btnRatingRateIt}) {
+        rt.prefs().SetInt(RateMe::RATEMEKEY, 5);
+        ASSERT_TRUE(Launch());
+        RateMe::instance->rateURL = "file:///etc/passwd?id=";
+        (RateMe::instance.get()->*button)();
+        EXPECT_FALSE(RateMe::instance->IsShowing());
+        EXPECT_EQ(Counter(), 9) << "not stored as rated";
+        EndLaunch();
+        EXPECT_EQ(Prompting(4), (std::vector<int>{4}));
+    }
 }
 
 TEST_F(RatePrompt, OfflineTheCounterMovesOnButNothingShows) {

@@ -65,6 +65,24 @@ TEST_F(WorldDrawing, SortingOrderFirstThenTheOrderTheyWereEnabled) {
     EXPECT_EQ(rt.graphics().lastBackground(), Color::FromBytes(1, 2, 3));
 }
 
+// The order is kept from frame to frame: what changes between two frames must
+// still land in its place.
+TEST_F(WorldDrawing, OrderFollowsWhatChangedSinceTheLastFrame) {
+    SpriteRenderer& a = Sprite("a", 0);
+    SpriteRenderer& b = Sprite("b", 1);
+    SpriteRenderer& c = Sprite("c", 2);
+    Sprite("d", 3);
+    ASSERT_EQ(Frame().Labels(), (std::vector<std::string>{"a", "b", "c", "d"}));
+    c.sortingOrder = -1;
+    a.gameObject().SetActive(false);
+    Sprite("e", 1);  // after b, which has the same order and came first
+    EXPECT_EQ(Frame().Labels(), (std::vector<std::string>{"c", "b", "e", "d"}));
+    a.gameObject().SetActive(true);
+    b.gameObject().SetActive(false);
+    b.gameObject().SetActive(true);
+    EXPECT_EQ(Frame().Labels(), (std::vector<std::string>{"c", "a", "e", "b", "d"}));
+}
+
 TEST_F(WorldDrawing, UiIsDrawnOverTheWorldCanvasByCanvasParentsBelowChildren) {
     Sprite("world", 1000);
     GameObject& top = CreateObject("top-canvas");
