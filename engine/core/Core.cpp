@@ -6,7 +6,6 @@
 
 #include "engine/core/LinearMotion.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefetch.h"
 
 namespace engine {
 
@@ -189,7 +188,7 @@ void Core::DeliverActivate(Component& c) {
     if (c.Overrides(Component::kMotion)) {
         auto& motion = static_cast<LinearMotion&>(c);
         motion.motionSlot_ = static_cast<int>(motionList_.size());
-        motionList_.push_back(&motion);
+        motionList_.push_back({&motion, &go});
     }
     if (c.Overrides(Component::kActivated)) c.OnActivated();
     if (c.activated_ && !c.started_) QueueFirstFrame(c);
@@ -210,7 +209,7 @@ void Core::DeliverDeactivate(Component& c) {
     if (c.Overrides(Component::kMotion)) {
         auto& motion = static_cast<LinearMotion&>(c);
         if (motion.motionSlot_ >= 0) {
-            motionList_[motion.motionSlot_] = nullptr;
+            motionList_[motion.motionSlot_] = {};
             ++motionHoles_;
         }
         motion.motionSlot_ = -1;
@@ -384,7 +383,7 @@ void Core::RunMotions(std::size_t count) {
     const float dt = static_cast<float>(clock_.deltaTime());
     for (std::size_t i = 0; i < count; ++i) {
         PrefetchAhead<64>(motionList_, i);
-        if (LinearMotion* m = motionList_[i]; m && m->started_) m->Move(dt);
+        if (LinearMotion* m = motionList_[i].component; m && m->started_) m->Move(dt);
     }
 }
 

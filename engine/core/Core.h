@@ -13,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/SceneManager.h"
@@ -127,7 +128,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<Component*> frameList_;  // holes until EndFrame closes them up
     std::vector<Component*> stepList_;
-    std::vector<LinearMotion*> motionList_;
+    std::vector<Listed<LinearMotion>> motionList_;
     std::size_t rootHoles_ = 0, frameHoles_ = 0, stepHoles_ = 0, motionHoles_ = 0;
     // The frame's own queues reach an object in every life: a pooled copy put back
     // still gets its first frame, its hooks and the destruction asked of it.

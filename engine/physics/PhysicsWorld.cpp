@@ -33,8 +33,8 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (Collider2D* c : colliders_)
-        if (c) c->world_ = nullptr;
+    for (const Listed<Collider2D>& c : colliders_)
+        if (c) c.component->world_ = nullptr;
     for (Rigidbody2D* b : bodies_) b->world_ = nullptr;
     current_ = nullptr;
 }
@@ -54,8 +54,8 @@ void PhysicsWorld::Register(Collider2D& c) {
     c.body_ = triggers_.Add(def, lastId);
     c.world_ = this;
     c.syncedChanges_ = Collider2D::kNeverSynced;
-    if (colliders_.size() <= c.body_) colliders_.resize(c.body_ + 1, nullptr);
-    colliders_[c.body_] = &c;
+    if (colliders_.size() <= c.body_) colliders_.resize(c.body_ + 1);
+    colliders_[c.body_] = {&c, &c.gameObject()};
     fresh_.push_back(c.body_);
 }
 
@@ -63,7 +63,7 @@ void PhysicsWorld::Unregister(Collider2D& c) {
     if (c.world_ != this) return;
     ended_.clear();
     triggers_.Remove(c.body_, &ended_);
-    colliders_[c.body_] = nullptr;
+    colliders_[c.body_] = {};
     c.world_ = nullptr;
     for (BodyId p : ended_) Queue(ContactKind::End, *colliders_[p], c, TriggerWorld::kNoContact);
     Drain();  // last: a callback may leave in turn
@@ -72,7 +72,7 @@ void PhysicsWorld::Unregister(Collider2D& c) {
 void PhysicsWorld::Forget(Collider2D& c) {
     if (c.world_ != this) return;
     triggers_.Remove(c.body_);
-    colliders_[c.body_] = nullptr;
+    colliders_[c.body_] = {};
     c.world_ = nullptr;
 }
 
@@ -121,7 +121,7 @@ void PhysicsWorld::ApplyMoves() {
 void PhysicsWorld::SyncTransforms() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         PrefetchAhead<128>(colliders_, i);  // a collider's fields span two lines
-        if (Collider2D* c = colliders_[i]) Sync(*c);
+        if (Collider2D* c = colliders_[i].component) Sync(*c);
     }
     fresh_.clear();
 }
@@ -130,7 +130,7 @@ void PhysicsWorld::SyncTransforms() {
 // them as they are now.
 void PhysicsWorld::SyncFresh() {
     for (BodyId id : fresh_)
-        if (Collider2D* c = colliders_[id]) Sync(*c);
+        if (Collider2D* c = colliders_[id].component) Sync(*c);
     fresh_.clear();
 }
 
@@ -241,7 +241,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float maxD
     SyncFresh();
     const auto hit = triggers_.Raycast(origin, dir, maxDistance, layerMask);
     if (!hit) return {};
-    return {colliders_[hit->body], hit->point, hit->distance};
+    return {colliders_[hit->body].component, hit->point, hit->distance};
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radius, uint32_t layerMask) {
@@ -254,7 +254,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radiu
     found_.clear();
     triggers_.Overlap(TriggerShape::Circle(centre, radius), layerMask, found_);
     out.reserve(found_.size());
-    for (BodyId id : found_) out.push_back(colliders_[id]);
+    for (BodyId id : found_) out.push_back(colliders_[id].component);
     return out;
 }
 

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Prefetch.h"
 #include "engine/physics/LayerNames.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/TriggerWorld.h"
@@ -78,9 +79,9 @@ private:
 
     TriggerWorld triggers_;
     LayerNames names_;
-    std::vector<Collider2D*> colliders_;  // by body id
-    std::vector<Rigidbody2D*> bodies_;    // in registration order
-    std::vector<BodyId> fresh_;           // registered since the last step: their fields may be set yet
+    std::vector<Listed<Collider2D>> colliders_;  // by body id
+    std::vector<Rigidbody2D*> bodies_;           // in registration order
+    std::vector<BodyId> fresh_;                  // registered since the last step: their fields may be set yet
     std::vector<Pending> queue_;
     std::vector<BodyId> found_;
     std::vector<BodyId> ended_;  // scratch: the partners of a collider that leaves
