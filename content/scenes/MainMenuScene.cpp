@@ -136,8 +136,12 @@ void BuildMainMenuScene() {
     BuildMenuBackdrop();
     Scenery();
     GameObject& canvas = CanvasRoot("Canvas", 0);
-    Display(Label(canvas, "Title", {kTop, {1040, 300}, {0, -270}}, Tr("title"), 104, TextAnchor::MiddleCentre, kTitle,
-                  true));
+    {
+        // The name already fills the width: larger, it would break over the subtitle.
+        const TextScale asDrawn(1);
+        Display(Label(canvas, "Title", {kTop, {1040, 300}, {0, -270}}, Tr("title"), 104, TextAnchor::MiddleCentre,
+                      kTitle, true));
+    }
     Label(canvas, "Subtitle", {kTop, {1000, 80}, {0, -470}}, Tr("subtitle"), 42, TextAnchor::MiddleCentre,
           Color::FromBytes(200, 215, 240));
     GameObject& go = engine::CreateObject("StartingScript");
