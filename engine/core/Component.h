@@ -25,9 +25,7 @@ class Collider2D;
 class GameObject;
 class Transform;
 
-// Each on a cache line of its own: a frame's loops read a small component in
-// one line, never two.
-class alignas(64) Component : public Object {
+class Component : public Object {
 public:
     Component() = default;
     ~Component() override = default;

@@ -25,9 +25,7 @@ public:
     virtual void OnActiveSelfChanged(GameObject& object) = 0;
 };
 
-// On a cache line of its own: the flags and the transform's hot part, which
-// every frame reads, then take two lines, not three.
-class alignas(64) GameObject : public Object {
+class GameObject : public Object {
 public:
     ~GameObject() override;
 
