@@ -6,18 +6,19 @@ void DrawList::Clear(Vector2 screenSize) {
     screenSize_ = screenSize;
     vertices_.clear();
     indices_.clear();
-    items_.clear();
+    itemCount_ = 0;
 }
 
-void DrawList::Begin(const Texture& texture, BlendMode blend, std::string label, std::optional<Rect> clip) {
-    DrawItem item;
+void DrawList::Begin(const Texture& texture, BlendMode blend, std::string_view label, std::optional<Rect> clip) {
+    if (itemCount_ == items_.size()) items_.emplace_back();
+    DrawItem& item = items_[itemCount_++];
     item.texture = &texture;
     item.blend = blend;
     item.clip = clip;
     item.firstIndex = static_cast<uint32_t>(indices_.size());
+    item.indexCount = 0;
     item.firstVertex = static_cast<uint32_t>(vertices_.size());
-    item.label = std::move(label);
-    items_.push_back(std::move(item));
+    item.label.assign(label);
 }
 
 uint32_t DrawList::AddVertex(const Vertex& v) {
@@ -27,7 +28,7 @@ uint32_t DrawList::AddVertex(const Vertex& v) {
 
 void DrawList::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
     indices_.insert(indices_.end(), {a, b, c});
-    if (!items_.empty()) items_.back().indexCount += 3;
+    if (itemCount_ > 0) items_[itemCount_ - 1].indexCount += 3;
 }
 
 void DrawList::AddQuad(const Vector2 (&corners)[4], Color color, Rect uv) {
@@ -37,7 +38,7 @@ void DrawList::AddQuad(const Vector2 (&corners)[4], Color color, Rect uv) {
     const uint32_t c = AddVertex({corners[2], color, {uv.max.x, uv.min.y}});
     const uint32_t d = AddVertex({corners[3], color, uv.min});
     indices_.insert(indices_.end(), {a, b, c, a, c, d});
-    if (!items_.empty()) items_.back().indexCount += 6;
+    if (itemCount_ > 0) items_[itemCount_ - 1].indexCount += 6;
 }
 
 void DrawList::AddQuad(const Rect& r, Color color, Rect uv) {
@@ -55,15 +56,15 @@ Rect DrawList::Bounds(const DrawItem& item) const {
 }
 
 const DrawItem* DrawList::Find(const std::string& label) const {
-    for (const DrawItem& item : items_)
+    for (const DrawItem& item : items())
         if (item.label == label) return &item;
     return nullptr;
 }
 
 std::vector<std::string> DrawList::Labels() const {
     std::vector<std::string> out;
-    out.reserve(items_.size());
-    for (const DrawItem& item : items_) out.push_back(item.label);
+    out.reserve(itemCount_);
+    for (const DrawItem& item : items()) out.push_back(item.label);
     return out;
 }
 

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -40,7 +42,8 @@ public:
 
     // Opens an item; the quads and triangles added until the next Begin belong
     // to it, and they join only vertices added since this Begin.
-    void Begin(const Texture& texture, BlendMode blend, std::string label, std::optional<Rect> clip = std::nullopt);
+    void Begin(const Texture& texture, BlendMode blend, std::string_view label,
+               std::optional<Rect> clip = std::nullopt);
     // corners: lower-left, lower-right, upper-right, upper-left; uv: the texture
     // area (min = lower-left in texture space, v growing downwards).
     void AddQuad(const Vector2 (&corners)[4], Color color, Rect uv = {{0, 0}, {1, 1}});
@@ -50,7 +53,7 @@ public:
 
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
-    const std::vector<DrawItem>& items() const { return items_; }
+    std::span<const DrawItem> items() const { return {items_.data(), itemCount_}; }
 
     // The screen box an item covers.
     Rect Bounds(const DrawItem& item) const;
@@ -63,7 +66,10 @@ private:
     Vector2 screenSize_{1, 1};
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
+    // Kept from frame to frame, so that their labels keep their room: the
+    // first itemCount_ are this frame's.
     std::vector<DrawItem> items_;
+    std::size_t itemCount_ = 0;
 };
 
 }  // namespace engine

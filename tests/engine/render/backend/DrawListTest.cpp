@@ -201,3 +201,27 @@ TEST_F(WorldDrawing, WorldTextSitsOnItsAnchorAndIsDrawnOnceWhileUnchanged) {
     Frame();
     EXPECT_EQ(TextRasterizer::drawnCount(), before + 2);
 }
+
+// Items are kept between frames for their labels' room; nothing else of an
+// earlier frame may show through.
+TEST(DrawListFrames, ANewFrameStartsEveryItemAfresh) {
+    DrawList list;
+    list.Clear({100, 100});
+    list.Begin(*Texture::White(), BlendMode::Additive, "a label longer than a short string's room",
+               Rect{{0, 0}, {10, 10}});
+    list.AddQuad(Rect{{0, 0}, {5, 5}}, Color::White());
+    list.AddQuad(Rect{{5, 5}, {9, 9}}, Color::White());
+    list.Begin(*Texture::White(), BlendMode::Alpha, "second");
+    list.Clear({100, 100});
+    list.Begin(*Texture::White(), BlendMode::Alpha, "next");
+    list.AddQuad(Rect{{1, 1}, {2, 2}}, Color::White());
+    ASSERT_EQ(list.items().size(), 1u);
+    const DrawItem& item = list.items()[0];
+    EXPECT_EQ(item.label, "next");
+    EXPECT_EQ(item.blend, BlendMode::Alpha);
+    EXPECT_FALSE(item.clip);
+    EXPECT_EQ(item.firstIndex, 0u);
+    EXPECT_EQ(item.indexCount, 6u);
+    EXPECT_EQ(list.Labels(), std::vector<std::string>{"next"});
+    EXPECT_EQ(list.Find("second"), nullptr);
+}
