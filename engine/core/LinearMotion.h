@@ -4,9 +4,9 @@
 // A motion has no per-frame hook of its own. The Core moves every active motion
 // in one pass over a dense list, right after the per-frame hooks, with the speed
 // and the heading each has then: thousands of bullets cost one tight loop rather
-// than a call each. Like a per-frame hook, a motion first moves in the frame
-// after its first-frame call, and one activated during the frame's hooks waits
-// for the next frame.
+// than a call each. Like a per-frame hook, a motion moves from the frame of its
+// first-frame call on, and one activated during the frame's hooks waits for the
+// next frame.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +22,6 @@ public:
     enum class Axis : uint8_t { Up, Left };
 
     float speed = 0;  // world units per second along the axis; negative moves the other way
-
-    Axis axis() const { return axis_; }
 
 protected:
     explicit LinearMotion(Axis axis) : axis_(axis) {}
