@@ -11,7 +11,8 @@
 // driver), more than the first screen's few pictures need; they move onto the
 // pages from the second frame on. Opaque
 // pictures drawn untinted are copied rather than blended, which gives the same
-// pixels for less work.
+// pixels for less work. Quads are trimmed to the area they may draw in (see
+// QuadTrim) before they go to a hardware-style driver.
 #pragma once
 
 #include <map>
