@@ -46,7 +46,7 @@ bool BinGrid::Build(std::span<const TriggerShape> shapes, Vector2 widest, std::s
     rows_ = static_cast<uint32_t>(rows);
     last_ = {columns - 1, rows - 1};
 
-    // Keeps the shapes that may reach the area, without a branch per shape.
+    // Keeps the shapes that may reach the area.
     reach_ = widest + Vector2{pad, pad};
     const Vector2 mid = area.centre(), half = area.size() * 0.5f + reach_;
     if (kept_.size() < shapes.size()) kept_.resize(shapes.size());

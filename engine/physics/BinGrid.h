@@ -1,7 +1,8 @@
 // BinGrid: the shapes of one side of a pair of layers, binned by their centres
 // into a dense grid over the area the other side covers, in one counting sort
-// made for the step. Shapes whose boxes miss that area are left out before they
-// are binned. Each shape of the other side then looks along the rows of cells
+// made for the step. Shapes whose centres lie too far from that area for the
+// widest of them to reach it are left out before they are binned, without a
+// branch. Each shape of the other side then looks along the rows of cells
 // that its box, grown by the widest binned shape, covers: the cells of a row lie
 // side by side, so a row is one run of shapes, and a binned shape sits in one
 // cell only, so none is offered twice.
@@ -28,9 +29,9 @@ public:
         uint32_t index;  // in the set it was binned from
     };
 
-    // Bins those of `shapes` whose boxes may touch the boxes of `queries`, the
-    // shapes that will look; no half-size of `shapes` is larger than `widest` on
-    // either axis. False when the grid would be poor.
+    // Bins those of `shapes` that may touch the area of `queries`, the shapes that
+    // will look; no half-size of `shapes` is larger than `widest` on either axis.
+    // False when the grid would be poor.
     bool Build(std::span<const TriggerShape> shapes, Vector2 widest, std::span<const TriggerShape> queries);
 
     // Calls fn(binned) for every binned shape whose box may touch the box of `query`.
