@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SharedLibrary.h"
 #include "engine/render/backend/QuadTrim.h"
 #include "engine/render/backend/Screen.h"
 
@@ -22,6 +23,26 @@ bool EveryTexelOpaque(const std::vector<uint8_t>& rgba) {
     for (std::size_t i = 3; i < rgba.size(); i += 4)
         if (rgba[i] != 255) return false;
     return true;
+}
+
+// SDL_image writes the screenshots. It is loaded for the first one rather than
+// linked, since it brings the codecs of a dozen picture formats; once loaded it
+// is kept.
+bool WritePng(SDL_Surface* picture, const std::string& path, std::string& error) {
+    static decltype(&IMG_SavePNG) save = nullptr;
+    static std::string failure;
+    static const bool loaded = [] {
+        const SharedLibrary* image = SharedLibrary::OpenSdlCompanion("SDL2_image", failure).release();
+        if (image && !image->Bind(save, "IMG_SavePNG")) failure = "SDL2_image has no IMG_SavePNG";
+        return save != nullptr;
+    }();
+    if (!loaded) {
+        error = failure;
+        return false;
+    }
+    if (save(picture, path.c_str()) == 0) return true;
+    error = SDL_GetError();
+    return false;
 }
 
 }  // namespace
@@ -350,11 +371,12 @@ bool SdlRenderBackend::SaveScreenshot(const DrawList& frame, Color background, c
         ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
         SDL_SetRenderTarget(renderer_, nullptr);
     }
-    if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    std::string error = ok ? "" : SDL_GetError();
+    if (ok) ok = WritePng(shot, path, error);
     if (ok)
         log::Info("screenshot written to {} ({} x {})", path, w, h);
     else
-        log::Error("screenshot {}: {}", path, SDL_GetError());
+        log::Error("screenshot {}: {}", path, error);
     if (shot) SDL_FreeSurface(shot);
     if (target) SDL_DestroyTexture(target);
     return ok;
