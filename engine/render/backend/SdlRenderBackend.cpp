@@ -26,21 +26,25 @@ bool EveryTexelOpaque(const std::vector<uint8_t>& rgba) {
 }
 
 // SDL_image writes the screenshots. It is loaded for the first one rather than
-// linked, since it brings the codecs of a dozen picture formats; once loaded it
-// is kept.
+// linked, since it brings the codecs of a dozen picture formats.
 bool WritePng(SDL_Surface* picture, const std::string& path, std::string& error) {
-    static decltype(&IMG_SavePNG) save = nullptr;
-    static std::string failure;
-    static const bool loaded = [] {
-        const SharedLibrary* image = SharedLibrary::OpenSdlCompanion("SDL2_image", failure).release();
-        if (image && !image->Bind(save, "IMG_SavePNG")) failure = "SDL2_image has no IMG_SavePNG";
-        return save != nullptr;
+    struct Image {
+        std::unique_ptr<SharedLibrary> library;
+        decltype(&IMG_SavePNG) SavePNG = nullptr;
+        std::string error;  // why it is not there
+    };
+    static const Image image = [] {
+        Image loaded;
+        loaded.library = SharedLibrary::OpenSdlCompanion("SDL2_image", loaded.error);
+        if (loaded.library && !loaded.library->Bind(loaded.SavePNG, "IMG_SavePNG"))
+            loaded.error = "SDL2_image has no IMG_SavePNG";
+        return loaded;
     }();
-    if (!loaded) {
-        error = failure;
+    if (!image.SavePNG) {
+        error = image.error;
         return false;
     }
-    if (save(picture, path.c_str()) == 0) return true;
+    if (image.SavePNG(picture, path.c_str()) == 0) return true;
     error = SDL_GetError();
     return false;
 }
