@@ -49,10 +49,11 @@ public:
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float maxDistance, uint32_t layerMask);
     std::vector<Collider2D*> OverlapCircle(Vector2 centre, float radius, uint32_t layerMask);
 
-    // Called by the components as they come and go.
+    // Called by the components as they come and go. A collider that leaves is
+    // parked: its body waits in the trigger world, shape and all, for its return.
     void Register(Collider2D& collider);
     void Unregister(Collider2D& collider);
-    void Forget(Collider2D& collider);  // without callbacks
+    void Forget(Collider2D& collider);  // for good, without callbacks
     void Register(Rigidbody2D& body);
     void Unregister(Rigidbody2D& body);
 
@@ -65,6 +66,7 @@ private:
         uint32_t regA, regB;  // a side registered anew since hears nothing
     };
 
+    void Wake(Collider2D& c);
     void ApplyMoves();
     void Sync(Collider2D& c);
     void Reshape(Collider2D& c, int layer, Vector2 dimensions);
@@ -80,6 +82,7 @@ private:
     TriggerWorld triggers_;
     LayerNames names_;
     std::vector<Listed<Collider2D>> colliders_;  // by body id
+    std::vector<Collider2D*> parked_;            // by body id
     std::vector<Rigidbody2D*> bodies_;           // in registration order
     std::vector<BodyId> fresh_;                  // registered since the last step: their fields may be set yet
     std::vector<Pending> queue_;
