@@ -63,8 +63,9 @@ private:
 
     Vector2 offset_{};
 
-    PhysicsWorld* world_ = nullptr;  // set while registered
+    PhysicsWorld* world_ = nullptr;  // the world that holds its body, registered or parked
     BodyId body_ = 0;                // its id in the trigger world, asked for again on coming back
+    bool parked_ = false;            // left the world, its body kept there for its return
     uint32_t order_ = 0;             // given at the first registration, kept for good
     uint32_t registration_ = 0;      // counts the registrations
     bool warnedShape_ = false;

@@ -33,6 +33,11 @@ PhysicsWorld::PhysicsWorld() {
 PhysicsWorld::~PhysicsWorld() {
     for (Collider2D* c : colliders_)
         if (c) c->world_ = nullptr;
+    for (Collider2D* c : parked_)
+        if (c) {
+            c->world_ = nullptr;
+            c->parked_ = false;
+        }
     for (Rigidbody2D* b : bodies_) b->world_ = nullptr;
     current_ = nullptr;
 }
@@ -40,6 +45,7 @@ PhysicsWorld::~PhysicsWorld() {
 // ---- membership -------------------------------------------------------------------
 
 void PhysicsWorld::Register(Collider2D& c) {
+    if (c.parked_ && c.world_ == this) return Wake(c);
     if (c.world_) return;
     const BodyId lastId = c.order_ == 0 ? TriggerWorld::kNoBody : c.body_;
     if (c.order_ == 0) c.order_ = nextOrder_++;
@@ -53,6 +59,7 @@ void PhysicsWorld::Register(Collider2D& c) {
     c.world_ = this;
     if (colliders_.size() <= c.body_) {
         colliders_.resize(c.body_ + 1);
+        parked_.resize(c.body_ + 1);
         mirrors_.resize(c.body_ + 1);
     }
     colliders_[c.body_] = &c;
@@ -61,13 +68,26 @@ void PhysicsWorld::Register(Collider2D& c) {
     fresh_.push_back(c.body_);
 }
 
+// Its body comes back with the shape it was parked with, which is what the last
+// sync made of it: the next sync moves it on from there like any other.
+void PhysicsWorld::Wake(Collider2D& c) {
+    triggers_.Unpark(c.body_);
+    c.parked_ = false;
+    ++c.registration_;
+    parked_[c.body_] = nullptr;
+    colliders_[c.body_] = &c;
+    mirrors_[c.body_].object = &c.gameObject();
+    fresh_.push_back(c.body_);
+}
+
 void PhysicsWorld::Unregister(Collider2D& c) {
-    if (c.world_ != this) return;
+    if (c.world_ != this || c.parked_) return;
     ended_.clear();
-    triggers_.Remove(c.body_, &ended_);
+    triggers_.Park(c.body_, &ended_);
     colliders_[c.body_] = nullptr;
-    mirrors_[c.body_] = {};
-    c.world_ = nullptr;
+    mirrors_[c.body_].object = nullptr;  // what it was made of stays, for its return
+    parked_[c.body_] = &c;
+    c.parked_ = true;
     for (BodyId p : ended_) Queue(ContactKind::End, *colliders_[p], c, TriggerWorld::kNoContact);
     Drain();  // last: a callback may leave in turn
 }
@@ -77,7 +97,9 @@ void PhysicsWorld::Forget(Collider2D& c) {
     triggers_.Remove(c.body_);
     colliders_[c.body_] = nullptr;
     mirrors_[c.body_] = {};
+    parked_[c.body_] = nullptr;
     c.world_ = nullptr;
+    c.parked_ = false;
 }
 
 void PhysicsWorld::Register(Rigidbody2D& b) {

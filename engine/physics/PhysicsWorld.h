@@ -48,10 +48,11 @@ public:
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float maxDistance, uint32_t layerMask);
     std::vector<Collider2D*> OverlapCircle(Vector2 centre, float radius, uint32_t layerMask);
 
-    // Called by the components as they come and go.
+    // Called by the components as they come and go. A collider that leaves is
+    // parked: its body waits in the trigger world, shape and all, for its return.
     void Register(Collider2D& collider);
     void Unregister(Collider2D& collider);
-    void Forget(Collider2D& collider);  // without callbacks
+    void Forget(Collider2D& collider);  // for good, without callbacks
     void Register(Rigidbody2D& body);
     void Unregister(Rigidbody2D& body);
     void Resized(BodyId body) { mirrors_[body].resized = true; }
@@ -69,13 +70,14 @@ private:
     // fields: a step reads this and the head of the object, where its layer and
     // transform lie, and reaches the collider only to reshape it.
     struct Mirror {
-        const GameObject* object = nullptr;  // none: a free id
+        const GameObject* object = nullptr;  // none: a free id or a parked body
         uint32_t changes = 0, turns = 0;     // the transform's counts when it was read
         int layer = 0;
         Vector2 offset;
         bool resized = true;  // its fields changed since: it is made anew
     };
 
+    void Wake(Collider2D& c);
     void ApplyMoves();
     void Sync(BodyId id);
     void Reshape(BodyId id, int layer);
@@ -91,6 +93,7 @@ private:
     TriggerWorld triggers_;
     LayerNames names_;
     std::vector<Collider2D*> colliders_;  // by body id
+    std::vector<Collider2D*> parked_;     // by body id
     std::vector<Mirror> mirrors_;         // by body id
     std::vector<Rigidbody2D*> bodies_;    // in registration order
     std::vector<BodyId> fresh_;           // registered since the last step: their fields may be set yet

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "TriggerRecorder.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -179,18 +180,38 @@ TEST_F(Triggers, DeactivatingTheOtherSideStopsItsCallback) {
                                "enemy:end:shot", "enemy2:end:shot"}));
 }
 
+// A shot back to the pool on its hit and straight out again, as a gun reuses its
+// shots: nothing of its last life reaches it, and where it comes back decides
+// what it meets next, as for a copy made anew.
 TEST_F(Triggers, ReusedAtOnceHearsNothingOfItsLastLife) {
-    Make("enemy", {0, 0});
-    GameObject& shot = Make("shot", {0.2f, 0}, 0.1f);
-    RecorderOf(shot).onBegin = [&](Collider2D&) {  // back to the pool, and straight out again
-        shot.SetActive(false);
-        shot.transform().SetPosition({0, 10, 0});
-        shot.SetActive(true);
+    struct Case {
+        const char* where;
+        Vector3 back;
+        Journal next;
     };
-    rt.Step();
-    EXPECT_EQ(Take(), (Journal{"enemy:begin:shot", "shot:begin:enemy", "enemy:end:shot"}));
-    rt.Step();
-    EXPECT_EQ(Take(), Journal{});
+    const Case cases[] = {
+        {"far off", {0, 10, 0}, {}},
+        {"in the same place", {0.2f, 0, 0}, {"enemy:begin:shot", "shot:begin:enemy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        GameObject& enemy = Make("enemy", {0, 0});
+        GameObject& shot = Make("shot", {0.2f, 0}, 0.1f);
+        int hits = 0;
+        RecorderOf(shot).onBegin = [&](Collider2D&) {
+            if (++hits > 1) return;
+            shot.SetActive(false);
+            shot.transform().SetPosition(c.back);
+            shot.SetActive(true);
+        };
+        rt.Step();
+        EXPECT_EQ(Take(), (Journal{"enemy:begin:shot", "shot:begin:enemy", "enemy:end:shot"}));
+        rt.Step();
+        EXPECT_EQ(Take(), c.next);
+        DestroyImmediate(enemy);
+        DestroyImmediate(shot);
+        Take();
+    }
 }
 
 TEST_F(Triggers, CallbacksMayCreateAndMoveObjects) {
@@ -285,30 +306,38 @@ TEST(TriggerSync, EveryChangeOfWhatAColliderIsMadeOfReachesTheNextStep) {
          }},
         {"layer", [](GameObject&, GameObject& wing, CircleCollider2D&) { wing.SetLayer(9); }},
     };
-    for (const Change& change : changes) {
-        SCOPED_TRACE(change.what);
-        Runtime rt{OneStepPerFrame()};
-        GameObject& ship = CreateObject("ship");
-        ship.transform().SetPosition({1, 2, 0});
-        GameObject& wing = ship.AddChild("wing");
-        wing.transform().SetLocalPosition({1, 0, 0});
-        auto& collider = wing.AddComponent<CircleCollider2D>();
-        collider.SetRadius(0.25f);
-        collider.SetOffset({0, 0.5f});
-        rt.Step();
-        ship.transform().Translate({0, -1, 0});  // only moved
-        rt.Step();
-        change.apply(ship, wing, collider);
-        rt.Step();
+    // Asleep: the change is made while the wing is inactive, as a pooled copy is
+    // placed before it is handed out.
+    for (const bool asleep : {false, true})
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(change.what) + (asleep ? ", asleep" : ""));
+            Runtime rt{OneStepPerFrame()};
+            GameObject& ship = CreateObject("ship");
+            ship.transform().SetPosition({1, 2, 0});
+            GameObject& wing = ship.AddChild("wing");
+            wing.transform().SetLocalPosition({1, 0, 0});
+            auto& collider = wing.AddComponent<CircleCollider2D>();
+            collider.SetRadius(0.25f);
+            collider.SetOffset({0, 0.5f});
+            rt.Step();
+            ship.transform().Translate({0, -1, 0});  // only moved
+            rt.Step();
+            if (asleep) wing.SetActive(false);
+            change.apply(ship, wing, collider);
+            if (asleep) {
+                rt.Step();
+                wing.SetActive(true);
+            }
+            rt.Step();
 
-        const TriggerShape s = collider.worldShape();
-        const int mask = 1 << wing.layer();
-        auto found = [&](Vector2 at) { return !Physics2D::OverlapCircleAll(at, 0, mask).empty(); };
-        for (const Vector2 along : {Vector2{1, 0}, Vector2{0, -1}}) {
-            EXPECT_TRUE(found(s.centre + along * (s.radius() * 0.99f)));
-            EXPECT_FALSE(found(s.centre + along * (s.radius() * 1.01f)));
+            const TriggerShape s = collider.worldShape();
+            const int mask = 1 << wing.layer();
+            auto found = [&](Vector2 at) { return !Physics2D::OverlapCircleAll(at, 0, mask).empty(); };
+            for (const Vector2 along : {Vector2{1, 0}, Vector2{0, -1}}) {
+                EXPECT_TRUE(found(s.centre + along * (s.radius() * 0.99f)));
+                EXPECT_FALSE(found(s.centre + along * (s.radius() * 1.01f)));
+            }
         }
-    }
 }
 
 // Objects placed and activated during a frame meet on the next step: a pool hands
@@ -339,7 +368,9 @@ TEST(TriggersTeardown, TearingTheGameDownReportsNothing) {
         Runtime rt(OneStepPerFrame());
         Circle(journal, "a", {0, 0});
         Circle(journal, "b", {0.1f, 0});
+        GameObject& asleep = Circle(journal, "asleep", {0.2f, 0});
         rt.Step();
+        asleep.SetActive(false);  // its body waits in the world that goes with the game
         journal.clear();
     }
     EXPECT_EQ(journal, Journal{});
