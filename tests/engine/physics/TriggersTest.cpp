@@ -54,7 +54,7 @@ TEST_F(Triggers, PairsGoOutInCreationOrder) {
 
 TEST_F(Triggers, BoxMeetsCircle) {
     GameObject& box = CreateObject("box");
-    box.AddComponent<BoxCollider2D>().size = {2, 1};
+    box.AddComponent<BoxCollider2D>().SetSize({2, 1});
     box.AddComponent<TriggerRecorder>(journal, "box");
     GameObject& ball = Make("ball", {1.4f, 0.8f}, 0.4f);  // off the corner (1, 0.5): 0.5 away
     rt.Step();
@@ -66,7 +66,7 @@ TEST_F(Triggers, BoxMeetsCircle) {
 
 TEST_F(Triggers, CollidersOfOneObjectNeverMeet) {
     GameObject& ship = Make("ship", {0, 0});
-    ship.AddComponent<BoxCollider2D>().size = {2, 2};
+    ship.AddComponent<BoxCollider2D>().SetSize({2, 2});
     rt.Step();
     EXPECT_EQ(Take(), Journal{});
     Make("shot", {0.8f, 0}, 0.1f);  // inside the box only
@@ -252,8 +252,8 @@ TEST_F(Triggers, ChildCollidersFollowTheirParentsAndScale) {
     GameObject& wing = ship.AddChild("wing");
     wing.transform().SetLocalPosition({1, 0, 0});
     auto& collider = wing.AddComponent<CircleCollider2D>();
-    collider.radius = 0.25f;
-    collider.offset = {0, 0.5f};
+    collider.SetRadius(0.25f);
+    collider.SetOffset({0, 0.5f});
 
     ship.transform().SetPosition({2, 3, 0});
     ship.transform().SetLocalScale({2, 2, 1});
@@ -299,10 +299,10 @@ TEST(TriggerSync, EveryChangeOfWhatAColliderIsMadeOfReachesTheNextStep) {
          [](GameObject&, GameObject& wing, CircleCollider2D&) {
              wing.transform().SetLocalScale({0.5f, 2, 1});
          }},
-        {"radius", [](GameObject&, GameObject&, CircleCollider2D& c) { c.radius = 0.75f; }},
+        {"radius", [](GameObject&, GameObject&, CircleCollider2D& c) { c.SetRadius(0.75f); }},
         {"offset",
          [](GameObject&, GameObject&, CircleCollider2D& c) {
-             c.offset = {0.5f, -0.5f};
+             c.SetOffset({0.5f, -0.5f});
          }},
         {"layer", [](GameObject&, GameObject& wing, CircleCollider2D&) { wing.SetLayer(9); }},
     };
@@ -317,8 +317,8 @@ TEST(TriggerSync, EveryChangeOfWhatAColliderIsMadeOfReachesTheNextStep) {
             GameObject& wing = ship.AddChild("wing");
             wing.transform().SetLocalPosition({1, 0, 0});
             auto& collider = wing.AddComponent<CircleCollider2D>();
-            collider.radius = 0.25f;
-            collider.offset = {0, 0.5f};
+            collider.SetRadius(0.25f);
+            collider.SetOffset({0, 0.5f});
             rt.Step();
             ship.transform().Translate({0, -1, 0});  // only moved
             rt.Step();
