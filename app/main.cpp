@@ -27,6 +27,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlTouchSource.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/SdlUrlOpener.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/MemoryPrefStore.h"
@@ -209,6 +210,7 @@ int main(int argc, char** argv) {
         auto deferred = std::make_unique<engine::DeferredAudioBackend>(&engine::SdlAudioBackend::OpenOrNull);
         audio = deferred.get();
         ro.audio = std::move(deferred);
+        ro.urls = std::make_unique<engine::SdlUrlOpener>();
     }
     ro.network = opt.network;
     engine::log::Info("seed {}", ro.seed);
@@ -232,7 +234,11 @@ int main(int argc, char** argv) {
         game::Autopilot::Spawn();
         return app::Soak(runtime, *opt.soak);
     }
-    if (!opt.replay.empty()) return PlayReplay(runtime, opt, view, extras);
+    if (!opt.replay.empty()) {
+        const int code = PlayReplay(runtime, opt, view, extras);
+        if (view) view->LeaveToProcessEnd();  // as every windowed run leaves
+        return code;
+    }
     if (!StartScene(runtime, opt)) return EXIT_FAILURE;
     ArmShip(opt);
     if (opt.bot && game::GalaxyManager::instance) game::GalaxyManager::instance->BoosterBot = true;
