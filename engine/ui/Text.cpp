@@ -7,10 +7,29 @@
 
 namespace engine {
 
+namespace {
+
+// `text` laid out in `style`, or, when a line is wider than `fitWidth` (0: no
+// limit), at the largest smaller size at which every line fits.
+std::shared_ptr<const TextBlock> LaidOut(const std::string& text, TextStyle style, float fitWidth) {
+    auto block = TextRasterizer::Render(text, style);
+    while (fitWidth > 0 && block->size.x > fitWidth && style.pixelSize > 1) {
+        const auto fitting =
+            static_cast<int>(std::floor(static_cast<float>(style.pixelSize) * fitWidth / block->size.x));
+        style.pixelSize = std::clamp(fitting, 1, style.pixelSize - 1);
+        block = TextRasterizer::Render(text, style);
+    }
+    return block;
+}
+
+}  // namespace
+
 const std::vector<std::string>& Text::lines() const {
     static const std::vector<std::string> none;
     return block_ ? block_->lines : none;
 }
+
+Vector2 Text::laidOutSize() const { return block_ ? block_->size : Vector2{0, 0}; }
 
 void Text::DrawWidget(DrawList& out, const RectFrame& frame, float scale, const std::optional<Rect>& clip) {
     const Rect box = frame.screenRect(scale);
@@ -22,7 +41,7 @@ void Text::DrawWidget(DrawList& out, const RectFrame& frame, float scale, const 
     style.wrapWidth = wrap ? std::max(box.width(), 1.0f) : 0;
     style.align = TextLayout::Horizontal(alignment);
     if (!block_ || blockText_ != text || blockStyle_ != style) {
-        block_ = TextRasterizer::Render(text, style);
+        block_ = LaidOut(text, style, shrinkToFit ? std::max(box.width(), 1.0f) : 0);
         blockText_ = text;
         blockStyle_ = style;
     }

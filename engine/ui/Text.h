@@ -1,8 +1,10 @@
 // Text: a UI text in the element's rectangle. fontSize is in canvas units;
 // the text is drawn into a picture at its size on screen (sharp at any window
 // size) and only again when the text, its style or that size changes. Lines
-// break at "\n" and, with wrap on, at the rectangle's width. A text lets
-// touches through to what is below it unless raycastTarget is set.
+// break at "\n" and, with wrap on, at the rectangle's width; with shrinkToFit,
+// a line still wider than the rectangle (a long word) takes the largest
+// smaller size at which every line fits. A text lets touches through to what
+// is below it unless raycastTarget is set.
 #pragma once
 
 #include <memory>
@@ -23,9 +25,11 @@ public:
     FontFace face = FontFace::Text;  // Display for titles and numbers
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
+    bool shrinkToFit = false;
 
-    // The lines as last laid out.
+    // The lines as last laid out, and their size in pixels (widest line x lines' height).
     const std::vector<std::string>& lines() const;
+    Vector2 laidOutSize() const;
 
     void DrawWidget(DrawList& out, const RectFrame& frame, float scale, const std::optional<Rect>& clip) override;
 

@@ -107,6 +107,31 @@ TEST_F(MenuScenes, TheMainMenusButtonsLieApartAndItsBottomRowLinesUp) {
     }
 }
 
+// Every button's label on the menu screens lies inside its button, clear of the
+// rounded ends, in both languages and at every menu text size: a word too long
+// for it is set smaller rather than run over the rim.
+TEST_F(MenuScenes, EveryButtonsLabelFitsInsideItsButton) {
+    for (const int language : {0, 1})
+        for (const float textSize : {1.0f, 1.15f, 1.3f})
+            for (const int scene : {game::scenes::kMainMenu, game::scenes::kLevelSelect, game::scenes::kHangar}) {
+                SCOPED_TRACE(std::string(language == 0 ? "English" : "Spanish") + ", text size " +
+                             std::to_string(textSize) + ", scene " + std::to_string(scene));
+                rt.prefs().SetFloat("TextSize", textSize);
+                Open(scene);
+                game::Localization::Instance->SetLanguage(language);
+                Open(scene);  // built in that language
+                rt.RunFor(0.6);
+                for (const engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+                    const auto* label = button->gameObject().GetComponentInChildren<engine::Text>();
+                    if (!button->isActiveAndEnabled() || !label || label->text.empty()) continue;
+                    const engine::Rect area = label->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+                    ASSERT_GT(label->laidOutSize().x, 0) << button->gameObject().name() << " was never laid out";
+                    EXPECT_LE(label->laidOutSize().x, area.width() + 0.5f)
+                        << button->gameObject().name() << ": '" << label->text << "'";
+                }
+            }
+}
+
 // As the ship takes off, the hangar's panels leave the screen whole: no text of
 // theirs is left behind at an edge, on a 9:16 screen or on a tall phone.
 TEST_F(MenuScenes, TheHangarsTextsLeaveTheScreenAsTheShipTakesOff) {

@@ -154,3 +154,26 @@ TEST_F(Layout, ATextWrapsAtItsRectangleAndIsDrawnOnlyWhenItChanges) {
     rt.Step();
     EXPECT_EQ(text.lines().size(), 2u) << "at half the size it is drawn at half the pixels and wraps alike";
 }
+
+// A word too long for its rectangle runs over it, unless the text shrinks to
+// fit: then it takes the largest size at which it fits, still on one line, and
+// a text that fits keeps its size.
+TEST_F(Layout, AWordTooLongForItsRectangleShrinksToFitWhenAsked) {
+    RectTransform& box = Child(*canvasObject, "box");
+    box.sizeDelta = {300, 110};
+    auto& text = box.gameObject().AddComponent<Text>();
+    text.text = "Leaderboard";
+    text.fontSize = 60;
+    text.bold = true;
+    rt.Step();
+    const float natural = text.laidOutSize().x;
+    ASSERT_GT(natural, 300) << "the word must be too long for the case to mean anything";
+    text.shrinkToFit = true;
+    rt.Step();
+    EXPECT_LE(text.laidOutSize().x, 300);
+    EXPECT_GT(text.laidOutSize().x, 300 * 0.9f) << "no smaller than it needs";
+    EXPECT_EQ(text.lines().size(), 1u);
+    box.sizeDelta = {1000, 110};
+    rt.Step();
+    EXPECT_FLOAT_EQ(text.laidOutSize().x, natural) << "room enough: its own size";
+}
