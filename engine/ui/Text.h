@@ -1,9 +1,10 @@
 // Text: a UI text in the element's rectangle. fontSize is in canvas units;
 // the text is drawn into a picture at its size on screen (sharp at any window
 // size) and only again when the text, its style or that size changes. Lines
-// break at "\n" and, with wrap on, at the rectangle's width; with shrinkToFit,
-// a line still wider than the rectangle (a long word) takes the largest
-// smaller size at which every line fits. A text lets touches through to what
+// break at "\n" and, with wrap on, at the rectangle's width (a word wider than
+// that between its characters); with shrinkToFit, a text with a word (or, not
+// wrapped, a line) wider than the rectangle takes the largest smaller size at
+// which none is. A text lets touches through to what
 // is below it unless raycastTarget is set.
 #pragma once
 
@@ -36,7 +37,8 @@ public:
 private:
     std::shared_ptr<const TextBlock> block_;
     std::string blockText_;
-    TextStyle blockStyle_;
+    TextStyle blockStyle_;  // as asked for, before any shrinking
+    bool blockShrunk_ = false;
 };
 
 }  // namespace engine

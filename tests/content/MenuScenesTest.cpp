@@ -3,6 +3,8 @@
 // square or a bare key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/scenes/MenuAnimations.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
@@ -123,11 +125,22 @@ TEST_F(MenuScenes, EveryButtonsLabelFitsInsideItsButton) {
                 rt.RunFor(0.6);
                 for (const engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
                     const auto* label = button->gameObject().GetComponentInChildren<engine::Text>();
-                    if (!button->isActiveAndEnabled() || !label || label->text.empty()) continue;
+                    const auto* canvas = button->gameObject().GetComponentInParent<engine::Canvas>();
+                    // A hidden prompt's buttons do not show.
+                    if (!button->isActiveAndEnabled() || !canvas || !canvas->enabled() || !label || label->text.empty())
+                        continue;
                     const engine::Rect area = label->gameObject().GetComponent<engine::RectTransform>()->screenRect();
                     ASSERT_GT(label->laidOutSize().x, 0) << button->gameObject().name() << " was never laid out";
                     EXPECT_LE(label->laidOutSize().x, area.width() + 0.5f)
                         << button->gameObject().name() << ": '" << label->text << "'";
+                    std::string joined;  // no word broken between its characters
+                    for (const std::string& line : label->lines()) {
+                        if (!joined.empty()) joined += ' ';
+                        joined += line;
+                    }
+                    std::string words = label->text;
+                    std::replace(words.begin(), words.end(), '\n', ' ');
+                    EXPECT_EQ(joined, words) << button->gameObject().name();
                 }
             }
 }
