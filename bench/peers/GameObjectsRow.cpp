@@ -120,7 +120,7 @@ template <class T>
 void Circle(GameObject& go, int layer, float r, Field* field) {
     go.SetLayer(layer);
     go.AddComponent<T>().field = field;
-    go.AddComponent<engine::CircleCollider2D>().radius = r;
+    go.AddComponent<engine::CircleCollider2D>().SetRadius(r);
 }
 
 class GameObjectsRow {

@@ -17,12 +17,12 @@ engine::SpriteRenderer& AddSpriteChild(engine::GameObject& go, const std::string
     return AddSprite(go.AddChild("Sprite"), art, sortingOrder);
 }
 
-void AddCircle(engine::GameObject& go, float radius) { go.AddComponent<engine::CircleCollider2D>().radius = radius; }
+void AddCircle(engine::GameObject& go, float radius) { go.AddComponent<engine::CircleCollider2D>().SetRadius(radius); }
 
 void AddBox(engine::GameObject& go, engine::Vector2 size, engine::Vector2 offset) {
     auto& box = go.AddComponent<engine::BoxCollider2D>();
-    box.size = size;
-    box.offset = offset;
+    box.SetSize(size);
+    box.SetOffset(offset);
 }
 
 engine::ParticleSystem& AddMuzzleFlash(engine::GameObject& go, engine::Color colour, int sortingOrder) {

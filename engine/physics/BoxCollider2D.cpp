@@ -4,7 +4,7 @@ namespace engine {
 
 TriggerShape BoxCollider2D::worldShape() const {
     const Vector2 s = WorldScale();
-    return TriggerShape::Box(WorldCentre(), {size.x * s.x, size.y * s.y});
+    return TriggerShape::Box(WorldCentre(), {size_.x * s.x, size_.y * s.y});
 }
 
 }  // namespace engine

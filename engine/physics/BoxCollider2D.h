@@ -1,5 +1,5 @@
-// BoxCollider2D: an axis-aligned box trigger, `size` wide and high in the
-// transform's local units.
+// BoxCollider2D: an axis-aligned box trigger, size().x wide and size().y high in
+// the transform's local units.
 #pragma once
 
 #include "engine/physics/Collider2D.h"
@@ -8,12 +8,16 @@ namespace engine {
 
 class BoxCollider2D : public Collider2D {
 public:
-    Vector2 size{1, 1};
+    Vector2 size() const { return size_; }
+    void SetSize(Vector2 size) {
+        size_ = size;
+        Resized();
+    }
 
     TriggerShape worldShape() const override;
 
-protected:
-    Vector2 dimensions() const override { return size; }
+private:
+    Vector2 size_{1, 1};
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 TriggerShape CircleCollider2D::worldShape() const {
     const Vector2 s = WorldScale();
-    return TriggerShape::Circle(WorldCentre(), radius * std::max(s.x, s.y));
+    return TriggerShape::Circle(WorldCentre(), radius_ * std::max(s.x, s.y));
 }
 
 }  // namespace engine

@@ -8,12 +8,16 @@ namespace engine {
 
 class CircleCollider2D : public Collider2D {
 public:
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        Resized();
+    }
 
     TriggerShape worldShape() const override;
 
-protected:
-    Vector2 dimensions() const override { return {radius, radius}; }
+private:
+    float radius_ = 0.5f;
 };
 
 }  // namespace engine

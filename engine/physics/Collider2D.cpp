@@ -9,6 +9,10 @@ Collider2D::~Collider2D() {
     if (world_) world_->Forget(*this);
 }
 
+void Collider2D::Resized() {
+    if (world_) world_->Resized(body_);
+}
+
 void Collider2D::OnActivated() {
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->Register(*this);
 }

@@ -4,9 +4,14 @@
 // While its object is active and it is enabled, the collider belongs to the
 // running PhysicsWorld, which reads its transform at every physics step: the world
 // position and scale of the transform (and of its parents) place and size it, the
-// object's layer decides what it meets. `offset` is in the transform's local space,
-// so it turns and scales with it; the shape itself stays axis-aligned. Disabling
-// the collider, or deactivating or destroying its object, ends its contacts.
+// object's layer decides what it meets. The offset is in the transform's local
+// space, so it turns and scales with it; the shape itself stays axis-aligned.
+// Disabling the collider, or deactivating or destroying its object, ends its
+// contacts.
+//
+// The offset and the size fields of the shapes are set through setters, so that
+// a step reshapes only the colliders whose fields changed and otherwise reads the
+// transform alone.
 #pragma once
 
 #include <cmath>
@@ -26,7 +31,11 @@ class Collider2D : public Component {
 public:
     ~Collider2D() override;
 
-    Vector2 offset{};
+    Vector2 offset() const { return offset_; }
+    void SetOffset(Vector2 offset) {
+        offset_ = offset;
+        Resized();
+    }
 
     // The shape as the transform stands now (not as of the last physics step).
     virtual TriggerShape worldShape() const = 0;
@@ -34,35 +43,31 @@ public:
 
 protected:
     Collider2D() = default;
-    // Where `offset` lies in the world, and the size of one local unit there, from
-    // the transform's kept world values.
-    Vector2 WorldCentre() const {
-        const Transform& t = gameObject().transform();
-        return offset == Vector2{} ? t.position().xy() : t.TransformPoint(offset).xy();
-    }
+    // Where the offset lies in the world, and the size of one local unit there,
+    // from the transform's kept world values.
+    Vector2 WorldCentre() const { return CentreOf(gameObject().transform(), offset_); }
     Vector2 WorldScale() const {
         const Vector3 s = gameObject().transform().lossyScale();
         return {std::fabs(s.x), std::fabs(s.y)};
     }
-    // The collider's own size fields (a radius, a box's size): with the offset, the
-    // layer and the transform, all that its world shape is made of.
-    virtual Vector2 dimensions() const = 0;
+    // A field the world shape is made of changed: the next step makes it anew.
+    void Resized();
 
 private:
     friend class PhysicsWorld;
     void OnActivated() final;
     void OnDeactivated() final;
+    static Vector2 CentreOf(const Transform& t, Vector2 offset) {
+        return offset == Vector2{} ? t.position().xy() : t.TransformPoint(offset).xy();
+    }
 
-    PhysicsWorld* world_ = nullptr;  // set while registered
+    Vector2 offset_{};
+
+    PhysicsWorld* world_ = nullptr;  // the world that holds its body, registered or parked
     BodyId body_ = 0;                // its id in the trigger world, asked for again on coming back
+    bool parked_ = false;            // left the world, its body kept there for its return
     uint32_t order_ = 0;             // given at the first registration, kept for good
     uint32_t registration_ = 0;      // counts the registrations
-    // What the world shape was last made of: a step skips the colliders that did not move.
-    static constexpr uint32_t kNeverSynced = ~0u;
-    uint32_t syncedChanges_ = kNeverSynced;
-    uint32_t syncedTurns_ = 0;
-    int syncedLayer_ = 0;
-    Vector2 syncedOffset_, syncedDimensions_;
     bool warnedShape_ = false;
     bool warnedLayer_ = false;
 };

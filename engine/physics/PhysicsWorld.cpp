@@ -18,8 +18,6 @@ PhysicsWorld* PhysicsWorld::current_ = nullptr;
 
 namespace {
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-// Bit for bit, which is what a shape is worked out from: one compare, and a NaN equals itself.
-bool SameBits(Vector2 a, Vector2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 // The hook that hears each ContactKind.
 constexpr Component::Hook kHeard[] = {Component::kTriggerBegin, Component::kTriggerStay, Component::kTriggerEnd};
 }  // namespace
@@ -33,8 +31,13 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (const Listed<Collider2D>& c : colliders_)
-        if (c) c.component->world_ = nullptr;
+    for (Collider2D* c : colliders_)
+        if (c) c->world_ = nullptr;
+    for (Collider2D* c : parked_)
+        if (c) {
+            c->world_ = nullptr;
+            c->parked_ = false;
+        }
     for (Rigidbody2D* b : bodies_) b->world_ = nullptr;
     current_ = nullptr;
 }
@@ -42,6 +45,7 @@ PhysicsWorld::~PhysicsWorld() {
 // ---- membership -------------------------------------------------------------------
 
 void PhysicsWorld::Register(Collider2D& c) {
+    if (c.parked_ && c.world_ == this) return Wake(c);
     if (c.world_) return;
     const BodyId lastId = c.order_ == 0 ? TriggerWorld::kNoBody : c.body_;
     if (c.order_ == 0) c.order_ = nextOrder_++;
@@ -53,18 +57,37 @@ void PhysicsWorld::Register(Collider2D& c) {
     def.group = reinterpret_cast<uintptr_t>(&c.gameObject());
     c.body_ = triggers_.Add(def, lastId);
     c.world_ = this;
-    c.syncedChanges_ = Collider2D::kNeverSynced;
-    if (colliders_.size() <= c.body_) colliders_.resize(c.body_ + 1);
-    colliders_[c.body_] = {&c, &c.gameObject()};
+    if (colliders_.size() <= c.body_) {
+        colliders_.resize(c.body_ + 1);
+        parked_.resize(c.body_ + 1);
+        mirrors_.resize(c.body_ + 1);
+    }
+    colliders_[c.body_] = &c;
+    mirrors_[c.body_] = Mirror{};
+    mirrors_[c.body_].object = &c.gameObject();
+    fresh_.push_back(c.body_);
+}
+
+// Its body comes back with the shape it was parked with, which is what the last
+// sync made of it: the next sync moves it on from there like any other.
+void PhysicsWorld::Wake(Collider2D& c) {
+    triggers_.Unpark(c.body_);
+    c.parked_ = false;
+    ++c.registration_;
+    parked_[c.body_] = nullptr;
+    colliders_[c.body_] = &c;
+    mirrors_[c.body_].object = &c.gameObject();
     fresh_.push_back(c.body_);
 }
 
 void PhysicsWorld::Unregister(Collider2D& c) {
-    if (c.world_ != this) return;
+    if (c.world_ != this || c.parked_) return;
     ended_.clear();
-    triggers_.Remove(c.body_, &ended_);
-    colliders_[c.body_] = {};
-    c.world_ = nullptr;
+    triggers_.Park(c.body_, &ended_);
+    colliders_[c.body_] = nullptr;
+    mirrors_[c.body_].object = nullptr;  // what it was made of stays, for its return
+    parked_[c.body_] = &c;
+    c.parked_ = true;
     for (BodyId p : ended_) Queue(ContactKind::End, *colliders_[p], c, TriggerWorld::kNoContact);
     Drain();  // last: a callback may leave in turn
 }
@@ -72,8 +95,11 @@ void PhysicsWorld::Unregister(Collider2D& c) {
 void PhysicsWorld::Forget(Collider2D& c) {
     if (c.world_ != this) return;
     triggers_.Remove(c.body_);
-    colliders_[c.body_] = {};
+    colliders_[c.body_] = nullptr;
+    mirrors_[c.body_] = {};
+    parked_[c.body_] = nullptr;
     c.world_ = nullptr;
+    c.parked_ = false;
 }
 
 void PhysicsWorld::Register(Rigidbody2D& b) {
@@ -118,10 +144,14 @@ void PhysicsWorld::ApplyMoves() {
     }
 }
 
+// The objects lie apart in memory: ask for the one a few bodies on while this one is read.
 void PhysicsWorld::SyncTransforms() {
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        PrefetchAhead<128>(colliders_, i);  // a collider's fields span two lines
-        if (Collider2D* c = colliders_[i].component) Sync(*c);
+    constexpr std::size_t kAhead = 8, kObjectHead = 128;
+    const std::size_t n = mirrors_.size();
+    for (BodyId id = 0; id < n; ++id) {
+        if (id + kAhead < n)
+            if (const GameObject* ahead = mirrors_[id + kAhead].object) PrefetchHead<kObjectHead>(ahead);
+        if (mirrors_[id].object) Sync(id);
     }
     fresh_.clear();
 }
@@ -130,43 +160,44 @@ void PhysicsWorld::SyncTransforms() {
 // them as they are now.
 void PhysicsWorld::SyncFresh() {
     for (BodyId id : fresh_)
-        if (Collider2D* c = colliders_[id].component) Sync(*c);
+        if (mirrors_[id].object) Sync(id);
     fresh_.clear();
 }
 
-void PhysicsWorld::Sync(Collider2D& c) {
-    const Transform& t = c.gameObject().transform();
-    const int layer = c.gameObject().layer();
-    const Vector2 dimensions = c.dimensions();
-    if (layer == c.syncedLayer_ && SameBits(c.offset, c.syncedOffset_) && SameBits(dimensions, c.syncedDimensions_) &&
-        c.syncedChanges_ != Collider2D::kNeverSynced) {
-        if (t.changes() == c.syncedChanges_) return;  // nothing it is made of changed
+void PhysicsWorld::Sync(BodyId id) {
+    Mirror& m = mirrors_[id];
+    const Transform& t = m.object->transform();
+    const int layer = m.object->layer();
+    if (!m.resized && layer == m.layer) {
+        if (t.changes() == m.changes) return;  // nothing it is made of changed
         // Only moved: its size stands. The centre is read after the count, so later changes count anew.
-        if (t.turns() == c.syncedTurns_) {
-            c.syncedChanges_ = t.changes();
-            if (triggers_.MoveTo(c.body_, c.WorldCentre())) return;
+        if (t.turns() == m.turns) {
+            m.changes = t.changes();
+            if (triggers_.MoveTo(id, Collider2D::CentreOf(t, m.offset))) return;
         }
     }
-    Reshape(c, layer, dimensions);
+    Reshape(id, layer);
 }
 
 // Apart from Sync, which runs for every collider at every step and mostly finds it
 // only moved: this is for the rest, with its warnings.
-void PhysicsWorld::Reshape(Collider2D& c, int layer, Vector2 dimensions) {
+void PhysicsWorld::Reshape(BodyId id, int layer) {
+    Collider2D& c = *colliders_[id];
+    Mirror& m = mirrors_[id];
     const Transform& t = c.gameObject().transform();
     const TriggerShape shape = c.worldShape();  // reads the world values, so later changes count anew
-    c.syncedChanges_ = t.changes();
-    c.syncedTurns_ = t.turns();
-    c.syncedLayer_ = layer;
-    c.syncedOffset_ = c.offset;
-    c.syncedDimensions_ = dimensions;
-    triggers_.SetShape(c.body_, shape);
-    if (!triggers_.IsUsable(c.body_) && !c.warnedShape_) {
+    m.changes = t.changes();
+    m.turns = t.turns();
+    m.layer = layer;
+    m.offset = c.offset();
+    m.resized = false;
+    triggers_.SetShape(id, shape);
+    if (!triggers_.IsUsable(id) && !c.warnedShape_) {
         c.warnedShape_ = true;
         log::Warn("collider on '{}' has no usable shape (centre {}, {}; extent {}, {}): it touches nothing",
                   c.gameObject().name(), shape.centre.x, shape.centre.y, shape.extent.x, shape.extent.y);
     }
-    triggers_.SetLayer(c.body_, LayerOf(c));
+    triggers_.SetLayer(id, LayerOf(c));
 }
 
 int PhysicsWorld::LayerOf(Collider2D& c) {
@@ -241,7 +272,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float maxD
     SyncFresh();
     const auto hit = triggers_.Raycast(origin, dir, maxDistance, layerMask);
     if (!hit) return {};
-    return {colliders_[hit->body].component, hit->point, hit->distance};
+    return {colliders_[hit->body], hit->point, hit->distance};
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radius, uint32_t layerMask) {
@@ -254,7 +285,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 centre, float radiu
     found_.clear();
     triggers_.Overlap(TriggerShape::Circle(centre, radius), layerMask, found_);
     out.reserve(found_.size());
-    for (BodyId id : found_) out.push_back(colliders_[id].component);
+    for (BodyId id : found_) out.push_back(colliders_[id]);
     return out;
 }
 

@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Prefetch.h"
 #include "engine/physics/LayerNames.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/TriggerWorld.h"
@@ -49,12 +48,14 @@ public:
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float maxDistance, uint32_t layerMask);
     std::vector<Collider2D*> OverlapCircle(Vector2 centre, float radius, uint32_t layerMask);
 
-    // Called by the components as they come and go.
+    // Called by the components as they come and go. A collider that leaves is
+    // parked: its body waits in the trigger world, shape and all, for its return.
     void Register(Collider2D& collider);
     void Unregister(Collider2D& collider);
-    void Forget(Collider2D& collider);  // without callbacks
+    void Forget(Collider2D& collider);  // for good, without callbacks
     void Register(Rigidbody2D& body);
     void Unregister(Rigidbody2D& body);
+    void Resized(BodyId body) { mirrors_[body].resized = true; }
 
 private:
     struct Pending {
@@ -65,9 +66,21 @@ private:
         uint32_t regA, regB;  // a side registered anew since hears nothing
     };
 
+    // What a body's world shape was last made of, apart from the collider's own
+    // fields: a step reads this and the head of the object, where its layer and
+    // transform lie, and reaches the collider only to reshape it.
+    struct Mirror {
+        const GameObject* object = nullptr;  // none: a free id or a parked body
+        uint32_t changes = 0, turns = 0;     // the transform's counts when it was read
+        int layer = 0;
+        Vector2 offset;
+        bool resized = true;  // its fields changed since: it is made anew
+    };
+
+    void Wake(Collider2D& c);
     void ApplyMoves();
-    void Sync(Collider2D& c);
-    void Reshape(Collider2D& c, int layer, Vector2 dimensions);
+    void Sync(BodyId id);
+    void Reshape(BodyId id, int layer);
     void SyncFresh();
     int LayerOf(Collider2D& c);
     void Queue(ContactKind kind, Collider2D& a, Collider2D& b, uint32_t contact);
@@ -79,9 +92,11 @@ private:
 
     TriggerWorld triggers_;
     LayerNames names_;
-    std::vector<Listed<Collider2D>> colliders_;  // by body id
-    std::vector<Rigidbody2D*> bodies_;           // in registration order
-    std::vector<BodyId> fresh_;                  // registered since the last step: their fields may be set yet
+    std::vector<Collider2D*> colliders_;  // by body id
+    std::vector<Collider2D*> parked_;     // by body id
+    std::vector<Mirror> mirrors_;         // by body id
+    std::vector<Rigidbody2D*> bodies_;    // in registration order
+    std::vector<BodyId> fresh_;           // registered since the last step: their fields may be set yet
     std::vector<Pending> queue_;
     std::vector<BodyId> found_;
     std::vector<BodyId> ended_;  // scratch: the partners of a collider that leaves

@@ -12,6 +12,8 @@ namespace {
 
 // Wider than this many cells on either axis, a shape is tested on its own.
 constexpr float kMaxSpanCells = 8;
+// What a parked body that had no usable shape keeps.
+constexpr TriggerShape kNoShape = TriggerShape::Circle({}, -1);
 
 template <class Fn>
 void ForEachBit(uint32_t bits, Fn&& fn) {
@@ -125,8 +127,7 @@ BodyId TriggerWorld::Add(const BodyDef& def, BodyId wanted) {
     return id;
 }
 
-void TriggerWorld::Remove(BodyId id, std::vector<BodyId>* endedWith) {
-    if (!IsLive(id)) return;
+void TriggerWorld::EndContacts(BodyId id, std::vector<BodyId>* endedWith) {
     for (uint32_t k = bodies_[id].contacts; k != kNoContact;) {
         Contact& c = contacts_[k];
         const bool mine = c.first == id;
@@ -136,14 +137,40 @@ void TriggerWorld::Remove(BodyId id, std::vector<BodyId>* endedWith) {
         }
         k = mine ? c.nextOfFirst : c.nextOfSecond;
     }
+    bodies_[id].contacts = kNoContact;
+}
+
+void TriggerWorld::Remove(BodyId id, std::vector<BodyId>* endedWith) {
+    if (!IsLive(id)) return;
+    EndContacts(id, endedWith);
     Unlist(id);
     bodies_[id].live = false;
-    bodies_[id].contacts = kNoContact;
+    bodies_[id].parked = false;
     free_.push_back(id);
     --bodyCount_;
 }
 
+void TriggerWorld::Park(BodyId id, std::vector<BodyId>* endedWith) {
+    if (!IsLive(id) || bodies_[id].parked) return;
+    EndContacts(id, endedWith);
+    if (parkedShapes_.size() <= id) parkedShapes_.resize(bodies_.size());
+    const Place at = places_[id];
+    parkedShapes_[id] = at.list == kUnlisted ? kNoShape : lists_[at.list].shapes[at.index];
+    Unlist(id);
+    bodies_[id].parked = true;
+}
+
+void TriggerWorld::Unpark(BodyId id) {
+    if (!IsParked(id)) return;
+    bodies_[id].parked = false;
+    if (parkedShapes_[id].IsUsable()) Enlist(id, parkedShapes_[id]);
+}
+
 void TriggerWorld::Reshape(BodyId id, const TriggerShape& shape) {
+    if (bodies_[id].parked) {
+        parkedShapes_[id] = shape.IsUsable() ? shape : kNoShape;
+        return;
+    }
     Unlist(id);
     if (shape.IsUsable()) Enlist(id, shape);
 }

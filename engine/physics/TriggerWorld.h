@@ -71,6 +71,13 @@ public:
     // Ends every contact of the body at once. The partners of the contacts that
     // were announced (see Announce) are appended to `endedWith`, in event order.
     void Remove(BodyId id, std::vector<BodyId>* endedWith = nullptr);
+    // Takes the body out of the steps and the queries as Remove does, ending its
+    // contacts the same way, but keeps its id, order, group, layer and shape until
+    // Unpark puts it back as it was: what sleeps in an object pool comes back
+    // without being made anew. A parked body keeps the shape changes it is given.
+    void Park(BodyId id, std::vector<BodyId>* endedWith = nullptr);
+    void Unpark(BodyId id);
+    bool IsParked(BodyId id) const { return IsLive(id) && bodies_[id].parked; }
     // A shape that is not usable (TriggerShape::IsUsable) takes part in nothing.
     void SetShape(BodyId id, const TriggerShape& shape) {
         const Place at = places_[id];
@@ -131,6 +138,7 @@ private:
         uint32_t contactCount = 0;
         uint8_t layer = 0;
         bool live = false;
+        bool parked = false;
     };
     // Where a body's shape is listed: every step reads it, so it is kept small.
     static constexpr uint8_t kUnlisted = 0xFF;
@@ -166,6 +174,7 @@ private:
     const List& Oversized(int layer) const { return lists_[ListOf(layer, true)]; }
 
     BodyId TakeFreeId(BodyId wanted);
+    void EndContacts(BodyId id, std::vector<BodyId>* endedWith);
     void Reshape(BodyId id, const TriggerShape& shape);
     void Relayer(BodyId id, int layer);
     bool IsOversized(const TriggerShape& s) const;
@@ -193,8 +202,9 @@ private:
     void LinkContacts();
 
     std::vector<Body> bodies_;
-    std::vector<Place> places_;  // by body id, as bodies_
-    std::vector<BodyId> free_;   // may hold ids taken since through `wanted`
+    std::vector<Place> places_;               // by body id, as bodies_
+    std::vector<BodyId> free_;                // may hold ids taken since through `wanted`
+    std::vector<TriggerShape> parkedShapes_;  // by body id, for the parked ones; not usable: none
     std::array<List, std::size_t{2} * LayerMatrix::kLayers> lists_;
     std::array<SpatialGrid, LayerMatrix::kLayers> grids_;
     uint32_t staleGrids_ = ~0u;  // a bit per layer whose grid no longer matches its list

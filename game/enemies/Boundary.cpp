@@ -18,7 +18,7 @@ void Boundary::ResizeCollider() {
     engine::Camera* camera = engine::Camera::main();
     if (!camera || !boundareCollider) return;
     const engine::Vector3 corner = camera->ViewportToWorldPoint({1, 1, 0});
-    boundareCollider->size = {2 * corner.x * 1.5f, 2 * corner.y * 1.5f};
+    boundareCollider->SetSize({2 * corner.x * 1.5f, 2 * corner.y * 1.5f});
 }
 
 void Boundary::OnTriggerEnd(engine::Collider2D& other) {

@@ -72,7 +72,7 @@ std::shared_ptr<engine::AnimatorController> ShieldLook(int& impacts) {
 void ShotBody(GameObject& go, bool pooled) {
     go.SetTag("Projectile");
     go.AddComponent<game::Projectile>().isPooled = pooled;
-    go.AddComponent<engine::CircleCollider2D>().radius = 0.05f;
+    go.AddComponent<engine::CircleCollider2D>().SetRadius(0.05f);
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ ShipRig::ShipRig(double frameTime)
              [this](GameObject& go) {
                  go.SetTag("Rocket");
                  go.AddComponent<game::Rocket>().explosionVFX = &blast;
-                 go.AddComponent<engine::CircleCollider2D>().radius = 0.1f;
+                 go.AddComponent<engine::CircleCollider2D>().SetRadius(0.1f);
              }),
       blast("Blast", [](GameObject&) {}),
       rt(Options(frameTime, audio)) {
@@ -152,7 +152,7 @@ void ShipRig::BuildShip() {
     ship = &engine::CreateObject("Ship");
     ship->SetTag("Player");
     ship->transform().SetPosition({0, -2, 0});
-    ship->AddComponent<engine::BoxCollider2D>().size = {0.5f, 0.6f};
+    ship->AddComponent<engine::BoxCollider2D>().SetSize({0.5f, 0.6f});
     moving = &ship->AddComponent<game::PlayerMoving>();
 
     GameObject& shield = At(*ship, "Shield", {});
@@ -246,7 +246,7 @@ GameObject& ShipRig::Obstacle(const std::string& tag, Vector3 at) {
     if (!tag.empty()) go.SetTag(tag);
     go.SetLayer(kTargetLayer);
     go.transform().SetPosition(at);
-    go.AddComponent<engine::BoxCollider2D>().size = {0.6f, 0.6f};
+    go.AddComponent<engine::BoxCollider2D>().SetSize({0.6f, 0.6f});
     return go;
 }
 

@@ -27,7 +27,7 @@ protected:
         GameObject& go = CreateObject(name);
         go.transform().SetPosition(at);
         go.SetLayer(LayerMask::NameToLayer(layer));
-        go.AddComponent<CircleCollider2D>().radius = radius;
+        go.AddComponent<CircleCollider2D>().SetRadius(radius);
         return go;
     }
     static std::vector<std::string> Names(const std::vector<Collider2D*>& cs) {
@@ -64,10 +64,10 @@ TEST_F(Queries, EveryChangeToWhatAShapeIsMadeOfReachesTheNextStep) {
         Vector2 nowAt{0, 0};  // where a query finds it after the change
     };
     const Change changes[] = {
-        {"radius", [](GameObject&, GameObject& b) { b.GetComponent<CircleCollider2D>()->radius = 5; }},
+        {"radius", [](GameObject&, GameObject& b) { b.GetComponent<CircleCollider2D>()->SetRadius(5); }},
         {"offset",
          [](GameObject&, GameObject& b) {
-             b.GetComponent<CircleCollider2D>()->offset = {-5, 0};
+             b.GetComponent<CircleCollider2D>()->SetOffset({-5, 0});
          }},
         {"own position",
          [](GameObject&, GameObject& b) {
@@ -114,7 +114,7 @@ TEST_F(Queries, RaycastFindsTheNearestColliderOnTheMask) {
     GameObject& box = CreateObject("boss");
     box.transform().SetPosition({0, 7});
     box.SetLayer(8);
-    box.AddComponent<BoxCollider2D>().size = {3, 1};
+    box.AddComponent<BoxCollider2D>().SetSize({3, 1});
     const int mask = LayerMask::GetMask({"Enemy", "Asteroid"});
 
     RaycastHit2D hit = Physics2D::Raycast({0, 0}, {0, 2}, 15, mask);  // any length of direction
@@ -147,7 +147,7 @@ TEST_F(Queries, OverlapCircleFindsEveryColliderInTheCircleOldestFirst) {
     GameObject& wall = CreateObject("wall");
     wall.transform().SetPosition({0, 1.8f});
     wall.SetLayer(8);
-    wall.AddComponent<BoxCollider2D>().size = {8, 2};  // reaches down to y = 0.8
+    wall.AddComponent<BoxCollider2D>().SetSize({8, 2});  // reaches down to y = 0.8
 
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.5f, 0}, 1)), (std::vector<std::string>{"a", "b", "d", "wall"}));
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.5f, 0}, 1, LayerMask::GetMask({"Enemy"}))),

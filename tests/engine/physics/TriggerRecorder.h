@@ -46,7 +46,7 @@ inline engine::RuntimeOptions OneStepPerFrame() {
 inline engine::GameObject& Circle(Journal& journal, const std::string& name, engine::Vector2 at, float radius = 0.5f) {
     engine::GameObject& go = engine::CreateObject(name);
     go.transform().SetPosition(at);
-    go.AddComponent<engine::CircleCollider2D>().radius = radius;
+    go.AddComponent<engine::CircleCollider2D>().SetRadius(radius);
     go.AddComponent<TriggerRecorder>(journal, name);
     return go;
 }

@@ -121,6 +121,46 @@ TEST_F(TriggerWorldTest, RemovalEndsContactsAndNamesAnnouncedPartners) {
     EXPECT_TRUE(e.ended.empty()) << "no end for the removed body's contacts";
 }
 
+// What a pooled object's body does while the object sleeps.
+TEST_F(TriggerWorldTest, ParkedBodyIsGoneUntilItComesBackAsItWas) {
+    const BodyId a = Add(TriggerShape::Circle({0, 0}, 1));
+    const BodyId b = Add(TriggerShape::Circle({0.5f, 0}, 1));
+    world.Step();
+    world.Announce(world.events()[0].contact);
+    std::vector<BodyId> partners;
+    world.Park(a, &partners);
+    EXPECT_EQ(partners, std::vector<BodyId>{b});
+    EXPECT_FALSE(world.ContactAlive(world.events()[0].contact));
+    EXPECT_TRUE(world.IsParked(a));
+    EXPECT_EQ(world.Raycast({-5, 0}, {1, 0}, 10, ~0u)->body, b);
+    std::vector<BodyId> found;
+    world.Overlap(TriggerShape::Circle({-0.8f, 0}, 0.1f), ~0u, found);  // in a only
+    EXPECT_TRUE(found.empty());
+    world.Step();
+    EXPECT_TRUE(world.events().empty()) << "its contacts ended when it left";
+    EXPECT_NE(Add(TriggerShape::Circle({9, 9}, 1)), a) << "a parked body keeps its id";
+
+    world.Unpark(a);
+    world.Step();
+    EXPECT_EQ(Collect(world).begun, (PairSet{{a, b}}));
+    EXPECT_EQ(world.order(a), 1u);
+
+    // A shape given while parked is the one it comes back with.
+    world.Park(a);
+    world.SetShape(a, TriggerShape::Circle({-5, 0}, 1));
+    world.Step();
+    EXPECT_TRUE(world.events().empty());
+    world.Unpark(a);
+    world.Step();
+    EXPECT_TRUE(world.events().empty());
+    EXPECT_EQ(world.Raycast({-9, 0}, {1, 0}, 10, ~0u)->body, a);
+
+    world.Park(a);
+    world.Remove(a);
+    EXPECT_FALSE(world.IsLive(a));
+    EXPECT_EQ(Add(TriggerShape::Circle({0, 0}, 1)), a) << "removed while parked: its id is free";
+}
+
 TEST_F(TriggerWorldTest, UnusableShapesTakePartInNothing) {
     const BodyId a = Add(TriggerShape::Circle({0, 0}, 1));
     const BodyId nan = Add(TriggerShape::Circle({std::numeric_limits<float>::quiet_NaN(), 0}, 1));
@@ -152,8 +192,9 @@ TriggerShape RandomShape(Rng& rng) {
     return TriggerShape::Box(c, {rng.Range(0.05f, 1.5f), rng.Range(0.05f, 1.5f)});
 }
 
-// Bodies that move, leave and come back (to their old id, or any), against a
-// brute-force count. Pairs are named by the bodies' orders, which ids are not.
+// Bodies that move, leave and come back (to their old id, or any, or parked and
+// put back, some moved meanwhile), against a brute-force count. Pairs are named
+// by the bodies' orders, which ids are not.
 TEST_F(TriggerWorldTest, StepsAgreeWithBruteForce) {
     using Orders = std::set<std::pair<uint32_t, uint32_t>>;
     Rng rng(3);
@@ -163,6 +204,7 @@ TEST_F(TriggerWorldTest, StepsAgreeWithBruteForce) {
         BodyDef def;
         BodyId id;
         bool live = true;
+        bool parked = false;
     };
     std::vector<Body> bodies;
     for (int i = 0; i < 400; ++i) {
@@ -198,11 +240,21 @@ TEST_F(TriggerWorldTest, StepsAgreeWithBruteForce) {
         for (Body& b : bodies) {
             const float roll = rng.Value();
             if (b.live && roll < 0.05f) {
-                world.Remove(b.id);
+                b.parked = roll < 0.025f;
+                if (b.parked)
+                    world.Park(b.id);
+                else
+                    world.Remove(b.id);
                 b.live = false;
                 left.insert(b.def.order);
+            } else if (!b.live && b.parked && roll < 0.3f) {
+                b.def.shape.centre += Vector2{rng.Range(-0.5f, 0.5f), 0};
+                world.SetShape(b.id, b.def.shape);  // a parked body keeps it for its return
             } else if (!b.live && roll < 0.5f) {
-                b.id = world.Add(b.def, roll < 0.25f ? b.id : TriggerWorld::kNoBody);
+                if (b.parked)
+                    world.Unpark(b.id);
+                else
+                    b.id = world.Add(b.def, roll < 0.25f ? b.id : TriggerWorld::kNoBody);
                 b.live = true;
             } else if (b.live && roll < 0.35f) {
                 b.def.shape.centre += Vector2{rng.Range(-0.5f, 0.5f), rng.Range(-0.5f, 0.5f)};

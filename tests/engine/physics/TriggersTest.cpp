@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "TriggerRecorder.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -53,7 +54,7 @@ TEST_F(Triggers, PairsGoOutInCreationOrder) {
 
 TEST_F(Triggers, BoxMeetsCircle) {
     GameObject& box = CreateObject("box");
-    box.AddComponent<BoxCollider2D>().size = {2, 1};
+    box.AddComponent<BoxCollider2D>().SetSize({2, 1});
     box.AddComponent<TriggerRecorder>(journal, "box");
     GameObject& ball = Make("ball", {1.4f, 0.8f}, 0.4f);  // off the corner (1, 0.5): 0.5 away
     rt.Step();
@@ -65,7 +66,7 @@ TEST_F(Triggers, BoxMeetsCircle) {
 
 TEST_F(Triggers, CollidersOfOneObjectNeverMeet) {
     GameObject& ship = Make("ship", {0, 0});
-    ship.AddComponent<BoxCollider2D>().size = {2, 2};
+    ship.AddComponent<BoxCollider2D>().SetSize({2, 2});
     rt.Step();
     EXPECT_EQ(Take(), Journal{});
     Make("shot", {0.8f, 0}, 0.1f);  // inside the box only
@@ -179,18 +180,38 @@ TEST_F(Triggers, DeactivatingTheOtherSideStopsItsCallback) {
                                "enemy:end:shot", "enemy2:end:shot"}));
 }
 
+// A shot back to the pool on its hit and straight out again, as a gun reuses its
+// shots: nothing of its last life reaches it, and where it comes back decides
+// what it meets next, as for a copy made anew.
 TEST_F(Triggers, ReusedAtOnceHearsNothingOfItsLastLife) {
-    Make("enemy", {0, 0});
-    GameObject& shot = Make("shot", {0.2f, 0}, 0.1f);
-    RecorderOf(shot).onBegin = [&](Collider2D&) {  // back to the pool, and straight out again
-        shot.SetActive(false);
-        shot.transform().SetPosition({0, 10, 0});
-        shot.SetActive(true);
+    struct Case {
+        const char* where;
+        Vector3 back;
+        Journal next;
     };
-    rt.Step();
-    EXPECT_EQ(Take(), (Journal{"enemy:begin:shot", "shot:begin:enemy", "enemy:end:shot"}));
-    rt.Step();
-    EXPECT_EQ(Take(), Journal{});
+    const Case cases[] = {
+        {"far off", {0, 10, 0}, {}},
+        {"in the same place", {0.2f, 0, 0}, {"enemy:begin:shot", "shot:begin:enemy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        GameObject& enemy = Make("enemy", {0, 0});
+        GameObject& shot = Make("shot", {0.2f, 0}, 0.1f);
+        int hits = 0;
+        RecorderOf(shot).onBegin = [&](Collider2D&) {
+            if (++hits > 1) return;
+            shot.SetActive(false);
+            shot.transform().SetPosition(c.back);
+            shot.SetActive(true);
+        };
+        rt.Step();
+        EXPECT_EQ(Take(), (Journal{"enemy:begin:shot", "shot:begin:enemy", "enemy:end:shot"}));
+        rt.Step();
+        EXPECT_EQ(Take(), c.next);
+        DestroyImmediate(enemy);
+        DestroyImmediate(shot);
+        Take();
+    }
 }
 
 TEST_F(Triggers, CallbacksMayCreateAndMoveObjects) {
@@ -231,8 +252,8 @@ TEST_F(Triggers, ChildCollidersFollowTheirParentsAndScale) {
     GameObject& wing = ship.AddChild("wing");
     wing.transform().SetLocalPosition({1, 0, 0});
     auto& collider = wing.AddComponent<CircleCollider2D>();
-    collider.radius = 0.25f;
-    collider.offset = {0, 0.5f};
+    collider.SetRadius(0.25f);
+    collider.SetOffset({0, 0.5f});
 
     ship.transform().SetPosition({2, 3, 0});
     ship.transform().SetLocalScale({2, 2, 1});
@@ -278,37 +299,45 @@ TEST(TriggerSync, EveryChangeOfWhatAColliderIsMadeOfReachesTheNextStep) {
          [](GameObject&, GameObject& wing, CircleCollider2D&) {
              wing.transform().SetLocalScale({0.5f, 2, 1});
          }},
-        {"radius", [](GameObject&, GameObject&, CircleCollider2D& c) { c.radius = 0.75f; }},
+        {"radius", [](GameObject&, GameObject&, CircleCollider2D& c) { c.SetRadius(0.75f); }},
         {"offset",
          [](GameObject&, GameObject&, CircleCollider2D& c) {
-             c.offset = {0.5f, -0.5f};
+             c.SetOffset({0.5f, -0.5f});
          }},
         {"layer", [](GameObject&, GameObject& wing, CircleCollider2D&) { wing.SetLayer(9); }},
     };
-    for (const Change& change : changes) {
-        SCOPED_TRACE(change.what);
-        Runtime rt{OneStepPerFrame()};
-        GameObject& ship = CreateObject("ship");
-        ship.transform().SetPosition({1, 2, 0});
-        GameObject& wing = ship.AddChild("wing");
-        wing.transform().SetLocalPosition({1, 0, 0});
-        auto& collider = wing.AddComponent<CircleCollider2D>();
-        collider.radius = 0.25f;
-        collider.offset = {0, 0.5f};
-        rt.Step();
-        ship.transform().Translate({0, -1, 0});  // only moved
-        rt.Step();
-        change.apply(ship, wing, collider);
-        rt.Step();
+    // Asleep: the change is made while the wing is inactive, as a pooled copy is
+    // placed before it is handed out.
+    for (const bool asleep : {false, true})
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(change.what) + (asleep ? ", asleep" : ""));
+            Runtime rt{OneStepPerFrame()};
+            GameObject& ship = CreateObject("ship");
+            ship.transform().SetPosition({1, 2, 0});
+            GameObject& wing = ship.AddChild("wing");
+            wing.transform().SetLocalPosition({1, 0, 0});
+            auto& collider = wing.AddComponent<CircleCollider2D>();
+            collider.SetRadius(0.25f);
+            collider.SetOffset({0, 0.5f});
+            rt.Step();
+            ship.transform().Translate({0, -1, 0});  // only moved
+            rt.Step();
+            if (asleep) wing.SetActive(false);
+            change.apply(ship, wing, collider);
+            if (asleep) {
+                rt.Step();
+                wing.SetActive(true);
+            }
+            rt.Step();
 
-        const TriggerShape s = collider.worldShape();
-        const int mask = 1 << wing.layer();
-        auto found = [&](Vector2 at) { return !Physics2D::OverlapCircleAll(at, 0, mask).empty(); };
-        for (const Vector2 along : {Vector2{1, 0}, Vector2{0, -1}}) {
-            EXPECT_TRUE(found(s.centre + along * (s.radius() * 0.99f)));
-            EXPECT_FALSE(found(s.centre + along * (s.radius() * 1.01f)));
+            const TriggerShape s = collider.worldShape();
+            const int mask = 1 << wing.layer();
+            auto found = [&](Vector2 at) { return !Physics2D::OverlapCircleAll(at, 0, mask).empty(); };
+            for (const Vector2 along : {Vector2{1, 0}, Vector2{0, -1}}) {
+                EXPECT_TRUE(found(s.centre + along * (s.radius() * 0.99f)));
+                EXPECT_FALSE(found(s.centre + along * (s.radius() * 1.01f)));
+            }
         }
-    }
 }
 
 // Objects placed and activated during a frame meet on the next step: a pool hands
@@ -339,7 +368,9 @@ TEST(TriggersTeardown, TearingTheGameDownReportsNothing) {
         Runtime rt(OneStepPerFrame());
         Circle(journal, "a", {0, 0});
         Circle(journal, "b", {0.1f, 0});
+        GameObject& asleep = Circle(journal, "asleep", {0.2f, 0});
         rt.Step();
+        asleep.SetActive(false);  // its body waits in the world that goes with the game
         journal.clear();
     }
     EXPECT_EQ(journal, Journal{});

@@ -56,8 +56,8 @@ TEST_F(Field, BoxIsHalfAgainTheView) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.width);
         Open(c.screen);
-        EXPECT_FLOAT_EQ(box->size.x, c.size.x);
-        EXPECT_FLOAT_EQ(box->size.y, c.size.y);
+        EXPECT_FLOAT_EQ(box->size().x, c.size.x);
+        EXPECT_FLOAT_EQ(box->size().y, c.size.y);
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(Field, WhatLeavesIsRecycledOrRemovedByItsTag) {
         go.SetTag(c.tag);
         go.SetLayer(c.layer);
         go.transform().SetPosition({-3.5f + static_cast<float>(i), 0, 0});
-        go.AddComponent<CircleCollider2D>().radius = 0.1f;
+        go.AddComponent<CircleCollider2D>().SetRadius(0.1f);
         if (c.projectile) go.AddComponent<game::Projectile>().isPooled = c.pooled;
         flyers.emplace_back(go);
     }

@@ -21,7 +21,7 @@ engine::Ref<GameObject> Drop(Vector3 at, BonusType type, float seconds = 0) {
     GameObject& go = engine::CreateObject("Bonus");
     go.SetTag("Bonus");
     go.transform().SetPosition(at);
-    go.AddComponent<engine::CircleCollider2D>().radius = 0.3f;
+    go.AddComponent<engine::CircleCollider2D>().SetRadius(0.3f);
     auto& b = go.AddComponent<game::Bonus>();
     b.bonusType = type;
     b.timeBonus = seconds;

@@ -18,7 +18,7 @@ GameObject& Pickup(Vector3 at) {
     GameObject& go = engine::CreateObject("Pickup");
     go.SetTag("Bonus");
     go.transform().SetPosition(at);
-    go.AddComponent<engine::CircleCollider2D>().radius = 0.3f;
+    go.AddComponent<engine::CircleCollider2D>().SetRadius(0.3f);
     go.AddComponent<T>();
     return go;
 }

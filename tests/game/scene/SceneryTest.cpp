@@ -170,7 +170,7 @@ TEST(Planets, PlanetsLeaveThroughTheBoundaryAndThenTheGroupGoes) {
             GameObject& planet = planets.AddChild("Planet");
             planet.SetTag("Planet");
             planet.transform().SetLocalPosition({0, y, 0});
-            planet.AddComponent<CircleCollider2D>().radius = 0.5f;
+            planet.AddComponent<CircleCollider2D>().SetRadius(0.5f);
             (y == 0 ? low : high) = planet;
         }
         group = planets;

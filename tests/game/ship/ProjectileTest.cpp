@@ -25,7 +25,7 @@ protected:
                               auto& p = go.AddComponent<Projectile>();
                               p.damage = 3;
                               p.isPooled = true;
-                              go.AddComponent<engine::CircleCollider2D>().radius = 0.05f;
+                              go.AddComponent<engine::CircleCollider2D>().SetRadius(0.05f);
                           }};
     ShipRig rig;
 
