@@ -72,7 +72,7 @@ GameObject& GameObject::AddChild(std::string name) {
 
 Component& GameObject::Attach(std::unique_ptr<Component> c, uint8_t hooks) {
     Component& ref = *c;
-    if (hooks & Component::kTriggerStay) ++stayListeners_;
+    hooks_ |= hooks;
     ref.owner_ = this;
     ref.hooks_ = hooks;
     components_.push_back(std::move(c));

@@ -78,9 +78,9 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    // Whether a component here wants every step of a continuing trigger contact;
-    // most do not, and the physics then skips those calls.
-    bool hearsTriggerStay() const { return stayListeners_ > 0; }
+    // Whether a component here overrides `hook`: most hear no continuing or ending
+    // trigger contact, and the physics then skips those calls.
+    bool Hears(Component::Hook hook) const { return (hooks_ & hook) != 0; }
 
     // Delivers a message to every component of this object that answers to it.
     bool SendMessage(const std::string& name);
@@ -136,7 +136,7 @@ private:
     bool survives_ = false;  // roots only
     int rootSlot_ = -1;      // index in the Core's root list
     uint64_t serial_ = 0;    // creation order among the live scene's objects
-    int stayListeners_ = 0;
+    uint8_t hooks_ = 0;  // of all its components
 };
 
 // Which hooks T (or a base between it and Component) overrides, so that the

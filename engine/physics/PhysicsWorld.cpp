@@ -124,14 +124,8 @@ void PhysicsWorld::Step() {
     ApplyMoves();
     SyncTransforms();
     triggers_.Step();
-    for (const ContactEvent& e : triggers_.events()) {
-        Collider2D& a = *colliders_[e.first];
-        Collider2D& b = *colliders_[e.second];
-        // Most objects never listen to a contact going on: skip those calls.
-        if (e.kind == ContactKind::Stay && !a.gameObject().hearsTriggerStay() && !b.gameObject().hearsTriggerStay())
-            continue;
-        Queue(e.kind, a, b, e.contact);
-    }
+    for (const ContactEvent& e : triggers_.events())
+        Queue(e.kind, *colliders_[e.first], *colliders_[e.second], e.contact);
     Drain();
 }
 
@@ -213,7 +207,11 @@ int PhysicsWorld::LayerOf(Collider2D& c) {
 
 // ---- callbacks ----------------------------------------------------------------------
 
+// Most objects never listen to a contact going on or ending: those calls are
+// skipped. A begin is always queued, since its delivery is what makes it known.
 void PhysicsWorld::Queue(ContactKind kind, Collider2D& a, Collider2D& b, uint32_t contact) {
+    const Component::Hook hook = kHeard[static_cast<int>(kind)];
+    if (kind != ContactKind::Begin && !a.gameObject().Hears(hook) && !b.gameObject().Hears(hook)) return;
     queue_.push_back({kind, &a, &b, contact, a.registration_, b.registration_});
 }
 
