@@ -135,6 +135,7 @@ TEST_F(Steering, OffsetModeNeverJumpsTheShipToATouchItDidNotSeeBegin) {
             rig.moving->controlIsActive = true;
         }
         rig.rt.Step();
+        rig.rt.Step();  // the lifted finger is gone
         EXPECT_NEAR(ShipAt().x, 0, 1e-4f) << "the ship stays where it was";
         EXPECT_NEAR(ShipAt().y, 0, 1e-4f);
         MoveTo(0, {1.25f, 0.75f, 0});
