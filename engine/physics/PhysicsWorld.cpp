@@ -8,7 +8,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefetch.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -138,15 +137,11 @@ void PhysicsWorld::ApplyMoves() {
     }
 }
 
-// The objects lie apart in memory: ask for the one a few bodies on while this one is read.
+// No prefetching here: the step hooks just before have mostly brought the objects
+// in, and asking for them ahead cost instructions without saving time.
 void PhysicsWorld::SyncTransforms() {
-    constexpr std::size_t kAhead = 8, kObjectHead = 128;
-    const std::size_t n = mirrors_.size();
-    for (BodyId id = 0; id < n; ++id) {
-        if (id + kAhead < n)
-            if (const GameObject* ahead = mirrors_[id + kAhead].object) PrefetchHead<kObjectHead>(ahead);
+    for (BodyId id = 0; id < mirrors_.size(); ++id)
         if (mirrors_[id].object) Sync(id);
-    }
     fresh_.clear();
 }
 
