@@ -9,6 +9,7 @@
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 
@@ -22,6 +23,50 @@ constexpr int kChannelBits = 16;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+// SDL_mixer, loaded with the first sound device (after the first frame) rather
+// than linked: it brings a score of codec libraries the game never plays.
+struct Mixer {
+    std::unique_ptr<SharedLibrary> library;
+    std::string error;  // why it is not there
+    decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_MasterVolume) MasterVolume = nullptr;
+
+    void Load() {
+        library = SharedLibrary::OpenSdlCompanion("SDL2_mixer", error);
+        if (!library) return;
+        const bool bound =
+            library->Bind(OpenAudioDevice, "Mix_OpenAudioDevice") && library->Bind(QuerySpec, "Mix_QuerySpec") &&
+            library->Bind(CloseAudio, "Mix_CloseAudio") && library->Bind(AllocateChannels, "Mix_AllocateChannels") &&
+            library->Bind(QuickLoad_RAW, "Mix_QuickLoad_RAW") && library->Bind(FreeChunk, "Mix_FreeChunk") &&
+            library->Bind(PlayChannelTimed, "Mix_PlayChannelTimed") && library->Bind(HaltChannel, "Mix_HaltChannel") &&
+            library->Bind(Playing, "Mix_Playing") && library->Bind(Volume, "Mix_Volume") &&
+            library->Bind(MasterVolume, "Mix_MasterVolume");
+        if (!bound) {
+            error = "SDL2_mixer lacks a function the game plays with";
+            library.reset();
+        }
+    }
+};
+
+// Loaded once, and kept to the process end: the mixer's thread runs in it.
+const Mixer& Mix() {
+    static const Mixer* const mixer = [] {
+        auto* m = new Mixer;
+        m->Load();
+        return m;
+    }();
+    return *mixer;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> SdlAudioBackend::OpenOrNull() {
@@ -32,19 +77,23 @@ std::unique_ptr<AudioBackend> SdlAudioBackend::OpenOrNull() {
 }
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
+    if (!Mix().library) {
+        error = Mix().error;
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
     // No changes allowed: SDL converts to the device, and our chunks stay in one format.
-    if (Mix_OpenAudioDevice(AudioClip::kDefaultSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    if (Mix().OpenAudioDevice(AudioClip::kDefaultSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    Mix().QuerySpec(&rate, &format, &channels);
     log::Info("audio: sound device open ({} Hz, {} channels, driver '{}')", rate, channels,
               SDL_GetCurrentAudioDriver());
     return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(rate, format, channels));
@@ -52,13 +101,13 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
 
 SdlAudioBackend::SdlAudioBackend(int rate, uint16_t format, int channels)
     : rate_(rate), format_(format), channels_(channels) {
-    voices_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+    voices_.assign(static_cast<std::size_t>(Mix().AllocateChannels(kFirstChannels)), 0);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    Mix_HaltChannel(-1);
-    for (auto& [clip, c] : converted_) Mix_FreeChunk(c.chunk);
-    Mix_CloseAudio();
+    Mix().HaltChannel(-1);
+    for (auto& [clip, c] : converted_) Mix().FreeChunk(c.chunk);
+    Mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -82,7 +131,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClipPtr& clip) {
         return nullptr;
     }
     c.data.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-    c.chunk = Mix_QuickLoad_RAW(c.data.data(), static_cast<Uint32>(c.data.size()));
+    c.chunk = Mix().QuickLoad_RAW(c.data.data(), static_cast<Uint32>(c.data.size()));
     if (!c.chunk) {
         log::Error("audio: clip '{}' cannot be loaded into the mixer: {}", clip->name(), Mix_GetError());
         return nullptr;
@@ -92,10 +141,10 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClipPtr& clip) {
 
 int SdlAudioBackend::FreeChannel() {
     for (std::size_t ch = 0; ch < voices_.size(); ++ch)
-        if (!Mix_Playing(static_cast<int>(ch))) return static_cast<int>(ch);
+        if (!Mix().Playing(static_cast<int>(ch))) return static_cast<int>(ch);
     const int had = static_cast<int>(voices_.size());
     if (had >= kMaxChannels) return -1;
-    voices_.resize(static_cast<std::size_t>(Mix_AllocateChannels(std::min(had * 2, kMaxChannels))), 0);
+    voices_.resize(static_cast<std::size_t>(Mix().AllocateChannels(std::min(had * 2, kMaxChannels))), 0);
     return static_cast<int>(voices_.size()) > had ? had : -1;
 }
 
@@ -112,8 +161,8 @@ VoiceId SdlAudioBackend::Play(const PlayRequest& request) {
         log::Debug("audio: every mixer channel is busy; '{}' is not played", request.clip->name());
         return 0;
     }
-    Mix_Volume(ch, MixerVolume(request.volume));
-    if (Mix_PlayChannel(ch, chunk, request.loop ? -1 : 0) < 0) {
+    Mix().Volume(ch, MixerVolume(request.volume));
+    if (Mix().PlayChannelTimed(ch, chunk, request.loop ? -1 : 0, -1) < 0) {
         log::Error("audio: '{}' cannot be played: {}", request.clip->name(), Mix_GetError());
         return 0;
     }
@@ -124,20 +173,20 @@ VoiceId SdlAudioBackend::Play(const PlayRequest& request) {
 
 void SdlAudioBackend::Stop(VoiceId voice) {
     if (const int ch = ChannelOf(voice); ch >= 0) {
-        Mix_HaltChannel(ch);
+        Mix().HaltChannel(ch);
         voices_[static_cast<std::size_t>(ch)] = 0;
     }
 }
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
-    if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixerVolume(volume));
+    if (const int ch = ChannelOf(voice); ch >= 0) Mix().Volume(ch, MixerVolume(volume));
 }
 
 bool SdlAudioBackend::IsPlaying(VoiceId voice) const {
     const int ch = ChannelOf(voice);
-    return ch >= 0 && Mix_Playing(ch) != 0;
+    return ch >= 0 && Mix().Playing(ch) != 0;
 }
 
-void SdlAudioBackend::SetMuted(bool muted) { Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME); }
+void SdlAudioBackend::SetMuted(bool muted) { Mix().MasterVolume(muted ? 0 : MIX_MAX_VOLUME); }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SharedLibrary.h"
 #include "engine/render/backend/QuadTrim.h"
 #include "engine/render/backend/Screen.h"
 
@@ -22,6 +23,39 @@ bool EveryTexelOpaque(const std::vector<uint8_t>& rgba) {
     for (std::size_t i = 3; i < rgba.size(); i += 4)
         if (rgba[i] != 255) return false;
     return true;
+}
+
+// SDL_image writes the screenshots. It is loaded for the first one rather than
+// linked, since it brings the codecs of a dozen picture formats.
+bool WritePng(SDL_Surface* picture, const std::string& path, std::string& error) {
+    struct Image {
+        std::unique_ptr<SharedLibrary> library;
+        decltype(&IMG_SavePNG) SavePNG = nullptr;
+        std::string error;  // why it is not there
+    };
+    static const Image image = [] {
+        Image loaded;
+        loaded.library = SharedLibrary::OpenSdlCompanion("SDL2_image", loaded.error);
+        if (loaded.library && !loaded.library->Bind(loaded.SavePNG, "IMG_SavePNG"))
+            loaded.error = "SDL2_image has no IMG_SavePNG";
+        return loaded;
+    }();
+    if (!image.SavePNG) {
+        error = image.error;
+        return false;
+    }
+    if (image.SavePNG(picture, path.c_str()) == 0) return true;
+    error = SDL_GetError();
+    return false;
+}
+
+// The accelerated renderer; through GLX when EGL will not give one.
+SDL_Renderer* CreateAccelerated(SDL_Window* window, Uint32 flags) {
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
+    if (!SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) return nullptr;
+    log::Warn("window: no renderer through EGL ({}); trying GLX", SDL_GetError());
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    return SDL_CreateRenderer(window, -1, flags);
 }
 
 }  // namespace
@@ -56,6 +90,11 @@ SDL_Rect SdlRenderBackend::ScissorOf(const DrawItem& item, const ViewMapping& vi
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const WindowOptions& options) {
     const auto start = std::chrono::steady_clock::now();
+    // On X11, OpenGL through EGL rather than GLX: GLX's start matches every
+    // framebuffer configuration of the driver against every visual of the
+    // display, a third of what opening the window costs on Mesa.
+    // SDL_VIDEO_X11_FORCE_EGL=0 in the environment still wins.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log::Error("window: cannot start video: {}", SDL_GetError());
         return nullptr;
@@ -77,8 +116,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const WindowOptions& 
         return nullptr;
     }
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+    SDL_Renderer* renderer = CreateAccelerated(window, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
     if (!renderer) {
         log::Warn("window: no accelerated renderer ({}); drawing in software", SDL_GetError());
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -350,11 +388,12 @@ bool SdlRenderBackend::SaveScreenshot(const DrawList& frame, Color background, c
         ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
         SDL_SetRenderTarget(renderer_, nullptr);
     }
-    if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    std::string error = ok ? "" : SDL_GetError();
+    if (ok) ok = WritePng(shot, path, error);
     if (ok)
         log::Info("screenshot written to {} ({} x {})", path, w, h);
     else
-        log::Error("screenshot {}: {}", path, SDL_GetError());
+        log::Error("screenshot {}: {}", path, error);
     if (shot) SDL_FreeSurface(shot);
     if (target) SDL_DestroyTexture(target);
     return ok;

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 
@@ -24,13 +25,44 @@ FaceFiles& Files(FontFace face) {
     return face == FontFace::Display ? display : text;
 }
 
-bool StartTtf() {
-    static const bool started = [] {
-        if (TTF_Init() == 0) return true;
-        log::Error("text: cannot start the font library: {}; texts will not be drawn", TTF_GetError());
+// SDL_ttf, loaded with the first font rather than linked: the window opens
+// (and its driver binds its symbols) before any text is needed. Kept to the
+// process end once loaded.
+struct Ttf {
+    std::unique_ptr<SharedLibrary> library;
+    decltype(&TTF_Init) Init = nullptr;
+    decltype(&TTF_WasInit) WasInit = nullptr;
+    decltype(&TTF_OpenFont) OpenFont = nullptr;
+    decltype(&TTF_CloseFont) CloseFont = nullptr;
+    decltype(&TTF_FontLineSkip) FontLineSkip = nullptr;
+    decltype(&TTF_GlyphIsProvided32) GlyphIsProvided32 = nullptr;
+    decltype(&TTF_SizeUTF8) SizeUTF8 = nullptr;
+    decltype(&TTF_RenderUTF8_Blended) RenderUTF8_Blended = nullptr;
+
+    // Whether fonts can be opened; the log says why not, once.
+    bool Start() {
+        std::string error;
+        library = SharedLibrary::OpenSdlCompanion("SDL2_ttf", error);
+        const bool bound = library && library->Bind(Init, "TTF_Init") && library->Bind(WasInit, "TTF_WasInit") &&
+                           library->Bind(OpenFont, "TTF_OpenFont") && library->Bind(CloseFont, "TTF_CloseFont") &&
+                           library->Bind(FontLineSkip, "TTF_FontLineSkip") &&
+                           library->Bind(GlyphIsProvided32, "TTF_GlyphIsProvided32") &&
+                           library->Bind(SizeUTF8, "TTF_SizeUTF8") &&
+                           library->Bind(RenderUTF8_Blended, "TTF_RenderUTF8_Blended");
+        if (library && !bound) error = "SDL2_ttf lacks a function the text is drawn with";
+        if (bound && Init() == 0) return true;
+        log::Error("text: cannot start the font library: {}; texts will not be drawn", bound ? SDL_GetError() : error);
         return false;
+    }
+};
+
+// Null when fonts cannot be opened.
+const Ttf* LoadedTtf() {
+    static const Ttf* const ttf = []() -> const Ttf* {
+        auto loading = std::make_unique<Ttf>();
+        return loading->Start() ? loading.release() : nullptr;
     }();
-    return started;
+    return ttf;
 }
 
 TTF_Font* Native(void* f) { return static_cast<TTF_Font*>(f); }
@@ -58,14 +90,14 @@ bool Font::Covers(std::string_view utf8) const {
         for (std::size_t i = 1; i < n && at + i < utf8.size(); ++i)
             code = (code << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3Fu);
         at += n;
-        if (code >= 0x20 && !TTF_GlyphIsProvided32(Native(font_), code)) return false;
+        if (code >= 0x20 && !LoadedTtf()->GlyphIsProvided32(Native(font_), code)) return false;
     }
     return true;
 }
 
 Font::Font(int pixelSize, const std::string& path) : size_(pixelSize) {
-    if (!StartTtf()) return;
-    font_ = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!LoadedTtf()) return;
+    font_ = LoadedTtf()->OpenFont(path.c_str(), pixelSize);
     if (!font_) {
         static bool told = false;
         if (!told) log::Error("text: font {} missing ({}); texts are laid out but not drawn", path, TTF_GetError());
@@ -74,12 +106,12 @@ Font::Font(int pixelSize, const std::string& path) : size_(pixelSize) {
 }
 
 Font::~Font() {
-    if (font_ && TTF_WasInit()) TTF_CloseFont(Native(font_));
+    if (font_ && LoadedTtf()->WasInit()) LoadedTtf()->CloseFont(Native(font_));
 }
 
 int Font::lineHeight() const {
     // Without the font, DejaVu's own proportions.
-    return font_ ? TTF_FontLineSkip(Native(font_)) : static_cast<int>(size_ * 1.17f + 0.5f);
+    return font_ ? LoadedTtf()->FontLineSkip(Native(font_)) : static_cast<int>(size_ * 1.17f + 0.5f);
 }
 
 float Font::MeasureWidth(std::string_view utf8) const {
@@ -91,14 +123,14 @@ float Font::MeasureWidth(std::string_view utf8) const {
     }
     const std::string s(utf8);
     int w = 0, h = 0;
-    TTF_SizeUTF8(Native(font_), s.c_str(), &w, &h);
+    LoadedTtf()->SizeUTF8(Native(font_), s.c_str(), &w, &h);
     return static_cast<float>(w);
 }
 
 bool Font::RenderLine(std::string_view utf8, std::vector<uint8_t>& rgba, int& width, int& height) const {
     if (!font_ || utf8.empty()) return false;
     const std::string s(utf8);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(Native(font_), s.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered = LoadedTtf()->RenderUTF8_Blended(Native(font_), s.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) {
         log::Error("text: cannot draw '{}': {}", s, TTF_GetError());
         return false;
