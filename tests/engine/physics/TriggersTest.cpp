@@ -324,15 +324,15 @@ TEST(TriggerSync, EveryChangeOfWhatAColliderIsMadeOfReachesTheNextStep) {
             rt.Step();
             if (asleep) wing.SetActive(false);
             change.apply(ship, wing, collider);
-            if (asleep) {
-                rt.Step();
-                wing.SetActive(true);
-            }
-            rt.Step();
-
             const TriggerShape s = collider.worldShape();
             const int mask = 1 << wing.layer();
             auto found = [&](Vector2 at) { return !Physics2D::OverlapCircleAll(at, 0, mask).empty(); };
+            if (asleep) {
+                rt.Step();
+                EXPECT_FALSE(found(s.centre)) << "an inactive object's collider is in no query";
+                wing.SetActive(true);
+            }
+            rt.Step();
             for (const Vector2 along : {Vector2{1, 0}, Vector2{0, -1}}) {
                 EXPECT_TRUE(found(s.centre + along * (s.radius() * 0.99f)));
                 EXPECT_FALSE(found(s.centre + along * (s.radius() * 1.01f)));
