@@ -129,7 +129,6 @@ BENCHMARK(SdlWindowFrame)->ArgName("batching")->DenseRange(0, 1)->Unit(benchmark
 // drawn by a plain SDL loop, one SDL_RenderCopyF each, in a window of the same
 // size and renderer, with the same filtering, moving the same way.
 void PlainSdlFloor(benchmark::State& state) {
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // as the game's window chooses
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540, 960, 0);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;

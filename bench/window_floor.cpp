@@ -7,8 +7,6 @@
 #include <cstdio>
 
 int main() {
-    // OpenGL through EGL on X11, as the game's window chooses.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "no video: %s\n", SDL_GetError());
         return 1;

@@ -66,10 +66,6 @@ bool XvfbDisplay::ForThisRun(std::string& why) {
     static std::string reason;
     static const bool started = [] {
         if (!display.Start(reason)) return false;
-        // SDL unloads the EGL library with each window (GLX it never unloads);
-        // held here, the driver's own start-up allocations stay named for the
-        // leak checker's suppressions below.
-        SDL_LoadObject("libEGL.so.1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
         reason = std::string("SDL video does not start: ") + SDL_GetError();
         return false;

@@ -49,15 +49,6 @@ bool WritePng(SDL_Surface* picture, const std::string& path, std::string& error)
     return false;
 }
 
-// The accelerated renderer; through GLX when EGL will not give one.
-SDL_Renderer* CreateAccelerated(SDL_Window* window, Uint32 flags) {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
-    if (!SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) return nullptr;
-    log::Warn("window: no renderer through EGL ({}); trying GLX", SDL_GetError());
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-    return SDL_CreateRenderer(window, -1, flags);
-}
-
 }  // namespace
 
 // Screen pixels (y up) to window pixels (y down) inside the view.
@@ -90,11 +81,6 @@ SDL_Rect SdlRenderBackend::ScissorOf(const DrawItem& item, const ViewMapping& vi
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const WindowOptions& options) {
     const auto start = std::chrono::steady_clock::now();
-    // On X11, OpenGL through EGL rather than GLX: GLX's start matches every
-    // framebuffer configuration of the driver against every visual of the
-    // display, a third of what opening the window costs on Mesa.
-    // SDL_VIDEO_X11_FORCE_EGL=0 in the environment still wins.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log::Error("window: cannot start video: {}", SDL_GetError());
         return nullptr;
@@ -116,7 +102,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const WindowOptions& 
         return nullptr;
     }
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    SDL_Renderer* renderer = CreateAccelerated(window, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
     if (!renderer) {
         log::Warn("window: no accelerated renderer ({}); drawing in software", SDL_GetError());
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
