@@ -138,6 +138,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
         ->type_name("WxH");
     bool noVsync = false;
     cli.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames");
+    cli.add_flag("--fixed-step", out.fixedStep,
+                 "In a window too, step fixed 1/60 s frames, no faster than the clock, so that the same seed and "
+                 "touches give the same run");
     const std::map<std::string, engine::NetworkMode> networkModes{
         {"auto", engine::NetworkMode::Auto}, {"on", engine::NetworkMode::On}, {"off", engine::NetworkMode::Off}};
     std::string network = "auto";

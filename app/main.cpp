@@ -27,6 +27,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlTouchSource.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/SdlUrlOpener.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/MemoryPrefStore.h"
@@ -171,12 +172,20 @@ int PlayReplay(engine::Runtime& runtime, const app::Options& opt, engine::SdlRen
     std::optional<engine::SdlTouchSource> window;
     if (view) window.emplace(ignoredTouches, ignoredBack, ignoredFocus, *view);
     long shown = 0;
+    bool closed = false;
     const auto outcome = content::PlayBack(runtime, *log, [&] {
         if (window && shown++ == 1) extras.Start();
-        return !window || window->Poll();
+        closed = window && !window->Poll();
+        return !closed;
     });
     if (!outcome) return EXIT_FAILURE;
     std::printf("%s\n", outcome->Describe().c_str());
+    // Closed by its viewer, as any windowed run may be: not a playback gone astray.
+    if (closed) {
+        std::fprintf(stderr, "replay %s: the window was closed at frame %ld of %zu\n", opt.replay.c_str(), shown - 1,
+                     log->frames.size());
+        return EXIT_SUCCESS;
+    }
     if (outcome->Describe() != log->result) {
         std::fprintf(stderr, "replay %s: the recording ended '%s'\n", opt.replay.c_str(), log->result.c_str());
         return 3;
@@ -209,6 +218,7 @@ int main(int argc, char** argv) {
         auto deferred = std::make_unique<engine::DeferredAudioBackend>(&engine::SdlAudioBackend::OpenOrNull);
         audio = deferred.get();
         ro.audio = std::move(deferred);
+        ro.urls = std::make_unique<engine::SdlUrlOpener>();
     }
     ro.network = opt.network;
     engine::log::Info("seed {}", ro.seed);
@@ -232,7 +242,11 @@ int main(int argc, char** argv) {
         game::Autopilot::Spawn();
         return app::Soak(runtime, *opt.soak);
     }
-    if (!opt.replay.empty()) return PlayReplay(runtime, opt, view, extras);
+    if (!opt.replay.empty()) {
+        const int code = PlayReplay(runtime, opt, view, extras);
+        if (view) view->LeaveToProcessEnd();  // as every windowed run leaves
+        return code;
+    }
     if (!StartScene(runtime, opt)) return EXIT_FAILURE;
     ArmShip(opt);
     if (opt.bot && game::GalaxyManager::instance) game::GalaxyManager::instance->BoosterBot = true;
@@ -244,7 +258,10 @@ int main(int argc, char** argv) {
     if (!view && game::GameController::instance) return ReportLevelRun(runtime, opt, recorder);
 
     // A screenshot run steps fixed frames, so that the same seed gives the same picture.
-    const bool fixedSteps = !view || !opt.screenshot.empty();
+    const bool fixedSteps = !view || !opt.screenshot.empty() || opt.fixedStep;
+    // --fixed-step plays in time with the clock, or slower when drawing cannot keep up.
+    const auto paced = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(view && opt.fixedStep ? runtime.frameTime() : 0.0));
     const long frames = opt.frames.value_or(!opt.screenshot.empty() ? 1 : (view ? -1 : 600));
     auto last = std::chrono::steady_clock::now();
     for (long i = 0; frames < 0 || i < frames; ++i) {
@@ -253,6 +270,7 @@ int main(int argc, char** argv) {
         if (view && i == 1) extras.Start();
         // Minimised or in the background, the loop idles instead of spinning.
         if (!engine::Input::HasFocus()) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        std::this_thread::sleep_until(last + paced);
         const auto now = std::chrono::steady_clock::now();
         runtime.Step(fixedSteps ? runtime.frameTime() : std::chrono::duration<double>(now - last).count());
         last = now;

@@ -67,8 +67,14 @@ engine::Button& AddButton(GameObject& parent, const std::string& name, const Pla
     AddImage(go, std::move(background));
     auto& button = go.AddComponent<engine::Button>();
     if (onClick) button.onClick.AddListener(std::move(onClick));
-    if (!label.empty())
-        AddText(Fill(go, "Label"), label, fontSize, engine::TextAnchor::MiddleCentre, engine::Color::White(), true);
+    if (label.empty()) return button;
+    // Clear of the rounded ends; a word too long for them (large menu text,
+    // another language) is set smaller rather than over the rim.
+    constexpr float kLabelMargin = 18;
+    GameObject& labelArea = Fill(go, "Label");
+    labelArea.GetComponent<engine::RectTransform>()->sizeDelta.x = -2 * kLabelMargin;
+    AddText(labelArea, label, fontSize, engine::TextAnchor::MiddleCentre, engine::Color::White(), true).shrinkToFit =
+        true;
     return button;
 }
 

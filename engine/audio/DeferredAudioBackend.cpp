@@ -1,18 +1,28 @@
 #include "engine/audio/DeferredAudioBackend.h"
 
-#include <chrono>
+#include <thread>
 
 namespace engine {
 
 DeferredAudioBackend::DeferredAudioBackend(Opener open) : open_(std::move(open)) {}
 
 DeferredAudioBackend::~DeferredAudioBackend() {
-    if (opening_.valid()) opening_.wait();
+    if (!opening_) return;
+    std::unique_ptr<AudioBackend> openedMeanwhile;  // closed on leaving, outside the lock
+    std::lock_guard lock(opening_->mutex);
+    opening_->abandoned = true;
+    openedMeanwhile = std::move(opening_->device);
 }
 
 void DeferredAudioBackend::Open() {
-    if (opening_.valid() || device_ || !open_) return;
-    opening_ = std::async(std::launch::async, std::move(open_));
+    if (opening_ || !open_) return;
+    opening_ = std::make_shared<Opening>();
+    std::thread([opening = opening_, open = std::move(open_)] {
+        std::unique_ptr<AudioBackend> device = open();
+        std::lock_guard lock(opening->mutex);
+        // Left behind by a game that has ended: closed here, on this thread.
+        if (!opening->abandoned) opening->device = std::move(device);
+    }).detach();
 }
 
 AudioBackend& DeferredAudioBackend::BackendOf(const Voice& voice) {
@@ -51,7 +61,7 @@ bool DeferredAudioBackend::IsPlaying(VoiceId voice) const {
 
 void DeferredAudioBackend::Update(double seconds) {
     silent_.Update(seconds);
-    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) TakeDevice();
+    if (opening_ && !device_) TakeDevice();
     if (device_) device_->Update(seconds);
     ForgetEndedVoices();
 }
@@ -63,7 +73,11 @@ void DeferredAudioBackend::SetMuted(bool muted) {
 }
 
 void DeferredAudioBackend::TakeDevice() {
-    device_ = opening_.get();
+    {
+        std::unique_lock lock(opening_->mutex, std::try_to_lock);
+        if (!lock || !opening_->device) return;  // still opening
+        device_ = std::move(opening_->device);
+    }
     device_->SetMuted(muted_);
     for (auto& [id, v] : voices_) {
         if (!v.request.loop || !silent_.IsPlaying(v.inner)) continue;

@@ -10,12 +10,16 @@
 // there on, every sound plays on it, and the loops still sounding (the music)
 // go on there; the one-shots begun before stay silent, since they would be
 // heard late. Every call comes from the main thread, as for any backend.
+//
+// A game that ends while the device is still opening does not wait for it: the
+// opening thread closes the device itself once it is open, or the end of the
+// process takes it.
 #pragma once
 
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -28,7 +32,7 @@ public:
     using Opener = std::function<std::unique_ptr<AudioBackend>()>;
 
     explicit DeferredAudioBackend(Opener open);
-    // Waits for an opening under way.
+    // Closes the device if it is open; never waits for an opening under way.
     ~DeferredAudioBackend() override;
     DeferredAudioBackend(const DeferredAudioBackend&) = delete;
     DeferredAudioBackend& operator=(const DeferredAudioBackend&) = delete;
@@ -56,8 +60,15 @@ private:
     void TakeDevice();
     void ForgetEndedVoices();
 
+    // Shared by this backend and the opening thread, which may outlive it.
+    struct Opening {
+        std::mutex mutex;
+        std::unique_ptr<AudioBackend> device;  // open, and not yet taken
+        bool abandoned = false;                // the game has ended
+    };
+
     Opener open_;
-    std::future<std::unique_ptr<AudioBackend>> opening_;
+    std::shared_ptr<Opening> opening_;
     NullAudioBackend silent_;
     std::unique_ptr<AudioBackend> device_;
     std::map<VoiceId, Voice> voices_;

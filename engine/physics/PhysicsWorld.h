@@ -25,6 +25,7 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 
 class PhysicsWorld {

@@ -1,12 +1,11 @@
 #include "engine/platform/OpenURL.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/platform/UrlOpener.h"
 
 namespace engine {
 
@@ -59,10 +58,12 @@ bool OpenURL(const std::string& url) {
         log::Warn("platform: refused to open '{}': only http, https and market addresses are opened", ForLog(url));
         return false;
     }
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        log::Warn("platform: '{}' could not be opened: {}", url, SDL_GetError());
+    UrlOpener* system = UrlOpener::Bound();
+    if (!system) {
+        log::Warn("platform: '{}' not opened: nothing here opens addresses", url);
         return false;
     }
+    if (!system->Open(url)) return false;
     log::Info("platform: opened '{}'", url);
     return true;
 }

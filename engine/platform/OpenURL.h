@@ -1,7 +1,7 @@
 // Opening an address in the system's browser (or store app). Only web
 // addresses (http, https) and store links (market) are opened, handed to the
-// system as one argument and never through a shell; anything else is refused
-// and logged.
+// running game's UrlOpener as one argument and never through a shell; anything
+// else is refused and logged.
 #pragma once
 
 #include <string>

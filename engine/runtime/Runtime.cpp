@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MainThread.h"
+#include "engine/platform/NullUrlOpener.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/render/backend/NullRenderBackend.h"
 #include "engine/render/backend/Screen.h"
@@ -23,6 +24,7 @@ Runtime::Runtime(RuntimeOptions options)
       prefs_(options.prefs ? std::move(options.prefs) : std::make_unique<MemoryPrefStore>()),
       graphics_(std::make_unique<Graphics>(BackendFor(options))),
       audio_(options.audio ? std::move(options.audio) : std::make_unique<NullAudioBackend>()),
+      urls_(options.urls ? std::move(options.urls) : std::make_unique<NullUrlOpener>()),
       mainThread_(std::make_shared<MainThreadQueue>()),
       core_(std::make_unique<Core>(options.seed)),
       physics_(std::make_unique<PhysicsWorld>()) {
@@ -31,6 +33,7 @@ Runtime::Runtime(RuntimeOptions options)
     Audio::Bind(audio_.get());
     MainThread::Bind(mainThread_);
     NetworkReachability::SetMode(options.network);
+    UrlOpener::Bind(urls_.get());
     Application::ClearQuit();
     Canvas::ReserveBottomStrip(0);
 }
@@ -40,6 +43,7 @@ Runtime::~Runtime() {
     core_.reset();     // the last hooks may still read the store and stop their sounds
     MainThread::Bind(nullptr);
     NetworkReachability::SetMode(NetworkMode::Auto);
+    UrlOpener::Bind(nullptr);
     Audio::Bind(nullptr);
     Input::Bind(nullptr);
     Prefs::Bind(nullptr);

@@ -18,6 +18,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/NetworkReachability.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/backend/RenderBackend.h"
@@ -35,6 +36,7 @@ struct RuntimeOptions {
     int screenWidth = 1080, screenHeight = 1920;  // the headless screen, pixels
     std::unique_ptr<AudioBackend> audio;          // the null backend when empty
     NetworkMode network = NetworkMode::Auto;
+    std::unique_ptr<UrlOpener> urls;  // the null opener (keeps addresses, opens nothing) when empty
 };
 
 class Runtime {
@@ -55,6 +57,7 @@ public:
     TweenRunner& tweens() { return tweens_; }
     AudioBackend& audio() { return *audio_; }
     MainThreadQueue& mainThread() { return *mainThread_; }
+    UrlOpener& urls() { return *urls_; }
 
     void SetBuildList(std::vector<SceneDef> scenes) { core_->scenes().SetBuildList(std::move(scenes)); }
     void LoadScene(int buildIndex) { core_->LoadSceneNow(buildIndex); }
@@ -98,6 +101,7 @@ private:
     AnimatorRunner animators_;  // before the Core: its objects leave them as they go
     TweenRunner tweens_;
     std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<UrlOpener> urls_;
     std::shared_ptr<MainThreadQueue> mainThread_;
     std::unique_ptr<Core> core_;
     std::unique_ptr<PhysicsWorld> physics_;

@@ -4,13 +4,43 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/text/Font.h"
 
 namespace engine {
+
+namespace {
+
+// The widest piece of `text` that a line may not break, in pixels at `style`:
+// a word when the text wraps, a line when it does not.
+float WidestUnbroken(std::string_view text, const TextStyle& style) {
+    const Font& font = Font::Get(style.pixelSize, style.bold, style.face);
+    const char* breaks = style.wrapWidth > 0 ? " \n" : "\n";
+    float widest = 0;
+    for (std::size_t i = 0; i <= text.size();) {
+        const std::size_t end = std::min(text.find_first_of(breaks, i), text.size());
+        widest = std::max(widest, font.MeasureWidth(text.substr(i, end - i)));
+        i = end + 1;
+    }
+    return widest;
+}
+
+// `style`, at the largest size at which no word of `text` is wider than `width`.
+TextStyle Fitted(std::string_view text, TextStyle style, float width) {
+    for (float widest = 0; style.pixelSize > 1 && (widest = WidestUnbroken(text, style)) > width;) {
+        const auto fitting = static_cast<int>(std::floor(static_cast<float>(style.pixelSize) * width / widest));
+        style.pixelSize = std::clamp(fitting, 1, style.pixelSize - 1);
+    }
+    return style;
+}
+
+}  // namespace
 
 const std::vector<std::string>& Text::lines() const {
     static const std::vector<std::string> none;
     return block_ ? block_->lines : none;
 }
+
+Vector2 Text::laidOutSize() const { return block_ ? block_->size : Vector2{0, 0}; }
 
 void Text::DrawWidget(DrawList& out, const RectFrame& frame, float scale, const std::optional<Rect>& clip) {
     const Rect box = frame.screenRect(scale);
@@ -21,10 +51,11 @@ void Text::DrawWidget(DrawList& out, const RectFrame& frame, float scale, const 
     style.face = face;
     style.wrapWidth = wrap ? std::max(box.width(), 1.0f) : 0;
     style.align = TextLayout::Horizontal(alignment);
-    if (!block_ || blockText_ != text || blockStyle_ != style) {
-        block_ = TextRasterizer::Render(text, style);
+    if (!block_ || blockText_ != text || blockStyle_ != style || blockShrunk_ != shrinkToFit) {
+        block_ = TextRasterizer::Render(text, shrinkToFit ? Fitted(text, style, std::max(box.width(), 1.0f)) : style);
         blockText_ = text;
         blockStyle_ = style;
+        blockShrunk_ = shrinkToFit;
     }
     const Color c = drawnColor();
     if (!block_->texture || c.a <= 0) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
@@ -42,6 +43,13 @@ constexpr BoosterSlot kBoosterSlots[] = {
     {&GalaxyManager::BoosterLaser, "BoosterLaser", "laser"},
     {&GalaxyManager::BoosterBot, "BoosterBot", "bot"},
 };
+// Words joined by single spaces. Built with += alone: "literal" + std::string&&
+// sets off a false -Wrestrict in GCC 12's release build.
+void AppendWord(std::string& words, std::string_view word) {
+    if (!words.empty()) words += ' ';
+    words += word;
+}
+
 const BoosterSlot* SlotOf(bool GalaxyManager::*flag) {
     for (const BoosterSlot& slot : kBoosterSlots)
         if (slot.flag == flag) return &slot;
@@ -190,10 +198,10 @@ void GalaxyManager::UseUpBoosters() {
 std::string GalaxyManager::Holdings() const {
     std::string ships;
     for (std::size_t i = 0; i < NaveCost.size(); ++i)
-        if (NaveCost[i] == 0) ships += (ships.empty() ? "" : " ") + std::to_string(i);
+        if (NaveCost[i] == 0) AppendWord(ships, std::to_string(i));
     std::string boosters;
     for (const BoosterSlot& slot : kBoosterSlots)
-        if (this->*slot.flag) boosters += (boosters.empty() ? "" : " ") + std::string(slot.name);
+        if (this->*slot.flag) AppendWord(boosters, slot.name);
     return "coins " + std::to_string(Coins) + ", energy " + std::to_string(Energy) + ", ships owned " +
            (ships.empty() ? "none" : ships) + ", ship " + std::to_string(NaveIndex) + ", boosters " +
            (boosters.empty() ? "none" : boosters);

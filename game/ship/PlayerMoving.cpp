@@ -50,12 +50,17 @@ void PlayerMoving::OnFrame() {
         const Vector3 p = transform().position();
         transform().SetPosition(
             {std::clamp(p.x, borders.minX, borders.maxX), std::clamp(p.y, borders.minY, borders.maxY), 0});
+    } else {
+        anchored = false;
     }
     if (isAnimationWinLevel) FinishFlight();
 }
 
 void PlayerMoving::Steer() {
-    if (engine::Input::touchCount() != 1 || !mainCamera) return;
+    if (engine::Input::touchCount() != 1 || !mainCamera) {
+        anchored = false;
+        return;
+    }
     const engine::Touch touch = engine::Input::GetTouch(0);
     Vector3 point = mainCamera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
     point.z = transform().position().z;
@@ -64,11 +69,13 @@ void PlayerMoving::Steer() {
         transform().SetPosition(
             Vector3::MoveTowards(transform().position(), target, pointerSpeed * engine::Time::deltaTime()));
     } else {
-        if (touch.phase == engine::TouchPhase::Began) {
+        if (touch.phase == engine::TouchPhase::Began || !anchored) {
             fingerAnchor = point;
             shipAnchor = transform().position();
+            anchored = true;
         }
         transform().SetPosition(shipAnchor + (point - fingerAnchor) * touchRatio);
+        if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) anchored = false;
     }
 }
 

@@ -3,7 +3,10 @@
 // In offset mode the ship keeps its place relative to the finger, moving
 // touchRatio times as far as the finger does; in pointer mode it flies to a
 // point fingerOffset above the finger, so the finger never covers it. The
-// player's settings choose the mode and both values.
+// player's settings choose the mode and both values. A touch that began while
+// the ship could not be steered (the tap on the pause panel's Continue, a
+// finger already down as play starts) steers from where it is when steering
+// first sees it: the ship never jumps to the finger.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -54,8 +57,10 @@ private:
     void FinishFlight();
 
     engine::Ref<engine::Camera> mainCamera;
-    // Where the steering touch began, and where the ship was then.
+    // Where the steering touch began, and where the ship was then; anchored
+    // while they belong to the touch that steers now.
     engine::Vector3 fingerAnchor, shipAnchor;
+    bool anchored = false;
 };
 
 }  // namespace game

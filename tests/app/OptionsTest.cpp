@@ -65,10 +65,12 @@ TEST(Options, TakesTheWholeRangeOfLevelsAndSeeds) {
     EXPECT_EQ(Parse({"--level", "3"}).options.level, 3);
     EXPECT_EQ(Parse({"--seed", "0"}).options.seed, 0u);
     EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).options.seed, UINT64_MAX);
-    const Parsed p = Parse({"--no-vsync"});
+    const Parsed p = Parse({"--no-vsync", "--fixed-step"});
     EXPECT_FALSE(p.exit);
     EXPECT_FALSE(p.options.vsync);
+    EXPECT_TRUE(p.options.fixedStep);
     EXPECT_TRUE(Parse({}).options.vsync);
+    EXPECT_FALSE(Parse({}).options.fixedStep);
 }
 
 TEST(Options, TheLanguageIsGivenOrTheSystems) {

@@ -3,10 +3,17 @@
 // square or a bare key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "content/scenes/MenuAnimations.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
+#include "engine/platform/NetworkReachability.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/render/backend/Screen.h"
+#include "engine/render/text/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,11 +25,38 @@
 #include "game/frontend/SceneList.h"
 #include "game/frontend/Worlds.h"
 #include "game/services/Localization.h"
+#include "game/services/RateMe.h"
 #include "support/MenuFixture.h"
 
 namespace {
 
 class MenuScenes : public testing_support::MenuFixture {};
+
+// A text that is drawn: active, with something to say, on a canvas that shows.
+bool Shows(const engine::Text& text) {
+    const auto* canvas = text.gameObject().GetComponentInParent<engine::Canvas>();
+    return text.isActiveAndEnabled() && canvas && canvas->enabled() && !text.text.empty();
+}
+
+engine::Rect BoxOf(const engine::Text& text) {
+    return text.gameObject().GetComponent<engine::RectTransform>()->screenRect();
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) {
+        if (!joined.empty()) joined += ' ';
+        joined += line;
+    }
+    return joined;
+}
+
+// What a text says with its breaks as blanks: what its lines join to when no
+// word was broken between its characters.
+std::string WordsOf(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
 
 TEST_F(MenuScenes, NameOnlyPicturesAndTextsThatExist) {
     for (int language : {0, 1}) {
@@ -106,6 +140,63 @@ TEST_F(MenuScenes, TheMainMenusButtonsLieApartAndItsBottomRowLinesUp) {
         EXPECT_FLOAT_EQ(rect(*named(inRow)).max.y, settings.max.y) << inRow;
     }
 }
+
+// No text of the menu screens runs out of its box sideways, and no button's
+// label out of its button, clear of the rounded ends, with every word whole: in
+// both languages and at every menu text size (a word too long for its button
+// is set smaller).
+TEST_F(MenuScenes, EveryTextFitsItsWidthAndEveryLabelItsButton) {
+    for (const int language : {0, 1})
+        for (const float textSize : {1.0f, 1.15f, 1.3f})
+            for (const int scene : {game::scenes::kMainMenu, game::scenes::kLevelSelect, game::scenes::kHangar}) {
+                SCOPED_TRACE(std::string(language == 0 ? "English" : "Spanish") + ", text size " +
+                             std::to_string(textSize) + ", scene " + std::to_string(scene));
+                rt.prefs().SetFloat("TextSize", textSize);
+                Open(scene);
+                game::Localization::Instance->SetLanguage(language);
+                Open(scene);  // built in that language
+                rt.RunFor(0.6);
+                for (const engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
+                    if (!Shows(*text)) continue;
+                    EXPECT_LE(text->laidOutSize().x, BoxOf(*text).width() + 0.5f)
+                        << text->gameObject().name() << ": '" << text->text << "'";
+                }
+                for (const engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+                    const auto* label = button->gameObject().GetComponentInChildren<engine::Text>();
+                    if (!label || !Shows(*label)) continue;
+                    ASSERT_GT(label->laidOutSize().x, 0) << button->gameObject().name() << " was never laid out";
+                    EXPECT_EQ(Joined(label->lines()), WordsOf(label->text)) << button->gameObject().name();
+                }
+            }
+}
+
+// The rating prompt at the largest menu text, in each language: its texts stand
+// apart (a title broken over two lines once ran into the question below it).
+class RatePromptText : public MenuScenes, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RatePromptText, ItsTextsStandApartAtTheLargestSize) {
+    engine::OverrideSystemLanguage(GetParam());
+    engine::NetworkReachability::SetMode(engine::NetworkMode::On);
+    rt.prefs().SetFloat("TextSize", 1.3f);
+    rt.prefs().SetInt(game::RateMe::RATEMEKEY, 5);  // due at this launch
+    Open(game::scenes::kMainMenu);
+    rt.RunFor(0.6);
+    engine::OverrideSystemLanguage("");
+    ASSERT_TRUE(game::RateMe::instance && game::RateMe::instance->IsShowing());
+    std::vector<std::pair<const engine::Text*, engine::Rect>> drawn;
+    for (const engine::Text* text : game::RateMe::instance->gameObject().GetComponentsInChildren<engine::Text>())
+        if (Shows(*text))
+            drawn.emplace_back(text, engine::TextLayout::Place(text->laidOutSize(), BoxOf(*text), text->alignment));
+    ASSERT_GE(drawn.size(), 5u) << "the title, the question and three labels";
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_LE(drawn[i].first->laidOutSize().x, BoxOf(*drawn[i].first).width() + 0.5f) << drawn[i].first->text;
+        for (std::size_t j = i + 1; j < drawn.size(); ++j)
+            EXPECT_FALSE(drawn[i].second.Overlaps(drawn[j].second))
+                << "'" << drawn[i].first->text << "' runs into '" << drawn[j].first->text << "'";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RatePromptText, ::testing::Values("en", "es"));
 
 // As the ship takes off, the hangar's panels leave the screen whole: no text of
 // theirs is left behind at an edge, on a 9:16 screen or on a tall phone.

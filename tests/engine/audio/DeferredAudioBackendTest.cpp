@@ -92,4 +92,48 @@ TEST_F(DeferredAudio, TheMusicGoesOnOnTheDeviceUnderItsOldVoiceAndEveryLaterSoun
     EXPECT_FALSE(device->muted());
 }
 
+// A device that says when it is closed.
+class ClosingDevice : public NullAudioBackend {
+public:
+    explicit ClosingDevice(std::promise<void>& closed) : closed_(closed) {}
+    ~ClosingDevice() override { closed_.set_value(); }
+
+private:
+    std::promise<void>& closed_;
+};
+
+// A game that ends while the device is still opening does not wait for it (a
+// quit in the first moments would); the device, once open, is closed all the same.
+TEST(DeferredAudioAtTheEnd, TheEndNeverWaitsForTheDeviceAndTheDeviceIsClosed) {
+    using std::chrono::seconds;
+    for (const bool openedBeforeTheEnd : {false, true}) {
+        SCOPED_TRACE(openedBeforeTheEnd ? "open, not yet taken" : "still opening");
+        // Shared with the opening thread, which may outlive the backend.
+        struct Opening {
+            std::promise<void> entered, release, closed;
+            std::shared_future<void> released = release.get_future().share();
+            std::atomic<bool> opened{false};
+        };
+        auto opening = std::make_shared<Opening>();
+        auto entered = opening->entered.get_future();
+        auto closed = opening->closed.get_future();
+        auto audio = std::make_unique<DeferredAudioBackend>([opening]() -> std::unique_ptr<AudioBackend> {
+            opening->entered.set_value();
+            opening->released.wait_for(seconds(10));
+            opening->opened = true;
+            return std::make_unique<ClosingDevice>(opening->closed);
+        });
+        audio->Open();
+        ASSERT_EQ(entered.wait_for(seconds(10)), std::future_status::ready);
+        if (openedBeforeTheEnd) {
+            opening->release.set_value();
+            while (!opening->opened) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        audio.reset();
+        EXPECT_EQ(opening->opened, openedBeforeTheEnd) << "the end waited for the device to open";
+        if (!openedBeforeTheEnd) opening->release.set_value();
+        EXPECT_EQ(closed.wait_for(seconds(10)), std::future_status::ready) << "the device is never left open";
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/NullUrlOpener.h"
 #include "engine/platform/OpenURL.h"
 
 using namespace engine;
@@ -23,11 +24,29 @@ TEST(OpenURL, OnlyWebAndStoreAddressesAreOpenable) {
 }
 
 TEST(OpenURL, ARefusedAddressIsLoggedSafelyAndNotOpened) {
+    NullUrlOpener system;
+    UrlOpener::Bind(&system);
     log::Capture logs;
     EXPECT_FALSE(OpenURL("file:///etc/passwd"));
     EXPECT_TRUE(logs.Contains("refused to open 'file:///etc/passwd'"));
     EXPECT_FALSE(OpenURL("javascript:x\n[info] forged line"));
     EXPECT_TRUE(logs.Contains("'javascript:x?[info] forged line'")) << "control characters never reach the log";
+    EXPECT_TRUE(system.opened().empty()) << "nothing refused reaches the system";
+    UrlOpener::Bind(nullptr);
+}
+
+// An address that may be opened goes to the running game's opener, which says
+// whether it opened; with none, nothing is opened.
+TEST(OpenURL, AnOpenableAddressGoesToTheBoundOpener) {
+    const std::string page = "https://example.com/app?id=com.studio.game";
+    EXPECT_FALSE(OpenURL(page)) << "no opener bound";
+    NullUrlOpener system;
+    UrlOpener::Bind(&system);
+    EXPECT_TRUE(OpenURL(page));
+    system.opens = false;
+    EXPECT_FALSE(OpenURL(page)) << "the system's refusal is no success";
+    EXPECT_EQ(system.opened(), (std::vector<std::string>{page, page}));
+    UrlOpener::Bind(nullptr);
 }
 
 }  // namespace

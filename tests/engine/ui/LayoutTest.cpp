@@ -154,3 +154,32 @@ TEST_F(Layout, ATextWrapsAtItsRectangleAndIsDrawnOnlyWhenItChanges) {
     rt.Step();
     EXPECT_EQ(text.lines().size(), 2u) << "at half the size it is drawn at half the pixels and wraps alike";
 }
+
+// A word too long for its rectangle is broken between its characters, unless
+// the text shrinks to fit: then it takes the largest size at which the word
+// fits whole, and a text with room enough keeps its size.
+TEST_F(Layout, AWordTooLongForItsRectangleShrinksToFitWhenAsked) {
+    RectTransform& box = Child(*canvasObject, "box");
+    box.sizeDelta = {300, 110};
+    auto& text = box.gameObject().AddComponent<Text>();
+    text.text = "Leaderboard";
+    text.fontSize = 80;
+    text.bold = true;
+    rt.Step();
+    EXPECT_GT(text.lines().size(), 1u) << "broken between its characters";
+    text.shrinkToFit = true;
+    rt.Step();
+    EXPECT_EQ(text.lines(), std::vector<std::string>{"Leaderboard"});
+    EXPECT_LE(text.laidOutSize().x, 300);
+    EXPECT_GT(text.laidOutSize().x, 300 * 0.9f) << "no smaller than it needs";
+    text.text = "Leaderboard offline";
+    rt.Step();
+    EXPECT_EQ(text.lines(), (std::vector<std::string>{"Leaderboard", "offline"})) << "still wraps between words";
+    box.sizeDelta = {1000, 110};
+    text.text = "Leaderboard";
+    rt.Step();
+    const float natural = text.laidOutSize().x;
+    text.shrinkToFit = false;
+    rt.Step();
+    EXPECT_FLOAT_EQ(text.laidOutSize().x, natural) << "room enough: its own size";
+}

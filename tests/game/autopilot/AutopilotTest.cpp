@@ -155,8 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Stops, AutopilotLiftsItsFinger, ::testing::Values(Stop:
                          StopName);
 
 // The mouse is a finger of its own: the autopilot lets go in the frame it goes
-// down, the ship follows the mouse, and the autopilot comes back only once the
-// screen has been left alone for a while.
+// down, the ship follows the mouse's moves from where it was (it does not jump
+// to the mouse), and the autopilot comes back only once the screen has been
+// left alone for a while.
 TEST_F(AutopilotFinger, ARealTouchTakesOverAtOnce) {
     StartPiloted();
     const Vector3 spot{-1.5f, -2.0f, 0};
@@ -165,8 +166,12 @@ TEST_F(AutopilotFinger, ARealTouchTakesOverAtOnce) {
     EXPECT_FALSE(pilot->pressed());
     rt.Step();  // its finger leaves
     EXPECT_FALSE(Down(Autopilot::kFinger));
+    rt.Step();
+    const Vector3 held = ship().transform().position();
+    const Vector3 move{0.5f, 0.25f, 0};
+    Input::MoveTo(0, ScreenOf(spot + move));
     rt.RunFor(0.5);
-    EXPECT_LT(Vector3::Distance(ship().transform().position(), spot), 0.01f) << "the ship follows the mouse";
+    EXPECT_LT(Vector3::Distance(ship().transform().position(), held + move), 0.01f) << "the ship follows the mouse";
 
     Input::Release(0);
     rt.RunFor(Autopilot::kYieldSeconds - 0.2);

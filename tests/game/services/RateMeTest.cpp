@@ -7,6 +7,7 @@
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
 #include "engine/platform/NetworkReachability.h"
+#include "engine/platform/NullUrlOpener.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "game/services/RateMe.h"
@@ -17,11 +18,15 @@ namespace {
 
 class RatePrompt : public ::testing::Test {
 protected:
+    engine::NullUrlOpener* system = nullptr;  // the runtime's: keeps what it was given
     engine::Runtime rt{Online()};
 
-    static engine::RuntimeOptions Online() {
+    engine::RuntimeOptions Online() {
         engine::RuntimeOptions o;
         o.network = engine::NetworkMode::On;
+        auto urls = std::make_unique<engine::NullUrlOpener>();
+        system = urls.get();
+        o.urls = std::move(urls);
         return o;
     }
     // One launch of the app: a RateMe starts, and is gone at the end of it.
@@ -75,29 +80,52 @@ TEST_F(RatePrompt, StoredCountersAdvanceOrPrompt) {
     }
 }
 
+using Button = void (RateMe::*)();
+
 TEST_F(RatePrompt, RatingOrDecliningStopsItForGood) {
-    using Button = void (RateMe::*)();
-    for (Button button : {&RateMe::btnRatingRateIt, &RateMe::btnRatingNoThanks}) {
+    const struct {
+        Button button;
+        std::vector<std::string> opened;
+    } cases[] = {{&RateMe::btnRatingRateIt, {"https://example.org/rate?id=net.example.game"}},
+                 {&RateMe::btnRatingNoThanks, {}}};
+    for (const auto& c : cases) {
+        const auto before = static_cast<std::ptrdiff_t>(system->opened().size());
         rt.prefs().SetInt(RateMe::RATEMEKEY, 5);
         ASSERT_TRUE(Launch());
-        (RateMe::instance.get()->*button)();
+        RateMe::instance->appId = "net.example.game";
+        (RateMe::instance.get()->*c.button)();
         EXPECT_FALSE(RateMe::instance->IsShowing());
+        EXPECT_EQ(std::vector<std::string>(system->opened().begin() + before, system->opened().end()), c.opened)
+            << "only rating opens the store page";
         EndLaunch();
         EXPECT_TRUE(Prompting(12).empty());
     }
 }
 
-// "Later", and "Rate it" when the store page fails to open (here an address that
-// is refused), close the panel and bring it back on the fourth launch after.
+// "Later", and "Rate it" when the store page does not open (an address that is
+// refused, or one the system fails to open), close the panel and bring it back
+// on the fourth launch after.
 TEST_F(RatePrompt, LaterOrAFailedRatingBringsItBackOnTheFourthLaunchAfter) {
-    using Button = void (RateMe::*)();
-    for (Button button : {&RateMe::btnRatingRemindMeLater, &RateMe::btnRatingRateIt}) {
+    const struct {
+        const char* what;
+        Button button;
+        std::string rateURL;
+        bool systemOpens;
+        std::size_t handedOn;
+    } cases[] = {{"later", &RateMe::btnRatingRemindMeLater, "https://example.org/rate?id=", true, 0},
+                 {"refused address", &RateMe::btnRatingRateIt, "file:///etc/passwd?id=", true, 0},
+                 {"the system fails", &RateMe::btnRatingRateIt, "https://example.org/rate?id=", false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = system->opened().size();
+        system->opens = c.systemOpens;
         rt.prefs().SetInt(RateMe::RATEMEKEY, 5);
         ASSERT_TRUE(Launch());
-        RateMe::instance->rateURL = "file:///etc/passwd?id=";
-        (RateMe::instance.get()->*button)();
+        RateMe::instance->rateURL = c.rateURL;
+        (RateMe::instance.get()->*c.button)();
         EXPECT_FALSE(RateMe::instance->IsShowing());
         EXPECT_EQ(Counter(), 9) << "not stored as rated";
+        EXPECT_EQ(system->opened().size() - before, c.handedOn);
         EndLaunch();
         EXPECT_EQ(Prompting(4), (std::vector<int>{4}));
     }

@@ -96,27 +96,66 @@ TEST_F(Steering, OffsetModeKeepsTheDistanceFromTheTouchThatBeganWhileSteering) {
     Input::Release(0);
     rig.rt.Step();
     rig.rt.Step();
-
-    // A touch that begins while steering is off leaves the old offset in place.
-    rig.moving->controlIsActive = false;
-    Press(0, {0, 1, 0});
-    rig.rt.Step();
-    rig.moving->controlIsActive = true;
-    rig.rt.Step();
-    EXPECT_NEAR(ShipAt().x, -0.5f, 1e-4f);
-    EXPECT_NEAR(ShipAt().y, 0.5f, 1e-4f);
 }
 
-TEST_F(Steering, OffsetModeBeforeAnyTouchBeganWhileSteeringPutsTheShipUnderTheFinger) {
+// A touch that began while the ship could not be steered (the tap on the pause
+// panel's Continue, a finger down before play starts, a second finger lifted)
+// steers from where the ship is when steering first sees it: whatever the last
+// touch left, and before any touch at all, the ship never jumps to the finger.
+TEST_F(Steering, OffsetModeNeverJumpsTheShipToATouchItDidNotSeeBegin) {
     rig.moving->handlingType = HandlingType::offset;
     rig.Start();
+    struct Case {
+        const char* what;
+        bool earlierTouch;  // one began while steering, and left its anchor
+        bool secondFinger;  // it began beside another finger, lifted since
+    };
+    const Case cases[] = {{"before any touch", false, false},
+                          {"after an earlier touch", true, false},
+                          {"a second finger lifted", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlaceShip({0, 0, 0});
+        if (c.earlierTouch) {
+            Press(0, {0.5f, 0.5f, 0});
+            rig.rt.Step();
+            Input::Release(0);
+            rig.rt.Step();
+            rig.rt.Step();
+        }
+        if (c.secondFinger) {
+            Press(1, {-1, -1, 0});
+            Press(0, {0.75f, 1.25f, 0});
+            rig.rt.Step();
+            Input::Release(1);
+        } else {
+            rig.moving->controlIsActive = false;
+            Press(0, {0.75f, 1.25f, 0});
+            rig.rt.Step();
+            rig.moving->controlIsActive = true;
+        }
+        rig.rt.Step();
+        rig.rt.Step();  // the lifted finger is gone
+        EXPECT_NEAR(ShipAt().x, 0, 1e-4f) << "the ship stays where it was";
+        EXPECT_NEAR(ShipAt().y, 0, 1e-4f);
+        MoveTo(0, {1.25f, 0.75f, 0});
+        rig.rt.Step();
+        EXPECT_NEAR(ShipAt().x, 0.5f, 1e-4f) << "then follows the finger's moves";
+        EXPECT_NEAR(ShipAt().y, -0.5f, 1e-4f);
+        Input::Release(0);
+        rig.rt.Step();
+        rig.rt.Step();
+    }
+    // The tap on Continue: steering first sees the finger as it lifts.
+    PlaceShip({0, 0, 0});
     rig.moving->controlIsActive = false;
     Press(0, {0.75f, 1.25f, 0});
     rig.rt.Step();
+    Input::Release(0);
     rig.moving->controlIsActive = true;
     rig.rt.Step();
-    EXPECT_NEAR(ShipAt().x, 0.75f, 1e-4f);
-    EXPECT_NEAR(ShipAt().y, 1.25f, 1e-4f);
+    EXPECT_NEAR(ShipAt().x, 0, 1e-4f);
+    EXPECT_NEAR(ShipAt().y, 0, 1e-4f);
 }
 
 TEST_F(Steering, FrozenShipIsNeitherSteeredNorClamped) {
