@@ -24,10 +24,17 @@ float WidestUnbroken(std::string_view text, const TextStyle& style) {
     return widest;
 }
 
-// `style`, at the largest size at which no word of `text` is wider than `width`.
-TextStyle Fitted(std::string_view text, TextStyle style, float width) {
-    for (float widest = 0; style.pixelSize > 1 && (widest = WidestUnbroken(text, style)) > width;) {
-        const auto fitting = static_cast<int>(std::floor(static_cast<float>(style.pixelSize) * width / widest));
+// `style`, at the largest size (its own at most) at which `text` fits `box`:
+// no word (or, not wrapped, no line) wider than it, and its lines no taller.
+TextStyle Fitted(const std::string& text, TextStyle style, Vector2 box) {
+    while (style.pixelSize > 1) {
+        float scale = 1;
+        if (const float widest = WidestUnbroken(text, style); widest > box.x)
+            scale = box.x / widest;
+        else if (const float tall = TextRasterizer::Render(text, style)->size.y; tall > box.y)
+            scale = box.y / tall;
+        if (scale >= 1) break;
+        const auto fitting = static_cast<int>(std::floor(static_cast<float>(style.pixelSize) * scale));
         style.pixelSize = std::clamp(fitting, 1, style.pixelSize - 1);
     }
     return style;
@@ -52,7 +59,9 @@ void Text::DrawWidget(DrawList& out, const RectFrame& frame, float scale, const 
     style.wrapWidth = wrap ? std::max(box.width(), 1.0f) : 0;
     style.align = TextLayout::Horizontal(alignment);
     if (!block_ || blockText_ != text || blockStyle_ != style || blockShrunk_ != shrinkToFit) {
-        block_ = TextRasterizer::Render(text, shrinkToFit ? Fitted(text, style, std::max(box.width(), 1.0f)) : style);
+        block_ = TextRasterizer::Render(
+            text,
+            shrinkToFit ? Fitted(text, style, {std::max(box.width(), 1.0f), std::max(box.height(), 1.0f)}) : style);
         blockText_ = text;
         blockStyle_ = style;
         blockShrunk_ = shrinkToFit;
