@@ -31,7 +31,7 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    inline Transform& transform() const;  // inline, for the hooks that call it every frame
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
@@ -103,3 +103,7 @@ private:
 };
 
 }  // namespace engine
+
+// transform() needs the whole GameObject; an includer that came here first gets it
+// now (one that came through GameObject.h has it once this file is done).
+#include "engine/core/GameObject.h"

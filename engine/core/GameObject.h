@@ -136,7 +136,7 @@ private:
     bool survives_ = false;  // roots only
     int rootSlot_ = -1;      // index in the Core's root list
     uint64_t serial_ = 0;    // creation order among the live scene's objects
-    uint8_t hooks_ = 0;  // of all its components
+    uint8_t hooks_ = 0;      // of all its components
 };
 
 // Which hooks T (or a base between it and Component) overrides, so that the
@@ -180,6 +180,8 @@ constexpr uint8_t HooksOf() {
            (std::is_base_of_v<LinearMotion, T> ? H::kMotion : 0);
 }
 }  // namespace detail
+
+inline Transform& Component::transform() const { return owner_->transform(); }
 
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {

@@ -25,6 +25,7 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 
 class PhysicsWorld {
@@ -55,7 +56,7 @@ public:
     void Forget(Collider2D& collider);  // for good, without callbacks
     void Register(Rigidbody2D& body);
     void Unregister(Rigidbody2D& body);
-    void Resized(BodyId body) { mirrors_[body].resized = true; }
+    void Resized(BodyId body) { mirrors_[body].resized = true; }  // a size or the offset: made anew next step
 
 private:
     struct Pending {
