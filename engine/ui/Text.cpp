@@ -24,19 +24,21 @@ float WidestUnbroken(std::string_view text, const TextStyle& style) {
     return widest;
 }
 
+bool FitsBox(const std::string& text, const TextStyle& style, Vector2 box) {
+    return WidestUnbroken(text, style) <= box.x && TextRasterizer::Render(text, style)->size.y <= box.y;
+}
+
 // `style`, at the largest size (its own at most) at which `text` fits `box`:
 // no word (or, not wrapped, no line) wider than it, and its lines no taller.
+// Searched for, since a smaller size may also wrap into fewer lines.
 TextStyle Fitted(const std::string& text, TextStyle style, Vector2 box) {
-    while (style.pixelSize > 1) {
-        float scale = 1;
-        if (const float widest = WidestUnbroken(text, style); widest > box.x)
-            scale = box.x / widest;
-        else if (const float tall = TextRasterizer::Render(text, style)->size.y; tall > box.y)
-            scale = box.y / tall;
-        if (scale >= 1) break;
-        const auto fitting = static_cast<int>(std::floor(static_cast<float>(style.pixelSize) * scale));
-        style.pixelSize = std::clamp(fitting, 1, style.pixelSize - 1);
+    if (FitsBox(text, style, box)) return style;
+    int fits = 1, fails = style.pixelSize;
+    while (fails - fits > 1) {
+        style.pixelSize = (fits + fails) / 2;
+        (FitsBox(text, style, box) ? fits : fails) = style.pixelSize;
     }
+    style.pixelSize = fits;
     return style;
 }
 
