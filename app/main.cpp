@@ -142,8 +142,10 @@ public:
 
     void Start() {
         if (workers_) return;
-        if (audio_) audio_->Open();
+        // The workers first: while the opening thread loads the sound library,
+        // starting a thread waits for the loader (about 10 ms).
         workers_.emplace();
+        if (audio_) audio_->Open();
         content::PaintAllArt(*workers_);
         content::MakeGameSounds(*workers_);
     }
