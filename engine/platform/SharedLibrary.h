@@ -4,9 +4,12 @@
 // the window opens, so a library the first frame does not need costs the
 // first frame twice.
 //
-//   static const auto* mixer = SharedLibrary::OpenSdlCompanion("SDL2_mixer", error).release();
+//   std::string error;
+//   auto mixer = SharedLibrary::OpenSdlCompanion("SDL2_mixer", error);  // null: see error
 //   decltype(&Mix_OpenAudioDevice) open = nullptr;
-//   mixer->Bind(open, "Mix_OpenAudioDevice");
+//   if (mixer && mixer->Bind(open, "Mix_OpenAudioDevice")) open(...);
+//
+// Functions bound stay valid while the SharedLibrary lives.
 #pragma once
 
 #include <memory>
