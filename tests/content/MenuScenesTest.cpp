@@ -30,7 +30,12 @@
 
 namespace {
 
-class MenuScenes : public testing_support::MenuFixture {};
+class MenuScenes : public testing_support::MenuFixture {
+protected:
+    // The texts that show: none runs out of its box sideways or into another
+    // text of its canvas, and every button's label has every word whole.
+    void ExpectTextsFitAndStandApart();
+};
 
 // A text that is drawn: active, with something to say, on a canvas that shows.
 bool Shows(const engine::Text& text) {
@@ -70,6 +75,27 @@ std::string Joined(const std::vector<std::string>& lines) {
 std::string WordsOf(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
+}
+
+void MenuScenes::ExpectTextsFitAndStandApart() {
+    std::vector<const engine::Text*> shown;
+    for (const engine::Text* text : engine::FindObjectsOfType<engine::Text>())
+        if (Shows(*text)) shown.push_back(text);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_LE(shown[i]->laidOutSize().x, BoxOf(*shown[i]).width() + 0.5f)
+            << shown[i]->gameObject().name() << ": '" << shown[i]->text << "'";
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            if (CanvasOf(*shown[i]) != CanvasOf(*shown[j])) continue;
+            EXPECT_FALSE(Inked(*shown[i]).Overlaps(Inked(*shown[j])))
+                << "'" << shown[i]->text << "' runs into '" << shown[j]->text << "'";
+        }
+    }
+    for (const engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+        const auto* label = button->gameObject().GetComponentInChildren<engine::Text>();
+        if (!label || !Shows(*label)) continue;
+        ASSERT_GT(label->laidOutSize().x, 0) << button->gameObject().name() << " was never laid out";
+        EXPECT_EQ(Joined(label->lines()), WordsOf(label->text)) << button->gameObject().name();
+    }
 }
 
 TEST_F(MenuScenes, NameOnlyPicturesAndTextsThatExist) {
@@ -169,23 +195,15 @@ TEST_F(MenuScenes, EveryTextFitsItsBoxAndStandsApart) {
                 rt.prefs().SetFloat("TextSize", textSize);
                 Open(scene);
                 rt.RunFor(0.6);
-                std::vector<const engine::Text*> shown;
-                for (const engine::Text* text : engine::FindObjectsOfType<engine::Text>())
-                    if (Shows(*text)) shown.push_back(text);
-                for (std::size_t i = 0; i < shown.size(); ++i) {
-                    EXPECT_LE(shown[i]->laidOutSize().x, BoxOf(*shown[i]).width() + 0.5f)
-                        << shown[i]->gameObject().name() << ": '" << shown[i]->text << "'";
-                    for (std::size_t j = i + 1; j < shown.size(); ++j) {
-                        if (CanvasOf(*shown[i]) != CanvasOf(*shown[j])) continue;
-                        EXPECT_FALSE(Inked(*shown[i]).Overlaps(Inked(*shown[j])))
-                            << "'" << shown[i]->text << "' runs into '" << shown[j]->text << "'";
+                // Level select: every world's page, each with its own name.
+                game::LevelMenu* menu = engine::FindObjectOfType<game::LevelMenu>();
+                for (int page = 1; page <= (menu ? menu->pages : 1); ++page) {
+                    SCOPED_TRACE("page " + std::to_string(page));
+                    ExpectTextsFitAndStandApart();
+                    if (menu && page < menu->pages) {
+                        menu->GoRight();
+                        rt.RunFor(game::LevelMenu::kPageMoveSeconds + 0.05);
                     }
-                }
-                for (const engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
-                    const auto* label = button->gameObject().GetComponentInChildren<engine::Text>();
-                    if (!label || !Shows(*label)) continue;
-                    ASSERT_GT(label->laidOutSize().x, 0) << button->gameObject().name() << " was never laid out";
-                    EXPECT_EQ(Joined(label->lines()), WordsOf(label->text)) << button->gameObject().name();
                 }
             }
     engine::OverrideSystemLanguage("");
