@@ -117,7 +117,10 @@ float Firepower(const ShipLook& s) { return s.laserRate / 5 + s.swirlRate / 2.5f
 
 void StatBar(GameObject& parent, const std::string& name, float y, const std::string& label, float fill) {
     GameObject& row = Element(parent, name, {kCentre, {800, 54}, {0, y}});
-    Label(row, "Label", {{0, 0.5f}, {420, 54}, {0, 0}, {0, 0.5f}}, label, 40, TextAnchor::MiddleRight, kSky);
+    // A long name (Spanish, large menu text) is set smaller rather than broken
+    // over the row above.
+    Label(row, "Label", {{0, 0.5f}, {420, 54}, {0, 0}, {0, 0.5f}}, label, 40, TextAnchor::MiddleRight, kSky)
+        .shrinkToFit = true;
     GameObject& bar = Element(row, "Bar", {{1, 0.5f}, {340, 36}, {0, 0}, {1, 0.5f}});
     AddImage(bar, ArtSprite("BarFrame"));
     engine::Image& level = AddImage(Fill(bar, "Fill", 5), ArtSprite("BarFill"), Color::FromBytes(120, 220, 255));
@@ -169,6 +172,7 @@ GameObject& BoosterCard(GameObject& row, const std::string& name, float x, const
     auto& access = card.AddComponent<game::BoosterButtonAccess>();
     access.LeyendaText = Label(card, "Legend", {kCentre, {220, 90}, {0, -22}}, Tr(legendKey), 34,
                                TextAnchor::MiddleCentre, Color::White(), true);
+    access.LeyendaText->shrinkToFit = true;  // two lines between the icon and the price
     GameObject& price = Element(card, "Price", {kCentre, {200, 64}, {0, -112}});
     AddImage(Element(price, "Icon", {{0, 0.5f}, {50, 50}, {36, 0}}), ArtSprite("CoinIcon")).preserveAspect = true;
     access.priceText = Label(price, "Text", {{0, 0.5f}, {130, 64}, {68, 0}, {0, 0.5f}}, std::to_string(cost), 46,

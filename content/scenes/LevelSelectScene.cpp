@@ -135,17 +135,21 @@ void Backdrop(GameObject& canvas, LevelMenu& menu) {
 void Header(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {
     AddMenuButton(canvas, "Back", {kTopLeft, {128, 128}, {100, -100}}, ArtSprite("BackIcon"), "",
                   Menu(self, &LevelMenu::backMain));
+    // One line each, smaller if they must (a long world's name, large menu text):
+    // two would run into each other.
     menu.textNameWorld = Label(canvas, "WorldName", {kTop, {800, 130}, {0, -105}}, "", 66, TextAnchor::MiddleCentre,
                                Color::White(), true);
+    OneLine(*menu.textNameWorld);
     GameObject& score = Element(canvas, "Score", {kTop, {900, 80}, {0, -215}});
     menu.scoreLine = score;
-    Label(score, "Label", {kCentre, {440, 80}, {-230, 0}}, Tr("totalscore"), 46, TextAnchor::MiddleRight,
-          Color::White());
+    OneLine(Label(score, "Label", {kCentre, {440, 80}, {-230, 0}}, Tr("totalscore"), 46, TextAnchor::MiddleRight,
+                  Color::White()));
     AddImage(Element(score, "Star", {kCentre, {64, 64}, {40, 0}}), ArtSprite("StarFull")).raycastTarget = false;
     menu.TotalScore =
         Label(score, "TotalScore", {kCentre, {300, 80}, {230, 0}}, "0", 60, TextAnchor::MiddleLeft, kGold, true);
     engine::Text& hint = Label(canvas, "PracticeHint", {kTop, {1000, 80}, {0, -215}}, Tr("practicehint"), 46,
                                TextAnchor::MiddleCentre, Color::Lerp(kPracticeTint, Color::White(), 0.5f));
+    OneLine(hint);
     hint.gameObject().SetActive(false);
     menu.practiceHint = hint.gameObject();
 }

@@ -41,9 +41,7 @@ void AddRatePrompt() {
     rate.rateURL = kRateURL;
     rate.titleText = Display(Label(panel, "Title", {kTop, {840, 130}, {0, -100}}, Tr("rateTitle"), 70,
                                    TextAnchor::MiddleCentre, kGold, true));
-    // One line, smaller if it must: two would run into the question below.
-    rate.titleText->wrap = false;
-    rate.titleText->shrinkToFit = true;
+    OneLine(*rate.titleText);  // two lines would run into the question below
     rate.descriptionText = Label(panel, "Description", {kTop, {800, 220}, {0, -280}}, Tr("rateContext"), 44);
     engine::Ref<RateMe> self(rate);
     const auto press = [self](void (RateMe::*action)()) {

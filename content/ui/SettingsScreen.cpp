@@ -19,7 +19,8 @@ constexpr float kRowHeight = 170;
 
 void SettingRow(GameObject& panel, game::SettingsPanel& settings, const game::PlayerSettings::Entry& entry, float y) {
     GameObject& row = Element(panel, entry.key, {kTop, {940, kRowHeight}, {0, y}});
-    Label(row, "Name", {{0, 0.5f}, {440, kRowHeight}, {40, 0}, {0, 0.5f}}, Tr(entry.label), 40, TextAnchor::MiddleLeft);
+    // Clear of the left arrow, which stands from 465.
+    Label(row, "Name", {{0, 0.5f}, {410, kRowHeight}, {40, 0}, {0, 0.5f}}, Tr(entry.label), 40, TextAnchor::MiddleLeft);
     engine::Text& value =
         Display(Label(row, "Value", {kCentre, {270, kRowHeight}, {235, 0}},
                       game::PlayerSettings::Describe(entry.setting), 40, TextAnchor::MiddleCentre, kGold, true));

@@ -61,6 +61,13 @@ engine::Text& Label(engine::GameObject& parent, const std::string& name, const P
                     int fontSize, engine::TextAnchor alignment = engine::TextAnchor::MiddleCentre,
                     engine::Color color = engine::Color::White(), bool bold = false);
 
+// A text kept to one line, set smaller when it must be to fit its box; returns it.
+inline engine::Text& OneLine(engine::Text& text) {
+    text.wrap = false;
+    text.shrinkToFit = true;
+    return text;
+}
+
 // Sets the text in the display face (titles and numbers); returns it.
 inline engine::Text& Display(engine::Text& text) {
     text.face = engine::FontFace::Display;

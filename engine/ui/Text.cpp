@@ -24,12 +24,21 @@ float WidestUnbroken(std::string_view text, const TextStyle& style) {
     return widest;
 }
 
-// `style`, at the largest size at which no word of `text` is wider than `width`.
-TextStyle Fitted(std::string_view text, TextStyle style, float width) {
-    for (float widest = 0; style.pixelSize > 1 && (widest = WidestUnbroken(text, style)) > width;) {
-        const auto fitting = static_cast<int>(std::floor(static_cast<float>(style.pixelSize) * width / widest));
-        style.pixelSize = std::clamp(fitting, 1, style.pixelSize - 1);
+bool FitsBox(const std::string& text, const TextStyle& style, Vector2 box) {
+    return WidestUnbroken(text, style) <= box.x && TextRasterizer::Render(text, style)->size.y <= box.y;
+}
+
+// `style`, at the largest size (its own at most) at which `text` fits `box`:
+// no word (or, not wrapped, no line) wider than it, and its lines no taller.
+// Searched for, since a smaller size may also wrap into fewer lines.
+TextStyle Fitted(const std::string& text, TextStyle style, Vector2 box) {
+    if (FitsBox(text, style, box)) return style;
+    int fits = 1, fails = style.pixelSize;
+    while (fails - fits > 1) {
+        style.pixelSize = (fits + fails) / 2;
+        (FitsBox(text, style, box) ? fits : fails) = style.pixelSize;
     }
+    style.pixelSize = fits;
     return style;
 }
 
@@ -52,7 +61,9 @@ void Text::DrawWidget(DrawList& out, const RectFrame& frame, float scale, const 
     style.wrapWidth = wrap ? std::max(box.width(), 1.0f) : 0;
     style.align = TextLayout::Horizontal(alignment);
     if (!block_ || blockText_ != text || blockStyle_ != style || blockShrunk_ != shrinkToFit) {
-        block_ = TextRasterizer::Render(text, shrinkToFit ? Fitted(text, style, std::max(box.width(), 1.0f)) : style);
+        block_ = TextRasterizer::Render(
+            text,
+            shrinkToFit ? Fitted(text, style, {std::max(box.width(), 1.0f), std::max(box.height(), 1.0f)}) : style);
         blockText_ = text;
         blockStyle_ = style;
         blockShrunk_ = shrinkToFit;

@@ -2,9 +2,9 @@
 // the text is drawn into a picture at its size on screen (sharp at any window
 // size) and only again when the text, its style or that size changes. Lines
 // break at "\n" and, with wrap on, at the rectangle's width (a word wider than
-// that between its characters); with shrinkToFit, a text with a word (or, not
-// wrapped, a line) wider than the rectangle takes the largest smaller size at
-// which none is. A text lets touches through to what
+// that between its characters); with shrinkToFit, a text that does not fit its
+// rectangle (a word, or, not wrapped, a line, wider than it; its lines taller)
+// takes the largest smaller size at which it does. A text lets touches through to what
 // is below it unless raycastTarget is set.
 #pragma once
 

@@ -66,7 +66,9 @@ bool RateMe::canShowRateIt() {
 }
 
 void RateMe::showPanelRaterMe() {
-    if (canShowRateIt() && checkNetworkAvailability()) Show(true);
+    if (!canShowRateIt() || !checkNetworkAvailability()) return;
+    engine::log::Info("rate: the rating prompt shows");
+    Show(true);
 }
 
 bool RateMe::checkNetworkAvailability() { return engine::NetworkReachability::IsReachable(); }

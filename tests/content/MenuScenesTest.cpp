@@ -30,7 +30,12 @@
 
 namespace {
 
-class MenuScenes : public testing_support::MenuFixture {};
+class MenuScenes : public testing_support::MenuFixture {
+protected:
+    // The texts that show: none runs out of its box sideways or into another
+    // text of its canvas, and every button's label has every word whole.
+    void ExpectTextsFitAndStandApart();
+};
 
 // A text that is drawn: active, with something to say, on a canvas that shows.
 bool Shows(const engine::Text& text) {
@@ -40,6 +45,20 @@ bool Shows(const engine::Text& text) {
 
 engine::Rect BoxOf(const engine::Text& text) {
     return text.gameObject().GetComponent<engine::RectTransform>()->screenRect();
+}
+
+const engine::Canvas* CanvasOf(const engine::Text& text) {
+    return text.gameObject().GetComponentInParent<engine::Canvas>();
+}
+
+// Where a text's letters are: its lines as placed in its box, less the room
+// above and below the letters that each line keeps (15% of its height).
+engine::Rect Inked(const engine::Text& text) {
+    engine::Rect r = engine::TextLayout::Place(text.laidOutSize(), BoxOf(text), text.alignment);
+    const float margin = 0.15f * r.height() / static_cast<float>(std::max<std::size_t>(1, text.lines().size()));
+    r.min.y += margin;
+    r.max.y -= margin;
+    return r;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -56,6 +75,27 @@ std::string Joined(const std::vector<std::string>& lines) {
 std::string WordsOf(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
+}
+
+void MenuScenes::ExpectTextsFitAndStandApart() {
+    std::vector<const engine::Text*> shown;
+    for (const engine::Text* text : engine::FindObjectsOfType<engine::Text>())
+        if (Shows(*text)) shown.push_back(text);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_LE(shown[i]->laidOutSize().x, BoxOf(*shown[i]).width() + 0.5f)
+            << shown[i]->gameObject().name() << ": '" << shown[i]->text << "'";
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            if (CanvasOf(*shown[i]) != CanvasOf(*shown[j])) continue;
+            EXPECT_FALSE(Inked(*shown[i]).Overlaps(Inked(*shown[j])))
+                << "'" << shown[i]->text << "' runs into '" << shown[j]->text << "'";
+        }
+    }
+    for (const engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+        const auto* label = button->gameObject().GetComponentInChildren<engine::Text>();
+        if (!label || !Shows(*label)) continue;
+        ASSERT_GT(label->laidOutSize().x, 0) << button->gameObject().name() << " was never laid out";
+        EXPECT_EQ(Joined(label->lines()), WordsOf(label->text)) << button->gameObject().name();
+    }
 }
 
 TEST_F(MenuScenes, NameOnlyPicturesAndTextsThatExist) {
@@ -141,33 +181,32 @@ TEST_F(MenuScenes, TheMainMenusButtonsLieApartAndItsBottomRowLinesUp) {
     }
 }
 
-// No text of the menu screens runs out of its box sideways, and no button's
-// label out of its button, clear of the rounded ends, with every word whole: in
-// both languages and at every menu text size (a word too long for its button
-// is set smaller).
-TEST_F(MenuScenes, EveryTextFitsItsWidthAndEveryLabelItsButton) {
-    for (const int language : {0, 1})
+// The menu screens' texts, in both languages and at every menu text size: none
+// runs out of its box sideways or into another text of its canvas, and every
+// button's label keeps inside its button, clear of the rounded ends, with every
+// word whole (too long a one is set smaller).
+TEST_F(MenuScenes, EveryTextFitsItsBoxAndStandsApart) {
+    for (const char* language : {"en", "es"})
         for (const float textSize : {1.0f, 1.15f, 1.3f})
             for (const int scene : {game::scenes::kMainMenu, game::scenes::kLevelSelect, game::scenes::kHangar}) {
-                SCOPED_TRACE(std::string(language == 0 ? "English" : "Spanish") + ", text size " +
-                             std::to_string(textSize) + ", scene " + std::to_string(scene));
+                SCOPED_TRACE(std::string(language) + ", text size " + std::to_string(textSize) + ", scene " +
+                             std::to_string(scene));
+                engine::OverrideSystemLanguage(language);
                 rt.prefs().SetFloat("TextSize", textSize);
                 Open(scene);
-                game::Localization::Instance->SetLanguage(language);
-                Open(scene);  // built in that language
                 rt.RunFor(0.6);
-                for (const engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
-                    if (!Shows(*text)) continue;
-                    EXPECT_LE(text->laidOutSize().x, BoxOf(*text).width() + 0.5f)
-                        << text->gameObject().name() << ": '" << text->text << "'";
-                }
-                for (const engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
-                    const auto* label = button->gameObject().GetComponentInChildren<engine::Text>();
-                    if (!label || !Shows(*label)) continue;
-                    ASSERT_GT(label->laidOutSize().x, 0) << button->gameObject().name() << " was never laid out";
-                    EXPECT_EQ(Joined(label->lines()), WordsOf(label->text)) << button->gameObject().name();
+                // Level select: every world's page, each with its own name.
+                game::LevelMenu* menu = engine::FindObjectOfType<game::LevelMenu>();
+                for (int page = 1; page <= (menu ? menu->pages : 1); ++page) {
+                    SCOPED_TRACE("page " + std::to_string(page));
+                    ExpectTextsFitAndStandApart();
+                    if (menu && page < menu->pages) {
+                        menu->GoRight();
+                        rt.RunFor(game::LevelMenu::kPageMoveSeconds + 0.05);
+                    }
                 }
             }
+    engine::OverrideSystemLanguage("");
 }
 
 // The rating prompt at the largest menu text, in each language: its texts stand
@@ -185,8 +224,7 @@ TEST_P(RatePromptText, ItsTextsStandApartAtTheLargestSize) {
     ASSERT_TRUE(game::RateMe::instance && game::RateMe::instance->IsShowing());
     std::vector<std::pair<const engine::Text*, engine::Rect>> drawn;
     for (const engine::Text* text : game::RateMe::instance->gameObject().GetComponentsInChildren<engine::Text>())
-        if (Shows(*text))
-            drawn.emplace_back(text, engine::TextLayout::Place(text->laidOutSize(), BoxOf(*text), text->alignment));
+        if (Shows(*text)) drawn.emplace_back(text, Inked(*text));
     ASSERT_GE(drawn.size(), 5u) << "the title, the question and three labels";
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         EXPECT_LE(drawn[i].first->laidOutSize().x, BoxOf(*drawn[i].first).width() + 0.5f) << drawn[i].first->text;

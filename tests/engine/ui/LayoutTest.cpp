@@ -157,7 +157,8 @@ TEST_F(Layout, ATextWrapsAtItsRectangleAndIsDrawnOnlyWhenItChanges) {
 
 // A word too long for its rectangle is broken between its characters, unless
 // the text shrinks to fit: then it takes the largest size at which the word
-// fits whole, and a text with room enough keeps its size.
+// fits whole and the lines are no taller than the rectangle, and a text with
+// room enough keeps its size.
 TEST_F(Layout, AWordTooLongForItsRectangleShrinksToFitWhenAsked) {
     RectTransform& box = Child(*canvasObject, "box");
     box.sizeDelta = {300, 110};
@@ -175,6 +176,14 @@ TEST_F(Layout, AWordTooLongForItsRectangleShrinksToFitWhenAsked) {
     text.text = "Leaderboard offline";
     rt.Step();
     EXPECT_EQ(text.lines(), (std::vector<std::string>{"Leaderboard", "offline"})) << "still wraps between words";
+    // Too tall in two lines: the largest size at which it takes one.
+    box.sizeDelta = {600, 60};
+    text.text = "Power of fire";
+    rt.Step();
+    EXPECT_EQ(text.lines().size(), 1u);
+    EXPECT_LE(text.laidOutSize().y, 60);
+    EXPECT_TRUE(text.laidOutSize().x > 600 * 0.85f || text.laidOutSize().y > 60 * 0.85f)
+        << "no smaller than it needs: " << text.laidOutSize().x << " x " << text.laidOutSize().y;
     box.sizeDelta = {1000, 110};
     text.text = "Leaderboard";
     rt.Step();
