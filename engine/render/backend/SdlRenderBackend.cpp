@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FrameReport.h"
 #include "engine/platform/SharedLibrary.h"
 #include "engine/render/backend/QuadTrim.h"
 #include "engine/render/backend/Screen.h"
@@ -187,6 +188,7 @@ const SdlRenderBackend::Native* SdlRenderBackend::NativeOf(const Texture& textur
         auto it = textures_.find(id);
         if (it != textures_.end()) return &it->second;
     }
+    const FrameReport::Timed timed("uploaded", texture.name());
     Native native = Upload(texture);
     native.opaque = EveryTexelOpaque(texture.pixels());
     if (!native.texture) {
@@ -220,6 +222,7 @@ SdlRenderBackend::Native SdlRenderBackend::PlaceOnPage(const Texture& texture) {
     for (; page < pages_.size(); ++page)
         if ((area = pages_[page].packer.Place(w + 2, h + 2))) break;
     if (!area) {
+        const FrameReport::Timed timed("atlas page made");
         SDL_Texture* tex = CreateTexture(pageSize_, pageSize_);
         if (!tex) return {};
         pages_.push_back({tex, AtlasPacker(pageSize_)});
