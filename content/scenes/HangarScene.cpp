@@ -169,9 +169,9 @@ GameObject& BoosterCard(GameObject& row, const std::string& name, float x, const
     GameObject& card = button.gameObject();
     AddImage(Element(card, "Icon", {kCentre, {124, 124}, {0, 80}}), ArtSprite(icon)).raycastTarget = false;
     auto& access = card.AddComponent<game::BoosterButtonAccess>();
-    access.LeyendaText = Label(card, "Legend", {kCentre, {220, 90}, {0, -22}}, Tr(legendKey), 34,
+    access.LeyendaText = Label(card, "Legend", {kCentre, {196, 90}, {0, -22}}, Tr(legendKey), 34,
                                TextAnchor::MiddleCentre, Color::White(), true);
-    access.LeyendaText->shrinkToFit = true;  // two lines between the icon and the price
+    access.LeyendaText->shrinkToFit = true;  // two lines between the icon and the price, clear of the rim
     GameObject& price = Element(card, "Price", {kCentre, {200, 64}, {0, -112}});
     AddImage(Element(price, "Icon", {{0, 0.5f}, {50, 50}, {36, 0}}), ArtSprite("CoinIcon")).preserveAspect = true;
     access.priceText = Label(price, "Text", {{0, 0.5f}, {130, 64}, {68, 0}, {0, 0.5f}}, std::to_string(cost), 46,

@@ -233,7 +233,7 @@ std::vector<LevelMenu::PracticeStarts> PracticeStartsOf(const LevelLibrary& leve
 void Chooser(GameObject& canvas, LevelMenu& menu) {
     // Canvas units: the grid's top below the window's, the gap below the grid,
     // Close's middle above the window's bottom, and the boss's row above Close.
-    constexpr float kWavesTop = 260, kWavesGap = 97, kCloseY = 75, kBossRow = 175;
+    constexpr float kWavesTop = 260, kWavesGap = 97, kCloseY = 120, kBossRow = 175;
     int most = 0;
     for (const auto& starts : menu.practiceStarts) most = std::max(most, starts.waves);
     GameObject& shade = Fill(canvas, "PracticeChooser");
