@@ -187,12 +187,12 @@ Shape Pylon() {
 }
 
 void Boss3Core(SpritePainter& p) {
-    const Shape frame = PaintHull(p, EngineFrame(),
-                                  {.body = Copper(1.0f, -1.0f),
-                                   .bevel = 0.12f,
-                                   .rimWidth = 0.024f,
-                                   .glow = Hex(0x50ffd0, 0.3f),
-                                   .glowRadius = 0.1f});
+    PaintHull(p, EngineFrame(),
+              {.body = Copper(1.0f, -1.0f),
+               .bevel = 0.12f,
+               .rimWidth = 0.024f,
+               .glow = Hex(0x50ffd0, 0.3f),
+               .glowRadius = 0.1f});
     // Six plates of gunmetal between the spokes.
     for (int i = 0; i < 6; ++i) {
         const float a0 = (90.0f + 60.0f * static_cast<float>(i)) * engine::kDeg2Rad, a1 = a0 + 60 * engine::kDeg2Rad;
@@ -216,7 +216,6 @@ void Boss3Core(SpritePainter& p) {
     }
     PaintLit(p, Shape::Circle({0, 0}, 0.62f), Gunmetal(0.62f, -0.62f), 0.08f);
     Plasma(p, {0, 0}, 0.5f);
-    (void)frame;
 }
 
 void Boss3Cannon(SpritePainter& p) {

@@ -99,12 +99,12 @@ void MiniBoss5Core(SpritePainter& p) {
     for (float side : {-1.0f, 1.0f})
         PaintHull(p, Shape::Circle({kPauldron.x * side, kPauldron.y}, 0.16f),
                   {.body = Gold(0.22f, -0.1f), .bevel = 0.06f, .rimWidth = 0.014f});
-    const Shape helm = PaintHull(p, Helm(),
-                                 {.body = Enamel(0.68f, -0.76f),
-                                  .bevel = 0.1f,
-                                  .rimWidth = 0.02f,
-                                  .glow = Hex(0xffc040, 0.3f),
-                                  .glowRadius = 0.08f});
+    PaintHull(p, Helm(),
+              {.body = Enamel(0.68f, -0.76f),
+               .bevel = 0.1f,
+               .rimWidth = 0.02f,
+               .glow = Hex(0xffc040, 0.3f),
+               .glowRadius = 0.08f});
     Trim(p, Helm().Rounded(-0.05f), 0.022f);
     p.Stroke(Shape::Segment({0, 0.55f}, {0, -0.05f}, 0.001f), 0.02f, Hex(0xffd060));
     // The visor: a dark slit with the light of the eyes behind it.
@@ -121,7 +121,6 @@ void MiniBoss5Core(SpritePainter& p) {
         p.Fill(Shape::Circle({kGrille * side, -0.73f}, 0.022f), Hex(0x05070f));
     }
     PaintLampSocket(p, kJewel, 0.04f, kStarlight);
-    (void)helm;
 }
 
 void MiniBoss5Shield(SpritePainter& p) {
