@@ -232,8 +232,9 @@ std::vector<LevelMenu::PracticeStarts> PracticeStartsOf(const LevelLibrary& leve
 // it. The chooser sets the window's height to what the level offers.
 void Chooser(GameObject& canvas, LevelMenu& menu) {
     // Canvas units: the grid's top below the window's, the gap below the grid,
-    // Close's middle above the window's bottom, and the boss's row above Close.
-    constexpr float kWavesTop = 260, kWavesGap = 97, kCloseY = 120, kBossRow = 175;
+    // Close's middle above the window's bottom, the boss's row above Close, and
+    // the height of a button.
+    constexpr float kWavesTop = 260, kWavesGap = 97, kCloseY = 120, kBossRow = 175, kButton = 150;
     int most = 0;
     for (const auto& starts : menu.practiceStarts) most = std::max(most, starts.waves);
     GameObject& shade = Fill(canvas, "PracticeChooser");
@@ -243,7 +244,7 @@ void Chooser(GameObject& canvas, LevelMenu& menu) {
     GameObject& panel = Element(shade, "Panel", {kCentre, {940, 1180}, {0, 40}});
     AddImage(panel, ArtSprite("Panel"));
     chooser.panel = *panel.GetComponent<engine::RectTransform>();
-    chooser.heightAroundWaves = kWavesTop + kWavesGap + 2 * kCloseY;
+    chooser.heightAroundWaves = kWavesTop + kWavesGap + kCloseY + kButton / 2;
     chooser.bossRowHeight = kBossRow;
     chooser.title = Display(
         Label(panel, "Title", {kTop, {860, 130}, {0, -100}}, "", 80, TextAnchor::MiddleCentre, Color::White(), true));
@@ -264,15 +265,15 @@ void Chooser(GameObject& canvas, LevelMenu& menu) {
             64);
         chooser.waveButtons.emplace_back(button.gameObject());
     }
-    engine::Button& boss = AddMenuButton(panel, "Boss", {kBottom, {560, 150}, {0, kCloseY + kBossRow}},
+    engine::Button& boss = AddMenuButton(panel, "Boss", {kBottom, {560, kButton}, {0, kCloseY + kBossRow}},
                                          ArtSprite("Button"), Tr("boss"), [self] {
                                              if (self) self->StartAtBoss();
                                          });
     chooser.bossButton = boss.gameObject();
-    engine::Button& close =
-        AddMenuButton(panel, "Close", {kBottom, {560, 150}, {0, kCloseY}}, ArtSprite("Button"), Tr("close"), [self] {
-            if (self) self->Close();
-        });
+    engine::Button& close = AddMenuButton(panel, "Close", {kBottom, {560, kButton}, {0, kCloseY}}, ArtSprite("Button"),
+                                          Tr("close"), [self] {
+                                              if (self) self->Close();
+                                          });
     ShareLabelSize({&boss, &close});
     shade.SetActive(false);
     menu.practiceChooser = chooser;
