@@ -256,8 +256,7 @@ void AddWorld3Art(ArtBook& book) {
 
     book.Add("MiniBoss3Core", PartFormat({{-0.75f, -0.75f}, {0.75f, 0.75f}}, 128), MiniBoss3Core);
     book.Add("MiniBoss3Boom", PartFormat({{-0.12f, -0.72f}, {0.62f, 0.12f}}, 128), MiniBoss3Boom);
-    book.Add("MiniBoss3Light", PartFormat({{-0.16f, -0.16f}, {0.16f, 0.16f}}, 96),
-             [](SpritePainter& p) { PaintPulseLight(p, 0.16f, kSpark); });
+    AddPulseLight(book, "MiniBoss3Light", 0.16f, kSpark);
     book.Add("MiniBoss3Glow", PartFormat({{-1.2f, -1.2f}, {1.2f, 1.0f}}, 44), MiniBoss3Glow);
     book.AddRig({"MiniBoss3",
                  3,
@@ -284,8 +283,7 @@ void AddWorld3Art(ArtBook& book) {
     book.Add("Boss3Core", PartFormat({{-1.2f, -1.2f}, {1.2f, 1.2f}}, 100), Boss3Core);
     book.Add("Boss3Cannon", PartFormat({{-0.18f, -0.5f}, {0.18f, 0.16f}}, 128), Boss3Cannon);
     book.Add("Boss3Pylon", PartFormat({{-0.14f, -0.14f}, {0.36f, 1.06f}}, 112), Boss3Pylon);
-    book.Add("Boss3Light", PartFormat({{-0.18f, -0.18f}, {0.18f, 0.18f}}, 96),
-             [](SpritePainter& p) { PaintPulseLight(p, 0.18f, kSpark); });
+    AddPulseLight(book, "Boss3Light", 0.18f, kSpark);
     book.Add("Boss3Glow", PartFormat({{-1.6f, -1.4f}, {1.6f, 1.5f}}, 40), Boss3Glow);
     BossRig engine{"Boss3",
                    3,

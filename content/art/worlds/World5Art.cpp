@@ -234,8 +234,7 @@ void AddWorld5Art(ArtBook& book) {
 
     book.Add("MiniBoss5Core", PartFormat({{-0.72f, -0.92f}, {0.72f, 1.06f}}, 120), MiniBoss5Core);
     book.Add("MiniBoss5Shield", PartFormat({{-0.14f, -0.92f}, {0.48f, 0.2f}}, 128), MiniBoss5Shield);
-    book.Add("MiniBoss5Light", PartFormat({{-0.16f, -0.16f}, {0.16f, 0.16f}}, 96),
-             [](SpritePainter& p) { PaintPulseLight(p, 0.16f, kStarlight); });
+    AddPulseLight(book, "MiniBoss5Light", 0.16f, kStarlight);
     book.Add("MiniBoss5Glow", PartFormat({{-1.2f, -1.2f}, {1.2f, 1.3f}}, 44), MiniBoss5Glow);
     book.AddRig({"MiniBoss5",
                  5,
@@ -257,8 +256,7 @@ void AddWorld5Art(ArtBook& book) {
     book.Add("Boss5Core", PartFormat({{-1.1f, -1.2f}, {1.1f, 1.26f}}, 100), Boss5Core);
     book.Add("Boss5Wing", PartFormat({{-0.14f, -0.3f}, {1.28f, 0.84f}}, 100), Boss5Wing);
     book.Add("Boss5Cannon", PartFormat({{-0.16f, -0.5f}, {0.16f, 0.16f}}, 128), Boss5Cannon);
-    book.Add("Boss5Light", PartFormat({{-0.18f, -0.18f}, {0.18f, 0.18f}}, 96),
-             [](SpritePainter& p) { PaintPulseLight(p, 0.18f, kSunfire); });
+    AddPulseLight(book, "Boss5Light", 0.18f, kSunfire);
     book.Add("Boss5Glow", PartFormat({{-2.3f, -1.5f}, {2.3f, 1.6f}}, 40), Boss5Glow);
     BossRig tyrant{"Boss5",
                    5,
