@@ -145,10 +145,19 @@ public:
         if (workers_) return;
         // The workers first: while the opening thread loads the sound library,
         // starting a thread waits for the loader (about 10 ms).
-        workers_.emplace();
-        if (audio_) audio_->Open();
-        content::PaintAllArt(*workers_);
-        content::MakeGameSounds(*workers_);
+        {
+            const engine::FrameReport::Timed timed("workers started");
+            workers_.emplace();
+        }
+        if (audio_) {
+            const engine::FrameReport::Timed timed("sound device asked for");
+            audio_->Open();
+        }
+        {
+            const engine::FrameReport::Timed timed("pictures and sounds handed to the workers");
+            content::PaintAllArt(*workers_);
+            content::MakeGameSounds(*workers_);
+        }
     }
 
 private:

@@ -227,6 +227,8 @@ SdlRenderBackend::Native SdlRenderBackend::PlaceOnPage(const Texture& texture) {
         if (!tex) return {};
         pages_.push_back({tex, AtlasPacker(pageSize_)});
         area = pages_.back().packer.Place(w + 2, h + 2);
+        log::Debug("window: atlas page {} made, {} x {}, for '{}'", pages_.size(), pageSize_, pageSize_,
+                   texture.name());
     }
     Page& p = pages_[page];
     // The picture with each edge texel repeated once outside it.
