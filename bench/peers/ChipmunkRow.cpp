@@ -7,19 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "bench/peers/Workload.h"
+#include "bench/peers/LibraryRow.h"
 
 namespace wbench {
 
 namespace {
-
-constexpr cpBitmask kBulletCat = 1, kEnemyCat = 2, kEnemyBulletCat = 4, kPlayerCat = 8;
-
-struct Tag {
-    cpBitmask kind;
-    int index;
-};
-using Pairs = std::vector<std::pair<Tag*, Tag*>>;
 
 cpBool Record(cpArbiter* arb, cpSpace*, cpDataPointer data) {
     CP_ARBITER_GET_SHAPES(arb, a, b);
@@ -30,9 +22,9 @@ cpBool Record(cpArbiter* arb, cpSpace*, cpDataPointer data) {
 
 cpVect Cp(V2 v) { return cpv(v.x, v.y); }
 
-class ChipmunkRow {
+class ChipmunkRow : public LibraryRow<ChipmunkRow> {
 public:
-    explicit ChipmunkRow(int n) : n_(n), maxSpawn_(MaxSpawnPerFrame(n)) {
+    explicit ChipmunkRow(int n) : LibraryRow(n) {
         cpSpaceSetGravity(space_, cpvzero);
         cpSpaceUseSpatialHash(space_, 0.25, 10 * (n + kEnemies + kEnemyBullets + 1));
         for (auto [a, b] : {std::pair{kBulletCat, kEnemyCat}, std::pair{kEnemyBulletCat, kPlayerCat}}) {
@@ -41,34 +33,25 @@ public:
             h->userData = &pairs_;
         }
         bullets_.resize(n);
-        tags_.resize(n + kEnemies + kEnemyBullets + 1);
         for (int i = 0; i < n; ++i) {
-            tags_[i] = {kBulletCat, i};
             bullets_[i].body = Body();
-            bullets_[i].shape = Circle(bullets_[i].body, kBulletR, kBulletCat, kEnemyCat, &tags_[i]);
-            free_.push_back(n - 1 - i);
+            bullets_[i].shape = Circle(bullets_[i].body, kBulletR, kBulletCat, kEnemyCat, BulletTag(i));
         }
         for (int i = 0; i < kEnemies; ++i) {
-            Tag* tag = &tags_[n + i];
-            *tag = {kEnemyCat, i};
-            hp_[i] = kEnemyHp;
             enemies_[i] = Body();
             cpBodySetPosition(enemies_[i], Cp(EnemyAt(i, 0, 0)));
-            cpSpaceAddShape(space_, Circle(enemies_[i], kEnemyR, kEnemyCat, kBulletCat, tag));
+            cpSpaceAddShape(space_, Circle(enemies_[i], kEnemyR, kEnemyCat, kBulletCat, EnemyTag(i)));
         }
         for (int i = 0; i < kEnemyBullets; ++i) {
-            Tag* tag = &tags_[n + kEnemies + i];
-            *tag = {kEnemyBulletCat, i};
             enemyBullets_[i] = Body();
             cpBodySetPosition(enemyBullets_[i], Cp(EnemyBulletStart(i)));
             cpBodySetVelocity(enemyBullets_[i], Cp(EnemyBulletVelocity(i)));
-            cpSpaceAddShape(space_, Circle(enemyBullets_[i], kEnemyBulletR, kEnemyBulletCat, kPlayerCat, tag));
+            cpSpaceAddShape(space_,
+                            Circle(enemyBullets_[i], kEnemyBulletR, kEnemyBulletCat, kPlayerCat, EnemyBulletTag(i)));
         }
-        Tag* tag = &tags_.back();
-        *tag = {kPlayerCat, 0};
         player_ = Body();
         cpBodySetPosition(player_, Cp(PlayerAt(0)));
-        cpSpaceAddShape(space_, Circle(player_, kPlayerR, kPlayerCat, kEnemyBulletCat, tag));
+        cpSpaceAddShape(space_, Circle(player_, kPlayerR, kPlayerCat, kEnemyBulletCat, PlayerTag()));
     }
     ~ChipmunkRow() {
         cpSpaceFree(space_);  // frees neither bodies nor shapes
@@ -77,9 +60,7 @@ public:
     }
 
     void Tick() {
-        TakeContacts();
-        Cull();
-        Spawn();
+        Settle(pairs_);
         const float tn = static_cast<float>(frame_ + 1) * kDt;
         for (int i = 0; i < kEnemies; ++i) {
             const cpVect target = Cp(EnemyAt(i, tn, phase_[i]));
@@ -95,14 +76,13 @@ public:
         cpSpaceStep(space_, kDt);
         ++frame_;
     }
-    std::size_t Alive() const { return active_.size(); }
-    const Counters& counters() const { return c_; }
 
 private:
+    friend LibraryRow;
+
     struct Bullet {
         cpBody* body;
         cpShape* shape;
-        bool alive = false;
     };
 
     cpBody* Body() { return cpSpaceAddBody(space_, bodies_.emplace_back(cpBodyNewKinematic())); }
@@ -115,80 +95,30 @@ private:
         return s;
     }
 
-    void TakeContacts() {
-        for (auto [a, b] : pairs_) {
-            if (a->kind > b->kind) std::swap(a, b);
-            if (a->kind == kBulletCat) {
-                if (!bullets_[a->index].alive) continue;
-                Kill(a->index);
-                ++c_.hits;
-                if (--hp_[b->index] <= 0) {
-                    hp_[b->index] = kEnemyHp;
-                    phase_[b->index] += 1.0f;
-                    ++c_.kills;
-                }
-            } else {
-                ++c_.playerHits;
-                Recycle(a->index);
-            }
-        }
-        pairs_.clear();
+    cpFloat BulletY(int i) const { return cpBodyGetPosition(bullets_[i].body).y; }
+    V2 EnemyBulletAt(int i) const {
+        const cpVect p = cpBodyGetPosition(enemyBullets_[i]);
+        return {static_cast<float>(p.x), static_cast<float>(p.y)};
     }
-    void Kill(int i) {
-        bullets_[i].alive = false;
-        cpSpaceRemoveShape(space_, bullets_[i].shape);
-        free_.push_back(i);
+    void Launch(int i, V2 at) {
+        cpBodySetPosition(bullets_[i].body, Cp(at));
+        cpBodySetVelocity(bullets_[i].body, cpv(0, kBulletSpeed));
+        cpSpaceAddShape(space_, bullets_[i].shape);
     }
+    void Disable(int i) { cpSpaceRemoveShape(space_, bullets_[i].shape); }  // its body stays
     void Recycle(int i) {
         cpBodySetPosition(enemyBullets_[i], cpBodyGetPosition(enemies_[ebCounter_ % kEnemies]));
         cpBodySetVelocity(enemyBullets_[i], Cp(EnemyBulletVelocity(ebCounter_++)));
     }
-    void Cull() {
-        for (std::size_t k = 0; k < active_.size();) {
-            const int i = active_[k];
-            if (bullets_[i].alive && cpBodyGetPosition(bullets_[i].body).y <= kCullY) {
-                ++k;
-                continue;
-            }
-            if (bullets_[i].alive) Kill(i);
-            active_[k] = active_.back();
-            active_.pop_back();
-        }
-        for (int i = 0; i < kEnemyBullets; ++i) {
-            const cpVect p = cpBodyGetPosition(enemyBullets_[i]);
-            if (EnemyBulletOut({static_cast<float>(p.x), static_cast<float>(p.y)})) Recycle(i);
-        }
-    }
-    void Spawn() {
-        const int want = std::min<int>(n_ - static_cast<int>(active_.size()), maxSpawn_);
-        for (int s = 0; s < want && !free_.empty(); ++s) {
-            const int i = free_.back();
-            free_.pop_back();
-            cpBodySetPosition(bullets_[i].body, Cp(SpawnAt(spawnCounter_++)));
-            cpBodySetVelocity(bullets_[i].body, cpv(0, kBulletSpeed));
-            cpSpaceAddShape(space_, bullets_[i].shape);
-            bullets_[i].alive = true;
-            active_.push_back(i);
-            ++c_.spawned;
-        }
-    }
 
-    int n_, maxSpawn_;
     cpSpace* space_ = cpSpaceNew();
     std::vector<cpBody*> bodies_;
     std::vector<cpShape*> shapes_;
     Pairs pairs_;
-    std::vector<Tag> tags_;
     std::vector<Bullet> bullets_;
-    std::vector<int> active_, free_;
     cpBody* enemies_[kEnemies];
-    int hp_[kEnemies];
-    float phase_[kEnemies] = {};
     cpBody* enemyBullets_[kEnemyBullets];
     cpBody* player_;
-    uint64_t spawnCounter_ = 0, ebCounter_ = 0;
-    int frame_ = 0;
-    Counters c_;
 };
 
 }  // namespace

@@ -24,6 +24,11 @@ void PaintPulseLight(SpritePainter& p, float radius, Color color) {
                {{0, Color::White()}, {0.5f, Color::Lerp(color, Color::White(), 0.7f)}, {1, color.WithAlpha(0)}}));
 }
 
+void AddPulseLight(ArtBook& book, const std::string& name, float radius, Color color) {
+    book.Add(name, PartFormat({{-radius, -radius}, {radius, radius}}, 96),
+             [radius, color](SpritePainter& p) { PaintPulseLight(p, radius, color); });
+}
+
 void PaintLampSocket(SpritePainter& p, Vector2 at, float radius, Color color) {
     PaintLit(p, Shape::Circle(at, radius * 1.35f), Hex(0x3a3f4c), radius * 0.5f);
     p.Fill(Shape::Circle(at, radius), Hex(0x07080c));

@@ -2,6 +2,9 @@
 // painted in its own frame.
 #pragma once
 
+#include <string>
+
+#include "content/art/ArtBook.h"
 #include "content/art/ArtKit.h"
 #include "engine/core/Rect.h"
 #include "engine/render/sprite/SpriteFactory.h"
@@ -20,6 +23,8 @@ void PaintRageGlow(SpritePainter& p, const Shape& silhouette, float reach, Color
 // A lamp to pulse: a white-hot middle in a halo of `color`, filling a picture
 // of `radius` around the origin.
 void PaintPulseLight(SpritePainter& p, float radius, Color color);
+// That lamp as the picture `name`, its pivot at the middle.
+void AddPulseLight(ArtBook& book, const std::string& name, float radius, Color color);
 
 // The dark, rimmed socket a pulsing lamp sits in; dimly lit so that it still
 // reads as a lamp between pulses.

@@ -46,11 +46,7 @@ std::unique_ptr<engine::Prefab> WavePrefab(const WaveData& w, const std::string&
         wave.Loop = w.loop;
         wave.testMode = w.testMode;
         wave.shooting = {w.shooting.shotChance, w.shooting.shotTimeMin, w.shooting.shotTimeMax};
-        for (std::size_t i = 0; i < w.path.size(); ++i) {
-            GameObject& point = go.AddChild("Point" + std::to_string(i));
-            point.transform().SetLocalPosition(w.path[i]);
-            wave.pathPoints.emplace_back(point);
-        }
+        for (const engine::Vector2 at : w.path) wave.AddPathPoint(at);
         if (w.showerDuration) {
             // The wave stays (it loops) so that its end-of-shower animation can play out.
             wave.Loop = true;

@@ -51,40 +51,7 @@ void Sound() {
     s.audioSourceMusic = Channel(go, {.name = "Music", .loop = true, .volume = 0.55f});
     s.audioSourceUI = Channel(go, {.name = "UI", .volume = 0.8f});
     s.audioSourceFX = Channel(go, {.name = "FX", .volume = 0.7f});
-    struct Field {
-        game::Clip game::SoundManager::*clip;
-        const char* name;
-    };
-    const Field fields[] = {
-        {&game::SoundManager::IntroMusic, "IntroMusic"},
-        {&game::SoundManager::StarMusic, "StarMusic"},
-        {&game::SoundManager::CreditsMusic, "CreditsMusic"},
-        {&game::SoundManager::MenuMusic, "MenuMusic"},
-        {&game::SoundManager::backgroundMusic1, "backgroundMusic1"},
-        {&game::SoundManager::backgroundMusic2, "backgroundMusic2"},
-        {&game::SoundManager::backgroundMusic3, "backgroundMusic3"},
-        {&game::SoundManager::backgroundMusic4, "backgroundMusic4"},
-        {&game::SoundManager::backgroundMusic5, "backgroundMusic5"},
-        {&game::SoundManager::getStar, "getStar"},
-        {&game::SoundManager::gameOver, "gameOver"},
-        {&game::SoundManager::shortLazer, "shortLazer"},
-        {&game::SoundManager::rocket, "rocket"},
-        {&game::SoundManager::swirling, "swirling"},
-        {&game::SoundManager::ray, "ray"},
-        {&game::SoundManager::explosion, "explosion"},
-        {&game::SoundManager::impact, "impact"},
-        {&game::SoundManager::coin, "coin"},
-        {&game::SoundManager::bonus, "bonus"},
-        {&game::SoundManager::bonusLife, "bonusLife"},
-        {&game::SoundManager::bonusFullPower, "bonusFullPower"},
-        {&game::SoundManager::bonusShield, "bonusShield"},
-        {&game::SoundManager::clic_ui, "clic_ui"},
-        {&game::SoundManager::scroll_ui, "scroll_ui"},
-        {&game::SoundManager::PowerUps, "PowerUps"},
-        {&game::SoundManager::naveIn, "naveIn"},
-        {&game::SoundManager::naveOut, "naveOut"},
-    };
-    for (const Field& f : fields) s.*(f.clip) = GameSound(f.name);
+    for (const auto& [clip, name] : game::SoundManager::ClipFields()) s.*clip = GameSound(name);
 }
 
 // The language files are handed over before the component starts: it picks

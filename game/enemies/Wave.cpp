@@ -26,6 +26,12 @@ void HandShooting(Enemy& e, const Shooting& s) {
 
 }  // namespace
 
+void Wave::AddPathPoint(engine::Vector3 at) {
+    GameObject& point = gameObject().AddChild("Point" + std::to_string(pathPoints.size()));
+    point.transform().SetLocalPosition(at);
+    pathPoints.emplace_back(point);
+}
+
 engine::Routine Wave::CreateEnemyWave() {
     for (int i = 0; i < count; ++i) {
         if (!enemy) break;

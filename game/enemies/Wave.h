@@ -27,6 +27,10 @@ public:
     Shooting shooting;
     bool testMode = false;
 
+    // The next point of the path, a child of the wave ("Point0", "Point1", ...)
+    // at `at` from it.
+    void AddPathPoint(engine::Vector3 at);
+
     void OnFirstFrame() override { StartRoutine(CreateEnemyWave()); }
     engine::Routine CreateEnemyWave();
 

@@ -6,6 +6,39 @@
 
 namespace game {
 
+std::span<const SoundManager::ClipField> SoundManager::ClipFields() {
+    static const ClipField fields[] = {
+        {&SoundManager::IntroMusic, "IntroMusic"},
+        {&SoundManager::StarMusic, "StarMusic"},
+        {&SoundManager::CreditsMusic, "CreditsMusic"},
+        {&SoundManager::MenuMusic, "MenuMusic"},
+        {&SoundManager::backgroundMusic1, "backgroundMusic1"},
+        {&SoundManager::backgroundMusic2, "backgroundMusic2"},
+        {&SoundManager::backgroundMusic3, "backgroundMusic3"},
+        {&SoundManager::backgroundMusic4, "backgroundMusic4"},
+        {&SoundManager::backgroundMusic5, "backgroundMusic5"},
+        {&SoundManager::getStar, "getStar"},
+        {&SoundManager::gameOver, "gameOver"},
+        {&SoundManager::shortLazer, "shortLazer"},
+        {&SoundManager::rocket, "rocket"},
+        {&SoundManager::swirling, "swirling"},
+        {&SoundManager::ray, "ray"},
+        {&SoundManager::explosion, "explosion"},
+        {&SoundManager::impact, "impact"},
+        {&SoundManager::coin, "coin"},
+        {&SoundManager::bonus, "bonus"},
+        {&SoundManager::bonusLife, "bonusLife"},
+        {&SoundManager::bonusFullPower, "bonusFullPower"},
+        {&SoundManager::bonusShield, "bonusShield"},
+        {&SoundManager::clic_ui, "clic_ui"},
+        {&SoundManager::scroll_ui, "scroll_ui"},
+        {&SoundManager::PowerUps, "PowerUps"},
+        {&SoundManager::naveIn, "naveIn"},
+        {&SoundManager::naveOut, "naveOut"},
+    };
+    return fields;
+}
+
 void SoundManager::OnCreated() { KeepFirstInstance(instance, *this); }
 
 bool SoundManager::IsMusicOn() { return engine::Prefs::GetString("Music", "On") != "Off"; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -27,6 +28,13 @@ public:
     Clip backgroundMusic1, backgroundMusic2, backgroundMusic3, backgroundMusic4, backgroundMusic5;
     Clip getStar, gameOver, shortLazer, rocket, swirling, ray, explosion, impact, coin, bonus, bonusLife,
         bonusFullPower, bonusShield, clic_ui, scroll_ui, PowerUps, naveIn, naveOut;
+
+    // Each clip above with the name of the sound it holds, for whoever fills them.
+    struct ClipField {
+        Clip SoundManager::*clip;
+        const char* name;
+    };
+    static std::span<const ClipField> ClipFields();
 
     void OnCreated() override;
 

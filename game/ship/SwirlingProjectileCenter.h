@@ -16,10 +16,6 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-    float rotationSpeedNow() const { return rotationSpeed; }
-    float maxRadiusNow() const { return maxRadius; }
-    float radiusNow() const { return radius; }
-
 private:
     float rotationSpeed = 0;
     float maxRadius = 0;

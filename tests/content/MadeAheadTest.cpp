@@ -2,7 +2,6 @@
 // spot, at the sizes and lengths announced before they were made; so are the
 // pictures the disk cache gives back.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -12,13 +11,13 @@
 #include "engine/platform/WorkerPool.h"
 #include "engine/render/sprite/SpriteFactory.h"
 #include "engine/render/sprite/SpritePainter.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
 TEST(MadeAhead, EveryPictureAndSoundOfTheGameIsTheSameMadeOnTheWorkersOrOnTheSpotOrReadFromTheCache) {
-    const std::filesystem::path cache =
-        std::filesystem::path(::testing::TempDir()) / ("made-ahead-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(cache);
+    const testing_support::ScratchDir scratch{"made-ahead"};
+    const std::filesystem::path& cache = scratch.path();
     content::UseArtCache(cache);  // as a window does: the workers store what they paint
     {
         engine::WorkerPool workers(4);
@@ -44,7 +43,6 @@ TEST(MadeAhead, EveryPictureAndSoundOfTheGameIsTheSameMadeOnTheWorkersOrOnTheSpo
             });
         EXPECT_TRUE(stored == fresh.Pixels());
     }
-    std::filesystem::remove_all(cache);
     // Every effect and two of the loops: the loops share one way of being made,
     // and each costs seconds to make twice under the sanitizers.
     std::vector<std::string> sounds = content::GameEffectNames();

@@ -4,7 +4,6 @@
 // store's file on disk is byte for byte what it was, won or lost, and no replay
 // is kept.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,6 +27,7 @@
 #include "game/progress/GalaxyManager.h"
 #include "game/scene/Tags.h"
 #include "game/ship/Player.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -62,14 +62,12 @@ Held HeldNow() {
 // with a shield booster bought for the next run.
 class Practice : public ::testing::Test {
 protected:
-    fs::path dir = fs::path(::testing::TempDir()) / ("practice-" + std::to_string(::getpid()) + "-" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    testing_support::ScratchDir scratch{"practice"};
+    const fs::path& dir = scratch.path();
     std::unique_ptr<Runtime> rt;
     std::unique_ptr<content::RunRecorder> recorder;
 
     void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         content::LevelLibrary::UseGameLevelsFrom(std::string(NV_TEST_DATA_DIR) + "/bosses");
         RuntimeOptions o;
         o.seed = 5;
@@ -92,7 +90,6 @@ protected:
         recorder.reset();
         rt.reset();
         content::LevelLibrary::UseGameLevelsFrom(content::ContentDirectory() + "/levels");
-        fs::remove_all(dir);
     }
 
     // Steps as the game's loop does, the recorder watching, until `done` or `seconds` have passed.

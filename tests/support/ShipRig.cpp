@@ -121,21 +121,7 @@ void ShipRig::BuildServices() {
     auto* sound = &audioGo.AddComponent<game::SoundManager>();
     sound->audioSourceFX = audioGo.AddChild("FX").AddComponent<engine::AudioSource>();
     sound->audioSourceUI = audioGo.AddChild("UI").AddComponent<engine::AudioSource>();
-    const std::pair<game::Clip game::SoundManager::*, const char*> clips[] = {
-        {&game::SoundManager::gameOver, "gameOver"},
-        {&game::SoundManager::shortLazer, "shortLazer"},
-        {&game::SoundManager::rocket, "rocket"},
-        {&game::SoundManager::swirling, "swirling"},
-        {&game::SoundManager::ray, "ray"},
-        {&game::SoundManager::explosion, "explosion"},
-        {&game::SoundManager::impact, "impact"},
-        {&game::SoundManager::coin, "coin"},
-        {&game::SoundManager::bonus, "bonus"},
-        {&game::SoundManager::bonusLife, "bonusLife"},
-        {&game::SoundManager::bonusShield, "bonusShield"},
-        {&game::SoundManager::bonusFullPower, "bonusFullPower"},
-    };
-    for (const auto& [field, name] : clips)
+    for (const auto& [field, name] : game::SoundManager::ClipFields())
         sound->*field = std::make_shared<engine::AudioClip>(name, std::vector<float>(64, 0.0f));
 
     GameObject& livesGo = engine::CreateObject("Lives");

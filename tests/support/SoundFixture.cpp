@@ -14,29 +14,7 @@ void SoundFixture::SetUp() {
     sound->audioSourceMusic->loop = true;
     sound->audioSourceUI = go.AddChild("UI").AddComponent<engine::AudioSource>();
     sound->audioSourceFX = go.AddChild("FX").AddComponent<engine::AudioSource>();
-    const std::pair<game::Clip SoundManager::*, const char*> clips[] = {
-        {&SoundManager::IntroMusic, "IntroMusic"},
-        {&SoundManager::StarMusic, "StarMusic"},
-        {&SoundManager::CreditsMusic, "CreditsMusic"},
-        {&SoundManager::MenuMusic, "MenuMusic"},
-        {&SoundManager::backgroundMusic1, "backgroundMusic1"},
-        {&SoundManager::backgroundMusic2, "backgroundMusic2"},
-        {&SoundManager::getStar, "getStar"},
-        {&SoundManager::gameOver, "gameOver"},
-        {&SoundManager::shortLazer, "shortLazer"},
-        {&SoundManager::rocket, "rocket"},
-        {&SoundManager::swirling, "swirling"},
-        {&SoundManager::ray, "ray"},
-        {&SoundManager::explosion, "explosion"},
-        {&SoundManager::impact, "impact"},
-        {&SoundManager::coin, "coin"},
-        {&SoundManager::bonus, "bonus"},
-        {&SoundManager::bonusLife, "bonusLife"},
-        {&SoundManager::bonusFullPower, "bonusFullPower"},
-        {&SoundManager::bonusShield, "bonusShield"},
-        {&SoundManager::clic_ui, "clic_ui"},
-    };
-    for (const auto& [field, name] : clips) sound->*field = MakeClip(name);
+    for (const auto& [field, name] : SoundManager::ClipFields()) sound->*field = MakeClip(name);
     rt.Step();
 }
 

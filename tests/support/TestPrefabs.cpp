@@ -69,11 +69,7 @@ const Prefab& PrefabShelf::Wave(std::string name, WaveValues values) {
         wave.rotationByPath = values.rotationByPath;
         wave.testMode = values.testMode;
         wave.shooting = values.shooting;
-        for (std::size_t i = 0; i < values.path.size(); ++i) {
-            GameObject& point = go.AddChild("Point" + std::to_string(i));
-            point.transform().SetLocalPosition(values.path[i]);
-            wave.pathPoints.emplace_back(point);
-        }
+        for (const engine::Vector3& at : values.path) wave.AddPathPoint(at);
     });
 }
 

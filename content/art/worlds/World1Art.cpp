@@ -317,8 +317,7 @@ void AddWorld1Art(ArtBook& book) {
 
     book.Add("MiniBoss1Core", PartFormat({{-0.95f, -0.95f}, {0.95f, 1.0f}}, 128), MiniBoss1Core);
     book.Add("MiniBoss1Claw", PartFormat({{-0.22f, -1.17f}, {0.42f, 0.15f}}, 128), MiniBoss1Claw);
-    book.Add("MiniBoss1Light", PartFormat({{-0.16f, -0.16f}, {0.16f, 0.16f}}, 96),
-             [](SpritePainter& p) { PaintPulseLight(p, 0.16f, kCrabLight); });
+    AddPulseLight(book, "MiniBoss1Light", 0.16f, kCrabLight);
     book.Add("MiniBoss1Glow", PartFormat({{-1.25f, -1.45f}, {1.25f, 1.25f}}, 48), MiniBoss1Glow);
     book.AddRig({"MiniBoss1",
                  1,
@@ -340,8 +339,7 @@ void AddWorld1Art(ArtBook& book) {
 
     book.Add("Boss1Core", PartFormat({{-1.55f, -1.25f}, {1.55f, 1.25f}}, 100), Boss1Core);
     book.Add("Boss1Turret", PartFormat({{-0.22f, -0.46f}, {0.22f, 0.2f}}, 128), Boss1Turret);
-    book.Add("Boss1Light", PartFormat({{-0.2f, -0.2f}, {0.2f, 0.2f}}, 96),
-             [](SpritePainter& p) { PaintPulseLight(p, 0.2f, kDreadnoughtLight); });
+    AddPulseLight(book, "Boss1Light", 0.2f, kDreadnoughtLight);
     book.Add("Boss1Glow", PartFormat({{-1.95f, -1.6f}, {1.95f, 1.6f}}, 40), Boss1Glow);
     book.AddRig({"Boss1",
                  1,

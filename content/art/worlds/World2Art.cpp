@@ -298,8 +298,7 @@ void AddWorld2Art(ArtBook& book) {
 
     book.Add("MiniBoss2Core", PartFormat({{-1.05f, -0.95f}, {1.05f, 1.15f}}, 112), MiniBoss2Core);
     book.Add("MiniBoss2Scythe", PartFormat({{-0.1f, -1.04f}, {0.42f, 0.1f}}, 128), MiniBoss2Scythe);
-    book.Add("MiniBoss2Light", PartFormat({{-0.16f, -0.16f}, {0.16f, 0.16f}}, 96),
-             [](SpritePainter& p) { PaintPulseLight(p, 0.16f, kQueenLight); });
+    AddPulseLight(book, "MiniBoss2Light", 0.16f, kQueenLight);
     book.Add("MiniBoss2Glow", PartFormat({{-1.2f, -1.3f}, {1.2f, 1.3f}}, 44), MiniBoss2Glow);
     book.AddRig({"MiniBoss2",
                  2,
@@ -326,8 +325,7 @@ void AddWorld2Art(ArtBook& book) {
     book.Add("Boss2Core", PartFormat({{-0.65f, -1.3f}, {0.65f, 1.4f}}, 100), Boss2Core);
     book.Add("Boss2Wing", PartFormat({{-0.12f, -0.56f}, {1.18f, 0.48f}}, 100), Boss2Wing);
     book.Add("Boss2Stinger", PartFormat({{-0.16f, -0.5f}, {0.16f, 0.16f}}, 128), Boss2Stinger);
-    book.Add("Boss2Light", PartFormat({{-0.18f, -0.18f}, {0.18f, 0.18f}}, 96),
-             [](SpritePainter& p) { PaintPulseLight(p, 0.18f, kLeviathanLight); });
+    AddPulseLight(book, "Boss2Light", 0.18f, kLeviathanLight);
     book.Add("Boss2Glow", PartFormat({{-1.8f, -1.5f}, {1.8f, 1.6f}}, 40), Boss2Glow);
     std::vector<BossMuzzle> hatches{{{-kHorn.x, kHorn.y - 0.06f}, 2}, {{kHorn.x, kHorn.y - 0.06f}, 2}};
     BossRig leviathan{

@@ -187,12 +187,12 @@ Shape Pylon() {
 }
 
 void Boss3Core(SpritePainter& p) {
-    const Shape frame = PaintHull(p, EngineFrame(),
-                                  {.body = Copper(1.0f, -1.0f),
-                                   .bevel = 0.12f,
-                                   .rimWidth = 0.024f,
-                                   .glow = Hex(0x50ffd0, 0.3f),
-                                   .glowRadius = 0.1f});
+    PaintHull(p, EngineFrame(),
+              {.body = Copper(1.0f, -1.0f),
+               .bevel = 0.12f,
+               .rimWidth = 0.024f,
+               .glow = Hex(0x50ffd0, 0.3f),
+               .glowRadius = 0.1f});
     // Six plates of gunmetal between the spokes.
     for (int i = 0; i < 6; ++i) {
         const float a0 = (90.0f + 60.0f * static_cast<float>(i)) * engine::kDeg2Rad, a1 = a0 + 60 * engine::kDeg2Rad;
@@ -216,7 +216,6 @@ void Boss3Core(SpritePainter& p) {
     }
     PaintLit(p, Shape::Circle({0, 0}, 0.62f), Gunmetal(0.62f, -0.62f), 0.08f);
     Plasma(p, {0, 0}, 0.5f);
-    (void)frame;
 }
 
 void Boss3Cannon(SpritePainter& p) {
@@ -257,8 +256,7 @@ void AddWorld3Art(ArtBook& book) {
 
     book.Add("MiniBoss3Core", PartFormat({{-0.75f, -0.75f}, {0.75f, 0.75f}}, 128), MiniBoss3Core);
     book.Add("MiniBoss3Boom", PartFormat({{-0.12f, -0.72f}, {0.62f, 0.12f}}, 128), MiniBoss3Boom);
-    book.Add("MiniBoss3Light", PartFormat({{-0.16f, -0.16f}, {0.16f, 0.16f}}, 96),
-             [](SpritePainter& p) { PaintPulseLight(p, 0.16f, kSpark); });
+    AddPulseLight(book, "MiniBoss3Light", 0.16f, kSpark);
     book.Add("MiniBoss3Glow", PartFormat({{-1.2f, -1.2f}, {1.2f, 1.0f}}, 44), MiniBoss3Glow);
     book.AddRig({"MiniBoss3",
                  3,
@@ -285,8 +283,7 @@ void AddWorld3Art(ArtBook& book) {
     book.Add("Boss3Core", PartFormat({{-1.2f, -1.2f}, {1.2f, 1.2f}}, 100), Boss3Core);
     book.Add("Boss3Cannon", PartFormat({{-0.18f, -0.5f}, {0.18f, 0.16f}}, 128), Boss3Cannon);
     book.Add("Boss3Pylon", PartFormat({{-0.14f, -0.14f}, {0.36f, 1.06f}}, 112), Boss3Pylon);
-    book.Add("Boss3Light", PartFormat({{-0.18f, -0.18f}, {0.18f, 0.18f}}, 96),
-             [](SpritePainter& p) { PaintPulseLight(p, 0.18f, kSpark); });
+    AddPulseLight(book, "Boss3Light", 0.18f, kSpark);
     book.Add("Boss3Glow", PartFormat({{-1.6f, -1.4f}, {1.6f, 1.5f}}, 40), Boss3Glow);
     BossRig engine{"Boss3",
                    3,

@@ -206,8 +206,7 @@ void AddWorld4Art(ArtBook& book) {
 
     book.Add("MiniBoss4Core", PartFormat({{-0.55f, -1.08f}, {0.55f, 1.12f}}, 120), MiniBoss4Core);
     book.Add("MiniBoss4Blade", PartFormat({{-0.14f, -1.08f}, {0.3f, 0.14f}}, 128), MiniBoss4Blade);
-    book.Add("MiniBoss4Light", PartFormat({{-0.16f, -0.16f}, {0.16f, 0.16f}}, 96),
-             [](SpritePainter& p) { PaintPulseLight(p, 0.16f, kHeart); });
+    AddPulseLight(book, "MiniBoss4Light", 0.16f, kHeart);
     book.Add("MiniBoss4Glow", PartFormat({{-0.95f, -1.35f}, {0.95f, 1.3f}}, 44), MiniBoss4Glow);
     book.AddRig(
         {"MiniBoss4",
@@ -227,8 +226,7 @@ void AddWorld4Art(ArtBook& book) {
     book.Add("Boss4Core", PartFormat({{-1.1f, -1.0f}, {1.1f, 1.04f}}, 100), Boss4Core);
     book.Add("Boss4Wing", PartFormat({{-0.14f, -0.52f}, {1.14f, 0.66f}}, 100), Boss4Wing);
     book.Add("Boss4Prism", PartFormat({{-0.18f, -0.54f}, {0.18f, 0.14f}}, 128), Boss4Prism);
-    book.Add("Boss4Light", PartFormat({{-0.18f, -0.18f}, {0.18f, 0.18f}}, 96),
-             [](SpritePainter& p) { PaintPulseLight(p, 0.18f, kHeart); });
+    AddPulseLight(book, "Boss4Light", 0.18f, kHeart);
     book.Add("Boss4Glow", PartFormat({{-2.1f, -1.3f}, {2.1f, 1.3f}}, 40), Boss4Glow);
     BossRig geode{
         "Boss4",

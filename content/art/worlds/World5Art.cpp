@@ -99,12 +99,12 @@ void MiniBoss5Core(SpritePainter& p) {
     for (float side : {-1.0f, 1.0f})
         PaintHull(p, Shape::Circle({kPauldron.x * side, kPauldron.y}, 0.16f),
                   {.body = Gold(0.22f, -0.1f), .bevel = 0.06f, .rimWidth = 0.014f});
-    const Shape helm = PaintHull(p, Helm(),
-                                 {.body = Enamel(0.68f, -0.76f),
-                                  .bevel = 0.1f,
-                                  .rimWidth = 0.02f,
-                                  .glow = Hex(0xffc040, 0.3f),
-                                  .glowRadius = 0.08f});
+    PaintHull(p, Helm(),
+              {.body = Enamel(0.68f, -0.76f),
+               .bevel = 0.1f,
+               .rimWidth = 0.02f,
+               .glow = Hex(0xffc040, 0.3f),
+               .glowRadius = 0.08f});
     Trim(p, Helm().Rounded(-0.05f), 0.022f);
     p.Stroke(Shape::Segment({0, 0.55f}, {0, -0.05f}, 0.001f), 0.02f, Hex(0xffd060));
     // The visor: a dark slit with the light of the eyes behind it.
@@ -121,7 +121,6 @@ void MiniBoss5Core(SpritePainter& p) {
         p.Fill(Shape::Circle({kGrille * side, -0.73f}, 0.022f), Hex(0x05070f));
     }
     PaintLampSocket(p, kJewel, 0.04f, kStarlight);
-    (void)helm;
 }
 
 void MiniBoss5Shield(SpritePainter& p) {
@@ -235,8 +234,7 @@ void AddWorld5Art(ArtBook& book) {
 
     book.Add("MiniBoss5Core", PartFormat({{-0.72f, -0.92f}, {0.72f, 1.06f}}, 120), MiniBoss5Core);
     book.Add("MiniBoss5Shield", PartFormat({{-0.14f, -0.92f}, {0.48f, 0.2f}}, 128), MiniBoss5Shield);
-    book.Add("MiniBoss5Light", PartFormat({{-0.16f, -0.16f}, {0.16f, 0.16f}}, 96),
-             [](SpritePainter& p) { PaintPulseLight(p, 0.16f, kStarlight); });
+    AddPulseLight(book, "MiniBoss5Light", 0.16f, kStarlight);
     book.Add("MiniBoss5Glow", PartFormat({{-1.2f, -1.2f}, {1.2f, 1.3f}}, 44), MiniBoss5Glow);
     book.AddRig({"MiniBoss5",
                  5,
@@ -258,8 +256,7 @@ void AddWorld5Art(ArtBook& book) {
     book.Add("Boss5Core", PartFormat({{-1.1f, -1.2f}, {1.1f, 1.26f}}, 100), Boss5Core);
     book.Add("Boss5Wing", PartFormat({{-0.14f, -0.3f}, {1.28f, 0.84f}}, 100), Boss5Wing);
     book.Add("Boss5Cannon", PartFormat({{-0.16f, -0.5f}, {0.16f, 0.16f}}, 128), Boss5Cannon);
-    book.Add("Boss5Light", PartFormat({{-0.18f, -0.18f}, {0.18f, 0.18f}}, 96),
-             [](SpritePainter& p) { PaintPulseLight(p, 0.18f, kSunfire); });
+    AddPulseLight(book, "Boss5Light", 0.18f, kSunfire);
     book.Add("Boss5Glow", PartFormat({{-2.3f, -1.5f}, {2.3f, 1.6f}}, 40), Boss5Glow);
     BossRig tyrant{"Boss5",
                    5,

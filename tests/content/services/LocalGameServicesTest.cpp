@@ -20,6 +20,7 @@
 #include "game/frontend/SceneList.h"
 #include "game/services/LeaderBoardManager.h"
 #include "support/MenuFixture.h"
+#include "support/ScratchDir.h"
 
 using content::LocalGameServices;
 namespace fs = std::filesystem;
@@ -35,14 +36,8 @@ game::CloudServicesSettings SignIn() { return {}; }
 class LocalServicesFile : public ::testing::Test {
 protected:
     LocalGameServices services;
-    fs::path dir = fs::path(::testing::TempDir()) / ("services-" + std::to_string(::getpid()) + "-" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::path file = dir / "prefs.db";
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    testing_support::ScratchDir scratch{"services"};
+    fs::path file = scratch.path() / "prefs.db";
 
     std::unique_ptr<engine::Runtime> Game() {
         engine::RuntimeOptions o;

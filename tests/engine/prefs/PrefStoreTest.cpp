@@ -9,6 +9,7 @@
 #include "engine/prefs/PrefTransaction.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "support/DiskFaults.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 using testing_support::MountedDir;
@@ -38,14 +39,9 @@ private:
 
 class SqlitePrefs : public ::testing::Test {
 protected:
-    fs::path dir = fs::path(::testing::TempDir()) / ("prefs-" + std::to_string(::getpid()) + "-" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    testing_support::ScratchDir scratch{"prefs"};
+    const fs::path& dir = scratch.path();
     fs::path file = dir / "prefs.db";
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     // A store holding Coins 120 and Energy 7, closed again.
     void SaveProgress() {
@@ -241,8 +237,7 @@ TEST_F(SqlitePrefs, WritesRefusedWhileLockedAreSavedWhenTheLockGoes) {
 TEST_F(SqlitePrefs, AReadOnlyDiskIsReadAndWrittenLater) {
     for (const char* mode : {"DELETE", "WAL"}) {
         SCOPED_TRACE(mode);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        scratch.Clear();
         SaveProgress();
         OtherProgram(file).Run(std::string("PRAGMA journal_mode=") + mode);
         auto readOnly = MountedDir::ReadOnly(dir);

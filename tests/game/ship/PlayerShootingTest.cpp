@@ -42,6 +42,8 @@ TEST_F(Weapons, ShortLaserPatternByPower) {
         std::vector<Shot> shots;
         bool centralFlash, sideFlashes;
     };
+    const std::vector<Shot> strongest = {{&g.centralGun, -2}, {&g.centralGun, 2}, {&g.rightGun, -5},
+                                         {&g.leftGun, 5},     {&g.leftGun, 15},   {&g.rightGun, -15}};
     const Case cases[] = {
         {1, {{&g.rightGun, 0}, {&g.leftGun, 0}}, false, true},
         {2, {{&g.centralGun, 0}, {&g.rightGun, -5}, {&g.leftGun, 5}}, true, true},
@@ -49,25 +51,8 @@ TEST_F(Weapons, ShortLaserPatternByPower) {
          {{&g.centralGun, 0}, {&g.rightGun, -5}, {&g.leftGun, 5}, {&g.leftGun, 15}, {&g.rightGun, -15}},
          false,
          true},
-        {4,
-         {{&g.centralGun, -2},
-          {&g.centralGun, 2},
-          {&g.rightGun, -5},
-          {&g.leftGun, 5},
-          {&g.leftGun, 15},
-          {&g.rightGun, -15}},
-         false,
-         true},
-        // A raised maximum: the strongest pattern, not nothing.
-        {5,
-         {{&g.centralGun, -2},
-          {&g.centralGun, 2},
-          {&g.rightGun, -5},
-          {&g.leftGun, 5},
-          {&g.leftGun, 15},
-          {&g.rightGun, -15}},
-         false,
-         true},
+        {4, strongest, false, true},
+        {5, strongest, false, true},  // a raised maximum: the strongest pattern, not nothing
     };
     guns().maxweaponPower = 5;
     int volleys = 0;

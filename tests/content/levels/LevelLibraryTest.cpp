@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "game/levelrun/LevelController.h"
+#include "support/ScratchDir.h"
 
 using content::LevelLibrary;
 namespace fs = std::filesystem;
@@ -44,19 +45,12 @@ TEST(GameLevels, NewShipsComeOneAtATime) {
     }
 }
 
-// A fresh directory of level files for one test.
-fs::path LevelDirectory(const std::string& name) {
-    const fs::path dir = fs::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
 const fs::path shipped = content::ContentDirectory() + "/levels";
 
 // A broken file is refused on its own: the levels around it keep their numbers and play.
 TEST(GameLevels, ABrokenFileIsRefusedAndTheOthersStillPlay) {
-    const fs::path dir = LevelDirectory("levels");
+    const testing_support::ScratchDir scratch{"levels"};
+    const fs::path& dir = scratch.path();
     fs::copy_file(shipped / "level-01.json", dir / "level-01.json");
     fs::copy_file(shipped / "level-02.json", dir / "level-03.json");
     std::ofstream(dir / "level-02.json") << R"({ "waves": [ { "enemy": "Nobody" } ] })";
@@ -75,13 +69,13 @@ TEST(GameLevels, ABrokenFileIsRefusedAndTheOthersStillPlay) {
     auto& refused = engine::CreateObject("Level2").AddComponent<game::LevelController>();
     levels.Configure(refused, 1);
     EXPECT_TRUE(refused.enemyWaves.empty()) << "a refused level is set up as an empty one";
-    fs::remove_all(dir);
 }
 
 // A file named for a level out of range is left out with one line, and
 // neither gaps nor huge numbers make the library grow.
 TEST(GameLevels, FileNamesOutOfRangeAreIgnoredWithOneLineEach) {
-    const fs::path dir = LevelDirectory("names");
+    const testing_support::ScratchDir scratch{"names"};
+    const fs::path& dir = scratch.path();
     fs::copy_file(shipped / "level-01.json", dir / "level-01.json");
     const char* const outOfRange[] = {"level-99999999999.json", "level-2000000000.json", "level-100000.json",
                                       "level-61.json", "level-0.json"};
@@ -102,12 +96,12 @@ TEST(GameLevels, FileNamesOutOfRangeAreIgnoredWithOneLineEach) {
             << name;
     }
     EXPECT_LE(logs.lines().size(), 6u);
-    fs::remove_all(dir);
 }
 
 // A gap in the numbers is a missing level, named as its file would be.
 TEST(GameLevels, AMissingLevelIsReportedByItsFileName) {
-    const fs::path dir = LevelDirectory("gap");
+    const testing_support::ScratchDir scratch{"gap"};
+    const fs::path& dir = scratch.path();
     fs::copy_file(shipped / "level-01.json", dir / "level-01.json");
     fs::copy_file(shipped / "level-03.json", dir / "level-03.json");
     const LevelLibrary levels = LevelLibrary::Load(dir.string());
@@ -115,7 +109,6 @@ TEST(GameLevels, AMissingLevelIsReportedByItsFileName) {
     ASSERT_EQ(levels.errors().size(), 1u);
     EXPECT_EQ(levels.errors()[0].file, (dir / "level-02.json").string());
     EXPECT_EQ(levels.errors()[0].what, "is missing");
-    fs::remove_all(dir);
 }
 
 }  // namespace

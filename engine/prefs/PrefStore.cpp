@@ -1,7 +1,7 @@
+#include "engine/prefs/PrefStore.h"
+
 #include <cstdio>
 #include <cstdlib>
-
-#include "engine/prefs/PrefStore.h"
 
 namespace engine {
 
