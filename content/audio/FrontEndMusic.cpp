@@ -69,9 +69,9 @@ MusicScore Star() {
                           .volume = 0.31f},
                      },
                      {.kick = "x . . . . . . . x . x . . . . .",
-                      .snare = EndingWith(". . . . x . . . . . . . x . . .", 4, ". . . . x . . . . . x . x . x x"),
+                      .snare = EndingWith(kBackbeat, 4, ". . . . x . . . . . x . x . x x"),
                       .hat = ". . x . . . x . . . x . . . x .",
-                      .crash = OnceEvery("x . . . . . . . . . . . . . . .", 4)},
+                      .crash = OnceEvery(kCrash, 4)},
                      0.445f);
 }
 
@@ -99,7 +99,7 @@ MusicScore Menu() {
                           .volume = 0.4f},
                      },
                      {.kick = "x . . . . . . x . . x . . . . .",
-                      .snare = ". . . . x . . . . . . . x . . .",
+                      .snare = std::string(kBackbeat),
                       .hat = "x . x . x . x . x . x . x . x ."},
                      0.5f);
 }
@@ -129,9 +129,9 @@ MusicScore Credits() {
                           .volume = 0.4f},
                      },
                      {.kick = "x . . . . . . . x . . . . . . .",
-                      .snare = ". . . . x . . . . . . . x . . .",
+                      .snare = std::string(kBackbeat),
                       .hat = ". . x . . . x . . . x . . . x .",
-                      .crash = OnceEvery("x . . . . . . . . . . . . . . .", 4)},
+                      .crash = OnceEvery(kCrash, 4)},
                      0.52f);
 }
 

@@ -12,6 +12,9 @@ namespace content {
 
 // A bar of four beats in sixteenths, silent.
 inline constexpr std::string_view kRestBar = ". . . . . . . . . . . . . . . .";
+// The snare's usual bar, on beats two and four; a crash's, on the first.
+inline constexpr std::string_view kBackbeat = ". . . . x . . . . . . . x . . .";
+inline constexpr std::string_view kCrash = "x . . . . . . . . . . . . . . .";
 
 struct Chord {
     std::string_view bass;   // "A1"

@@ -10,9 +10,6 @@ namespace {
 using engine::MusicScore;
 namespace in = instruments;
 
-constexpr std::string_view kBackbeat = ". . . . x . . . . . . . x . . .";
-constexpr std::string_view kCrash = "x . . . . . . . . . . . . . . .";
-
 // A voice on the chords: `bar` filled in for each of them.
 struct ChordVoice {
     std::string name;

@@ -63,11 +63,11 @@ engine::Button& HalfButton(GameObject& row, const std::string& name, float side,
     return AddButton(row, name, {kCentre, {370, 150}, {side * 195, 0}}, ArtSprite("Button"), label, std::move(onClick));
 }
 
-// The ways out of a finished run: level select and the hangar.
-void LeaveRow(GameObject& parent, const Place& place) {
+// The ways out of a finished run: level select and the hangar, added to the panel's `set`.
+void LeaveRow(GameObject& parent, const Place& place, std::vector<engine::Button*>& set) {
     GameObject& row = Element(parent, "LeaveRow", place);
-    HalfButton(row, "Levels", -1, Tr("levels"), Run(&GameController::OpenMenuScreen));
-    HalfButton(row, "Hangar", 1, Tr("hangar"), Run(&GameController::OpenTiendaScreen));
+    set.push_back(&HalfButton(row, "Levels", -1, Tr("levels"), Run(&GameController::OpenMenuScreen)));
+    set.push_back(&HalfButton(row, "Hangar", 1, Tr("hangar"), Run(&GameController::OpenTiendaScreen)));
 }
 
 // Where a practice run started: "Wave 3", "Boss".
@@ -165,7 +165,8 @@ GameObject& SwitchIcon(GameObject& parent, const std::string& name, float x, con
     return icon;
 }
 
-void PausePanel(GameObject& canvas, GameController& run) {
+// Returns its buttons, which the settings screen's button joins.
+std::vector<engine::Button*> PausePanel(GameObject& canvas, GameController& run) {
     GameObject& shade = PanelBase(canvas, "PausePanel", {860, 1060});
     GameObject& panel = shade.transform().GetChild(0).gameObject();
     run.titlePanelPause = Display(Label(panel, "Title", {kTop, {800, 140}, {0, -110}}, Tr("pause"), 88,
@@ -184,13 +185,15 @@ void PausePanel(GameObject& canvas, GameController& run) {
     sound.AddComponent<engine::Button>().onClick.AddListener(Clicking([s] {
         if (s) s->SoundButtonPush();
     }));
-    PanelButton(panel, "Continue", -70, Tr("resume"), Run(&GameController::ContinueLevel));
     GameObject& row = Element(panel, "Row", {kCentre, {760, 150}, {0, -240}});
-    HalfButton(row, "Restart", -1, Tr("restart"), Run(&GameController::Restart));
-    HalfButton(row, "Levels", 1, Tr("levels"), Run(&GameController::OpenMenuScreen));
+    std::vector<engine::Button*> buttons{
+        &PanelButton(panel, "Continue", -70, Tr("resume"), Run(&GameController::ContinueLevel)),
+        &HalfButton(row, "Restart", -1, Tr("restart"), Run(&GameController::Restart)),
+        &HalfButton(row, "Levels", 1, Tr("levels"), Run(&GameController::OpenMenuScreen))};
     panel.AddComponent<game::PanelEventAnimator>();
     panel.AddComponent<engine::Animator>().controller = animations::PanelOpen("FinAnimacionPausePanel");
     run.pausePanel = shade;
+    return buttons;
 }
 
 void GameOverPanel(GameObject& canvas, GameController& run) {
@@ -212,13 +215,15 @@ void GameOverPanel(GameObject& canvas, GameController& run) {
     engine::Button& revive =
         PanelButton(reviveRow, "Revive", 0, Tr("revivir"), Run(&GameController::RewardedVideoRevivir));
     run.ButtonRevivirGameOver = reviveRow;
-    run.TextButtonRevivirGameOver =
-        revive.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
-    PanelButton(Element(rows, "RestartRow", {}), "Restart", 0, Tr("tryagain"), Run(&GameController::Restart));
+    run.TextButtonRevivirGameOver = &LabelOf(revive);
+    std::vector<engine::Button*> buttons{&revive, &PanelButton(Element(rows, "RestartRow", {}), "Restart", 0,
+                                                               Tr("tryagain"), Run(&GameController::Restart))};
     if (run.Practice())
-        PanelButton(Element(rows, "LevelsRow", {}), "Levels", 0, Tr("levels"), Run(&GameController::OpenMenuScreen));
+        buttons.push_back(&PanelButton(Element(rows, "LevelsRow", {}), "Levels", 0, Tr("levels"),
+                                       Run(&GameController::OpenMenuScreen)));
     else
-        LeaveRow(rows, {});
+        LeaveRow(rows, {}, buttons);
+    ShareLabelSize(buttons);
     panel.AddComponent<engine::Animator>().controller = animations::PanelOpen("FinAnimacionGamOverPanel");
     panel.AddComponent<game::PanelEventAnimator>();
     run.gameOverScreen = shade;
@@ -234,8 +239,8 @@ void PracticeWinPanel(GameObject& canvas, GameController& run) {
           TextAnchor::MiddleCentre, kSky);
     run.ScorePanelWin = Label(panel, "Score", {kCentre, {800, 90}, {0, 140}}, Tr("score"), 56);
     Label(panel, "Note", {kCentre, {760, 110}, {0, 25}}, Tr("practicenote"), 38, TextAnchor::MiddleCentre, kSky);
-    PanelButton(panel, "Restart", -140, Tr("playagain"), Run(&GameController::Restart));
-    PanelButton(panel, "Levels", -320, Tr("levels"), Run(&GameController::OpenMenuScreen));
+    ShareLabelSize({&PanelButton(panel, "Restart", -140, Tr("playagain"), Run(&GameController::Restart)),
+                    &PanelButton(panel, "Levels", -320, Tr("levels"), Run(&GameController::OpenMenuScreen))});
     panel.AddComponent<engine::Animator>().controller = animations::PanelOpen("FinAnimacionGamOverPanel");
     panel.AddComponent<game::PanelEventAnimator>();
     run.levelCompletePanel = shade;
@@ -276,16 +281,19 @@ void WinPanel(GameObject& canvas, GameController& run) {
     // After the last level Credits stands where Next level would: the column stays whole.
     const Place nextPlace{kBottom, {560, 150}, {0, 455}};
     GameObject& row = Element(panel, "Buttons", nextPlace);
-    AddButton(row, "Next", {kCentre, {560, 150}}, ArtSprite("Button"), Tr("nextlevel"),
-              Run(&GameController::NextLevel));
+    std::vector<engine::Button*> buttons{
+        &AddButton(row, "Next", {kCentre, {560, 150}}, ArtSprite("Button"), Tr("nextlevel"),
+                   Run(&GameController::NextLevel)),
+        &AddButton(panel, "Restart", {kBottom, {560, 150}, {0, 285}}, ArtSprite("Button"), Tr("playagain"),
+                   Run(&GameController::Restart))};
     run.buttonsWindowWin = row;
-    AddButton(panel, "Restart", {kBottom, {560, 150}, {0, 285}}, ArtSprite("Button"), Tr("playagain"),
-              Run(&GameController::Restart));
     engine::Button& credits =
         AddButton(panel, "Credits", nextPlace, ArtSprite("Button"), Tr("credits"), Run(&GameController::GoCreditos));
     credits.gameObject().SetActive(false);
     run.creditos = credits.gameObject();
-    LeaveRow(panel, {kBottom, {760, 150}, {0, 115}});
+    buttons.push_back(&credits);
+    LeaveRow(panel, {kBottom, {760, 150}, {0, 115}}, buttons);
+    ShareLabelSize(buttons);
 
     auto& animator = panel.AddComponent<engine::Animator>();
     animator.controller = animations::WinPanel("Stars", 3);
@@ -301,13 +309,16 @@ void ResumeCountdown(GameObject& canvas) {
                                      TextAnchor::MiddleCentre, kGold, true));
 }
 
-// The pause panel's way to the settings screen, built over every other panel.
-game::SettingsPanel& PauseOptions(GameObject& canvas, GameController& run) {
+// The pause panel's way to the settings screen, built over every other panel;
+// it joins the pause panel's `buttons`.
+game::SettingsPanel& PauseOptions(GameObject& canvas, GameController& run, std::vector<engine::Button*> buttons) {
     game::SettingsPanel& options = ui::AddSettingsScreen(canvas);
     engine::Ref<game::SettingsPanel> panel(options);
-    PanelButton(run.pausePanel->transform().GetChild(0).gameObject(), "Options", -410, Tr("options"), Clicking([panel] {
-                    if (panel) panel->Open();
-                }));
+    buttons.push_back(&PanelButton(run.pausePanel->transform().GetChild(0).gameObject(), "Options", -410, Tr("options"),
+                                   Clicking([panel] {
+                                       if (panel) panel->Open();
+                                   })));
+    ShareLabelSize(buttons);
     return options;
 }
 
@@ -317,7 +328,7 @@ game::SettingsPanel& BuildGameHud(GameController& run) {
     GameObject& canvas = CanvasRoot("Canvas", 0);
     Hud(canvas, run);
     StartOverlay(canvas, run);
-    PausePanel(canvas, run);
+    std::vector<engine::Button*> pauseButtons = PausePanel(canvas, run);
     ResumeCountdown(canvas);
     GameOverPanel(canvas, run);
     if (run.Practice())
@@ -325,7 +336,7 @@ game::SettingsPanel& BuildGameHud(GameController& run) {
     else
         WinPanel(canvas, run);
     canvas.AddComponent<game::BackButton>().onBack.AddListener(Run(&GameController::Back));
-    return PauseOptions(canvas, run);
+    return PauseOptions(canvas, run, std::move(pauseButtons));
 }
 
 }  // namespace content

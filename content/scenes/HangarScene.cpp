@@ -18,6 +18,7 @@
 #include "content/ui/Widgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "game/frontend/BoosterButtonAccess.h"
 #include "game/frontend/MenuTiendaController.h"
 #include "game/frontend/SelectorNaveEventAnimator.h"
@@ -55,10 +56,6 @@ std::function<void()> PressWith(const Ref<Shop>& shop, void (Shop::*action)(Game
     return [shop, action, popup] {
         if (shop && popup) (shop.get()->*action)(*popup);
     };
-}
-
-engine::Text& LabelOf(engine::Button& button) {
-    return *button.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
 }
 
 int LevelIndex() {
@@ -115,17 +112,19 @@ float Rank(float value, float least, float most) {
 
 float Firepower(const ShipLook& s) { return s.laserRate / 5 + s.swirlRate / 2.5f + s.rocketRate / 1.5f; }
 
-void StatBar(GameObject& parent, const std::string& name, float y, const std::string& label, float fill) {
+engine::Text& StatBar(GameObject& parent, const std::string& name, float y, const std::string& label, float fill) {
     GameObject& row = Element(parent, name, {kCentre, {800, 54}, {0, y}});
     // A long name (Spanish, large menu text) is set smaller rather than broken
     // over the row above.
-    Label(row, "Label", {{0, 0.5f}, {420, 54}, {0, 0}, {0, 0.5f}}, label, 40, TextAnchor::MiddleRight, kSky)
-        .shrinkToFit = true;
+    engine::Text& text =
+        Label(row, "Label", {{0, 0.5f}, {420, 54}, {0, 0}, {0, 0.5f}}, label, 40, TextAnchor::MiddleRight, kSky);
+    text.shrinkToFit = true;
     GameObject& bar = Element(row, "Bar", {{1, 0.5f}, {340, 36}, {0, 0}, {1, 0.5f}});
     AddImage(bar, ArtSprite("BarFrame"));
     engine::Image& level = AddImage(Fill(bar, "Fill", 5), ArtSprite("BarFill"), Color::FromBytes(120, 220, 255));
     level.type = engine::Image::Type::Filled;
     level.fillAmount = fill;
+    return text;
 }
 
 GameObject& ShipCard(GameObject& ships, const ShipLook& look, float speed, float firepower) {
@@ -140,8 +139,8 @@ GameObject& ShipCard(GameObject& ships, const ShipLook& look, float speed, float
     engine::Image& hull = AddImage(Fill(craft, "Hull"), ArtSprite(look.art));
     hull.preserveAspect = true;
     hull.raycastTarget = false;
-    StatBar(info, "Speed", -300, Tr("speed"), speed);
-    StatBar(info, "Firepower", -365, Tr("firepower"), firepower);
+    engine::TextSizeGroup::Join({&StatBar(info, "Speed", -300, Tr("speed"), speed),
+                                 &StatBar(info, "Firepower", -365, Tr("firepower"), firepower)});
     card.AddComponent<game::SelectorNaveEventAnimator>();
     card.AddComponent<engine::Animator>().controller = animations::HangarShip();
     return card;
@@ -170,9 +169,9 @@ GameObject& BoosterCard(GameObject& row, const std::string& name, float x, const
     GameObject& card = button.gameObject();
     AddImage(Element(card, "Icon", {kCentre, {124, 124}, {0, 80}}), ArtSprite(icon)).raycastTarget = false;
     auto& access = card.AddComponent<game::BoosterButtonAccess>();
-    access.LeyendaText = Label(card, "Legend", {kCentre, {220, 90}, {0, -22}}, Tr(legendKey), 34,
+    access.LeyendaText = Label(card, "Legend", {kCentre, {196, 90}, {0, -22}}, Tr(legendKey), 34,
                                TextAnchor::MiddleCentre, Color::White(), true);
-    access.LeyendaText->shrinkToFit = true;  // two lines between the icon and the price
+    access.LeyendaText->shrinkToFit = true;  // two lines between the icon and the price, clear of the rim
     GameObject& price = Element(card, "Price", {kCentre, {200, 64}, {0, -112}});
     AddImage(Element(price, "Icon", {{0, 0.5f}, {50, 50}, {36, 0}}), ArtSprite("CoinIcon")).preserveAspect = true;
     access.priceText = Label(price, "Text", {{0, 0.5f}, {130, 64}, {68, 0}, {0, 0.5f}}, std::to_string(cost), 46,
@@ -208,6 +207,10 @@ void Bottom(GameObject& controls, Shop& shop, const Ref<Shop>& self) {
     shop.ButtonBot =
         BoosterCard(row, "Bot", 390, "BoosterBotIcon", "ayudante", kBotCost, &Shop::ButtonBoosterBot, self);
     shop.ButtonBoosterSprite = {ArtSprite("BoosterCard"), ArtSprite("BoosterCardBought")};
+    std::vector<engine::Text*> legends;
+    for (const Ref<GameObject>& card : {shop.ButtonPowerUp, shop.ButtonShield, shop.ButtonLaser, shop.ButtonBot})
+        legends.push_back(card->GetComponent<game::BoosterButtonAccess>()->LeyendaText.get());
+    engine::TextSizeGroup::Join(legends);  // one row, one size
 
     engine::Button& launch = AddMenuButton(bottom, "TakeOff", {kBottom, {720, 170}, {0, 185}}, ArtSprite("Button"),
                                            Tr("takeoff"), Press(self, &Shop::StartRun), 64);
@@ -250,8 +253,8 @@ engine::Button& WindowButton(const Window& w, const std::string& name, float y, 
                          46);
 }
 
-void CloseButton(const Window& w, const Ref<Shop>& self) {
-    WindowButton(w, "Close", 130, Tr("close"), PressWith(self, &Shop::ClosePopup, *w.shade));
+engine::Button& CloseButton(const Window& w, const Ref<Shop>& self) {
+    return WindowButton(w, "Close", 130, Tr("close"), PressWith(self, &Shop::ClosePopup, *w.shade));
 }
 
 // The windows that offer a video, and where the hangar keeps their parts. The
@@ -287,7 +290,7 @@ void Windows(GameObject& canvas, Shop& shop, const Ref<Shop>& self) {
     for (const OfferWindow& o : kOfferWindows) {
         const Window w = Popup(canvas, o.name, o.titleKey, o.messageKey);
         engine::Button& video = WindowButton(w, "Video", 300, Tr(o.buttonKey), PressWith(self, o.ask, *w.shade));
-        CloseButton(w, self);
+        ShareLabelSize({&video, &CloseButton(w, self)});
         shop.*o.window = *w.shade;
         shop.*o.title = w.title;
         shop.*o.message = w.message;

@@ -190,23 +190,24 @@ void Paging(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& s
 }
 
 // The practice switch: teal while it is on.
-void PracticeSwitch(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {
+engine::Button& PracticeSwitch(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {
     engine::Button& button = AddMenuButton(canvas, "Practice", {kBottom, {450, 160}, {250, 190}}, ArtSprite("Button"),
                                            "", Menu(self, &LevelMenu::TogglePractice));
     GameObject& on = Fill(button.gameObject(), "On");
     AddImage(on, ArtSprite("Button"), kPracticeTint).raycastTarget = false;
     on.SetActive(false);
-    AddText(Fill(button.gameObject(), "Label"), Tr("practice"), 56, TextAnchor::MiddleCentre, Color::White(), true);
+    AddButtonLabel(button, Tr("practice"), 56);  // over the mark
     menu.ButtonPractice = button;
     menu.practiceOnMark = on;
+    return button;
 }
 
 void Footer(GameObject& canvas, LevelMenu& menu, const engine::Ref<LevelMenu>& self) {
     engine::Button& play = AddMenuButton(canvas, "Continue", {kBottom, {450, 160}, {-250, 190}}, ArtSprite("Button"),
                                          Tr("continue"), Menu(self, &LevelMenu::continueLevel));
     menu.ButtonContinue = play;
-    menu.TextContinue = play.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
-    PracticeSwitch(canvas, menu, self);
+    menu.TextContinue = &LabelOf(play);
+    ShareLabelSize({&play, &PracticeSwitch(canvas, menu, self)});
     GameObject& mask = Fill(canvas, "Mask");
     engine::Image& black = AddImage(mask, nullptr, Color::Black());
     black.raycastTarget = false;  // the fade is for the eye: a quick tap still counts
@@ -227,8 +228,13 @@ std::vector<LevelMenu::PracticeStarts> PracticeStartsOf(const LevelLibrary& leve
 }
 
 // The practice chooser: over the whole screen, a window with the level's name,
-// a button for each wave it can start at, one for its boss, and one that closes it.
+// a button for each wave it can start at, one for its boss, and one that closes
+// it. The chooser sets the window's height to what the level offers.
 void Chooser(GameObject& canvas, LevelMenu& menu) {
+    // Canvas units: the grid's top below the window's, the gap below the grid,
+    // Close's middle above the window's bottom, the boss's row above Close, and
+    // the height of a button.
+    constexpr float kWavesTop = 260, kWavesGap = 97, kCloseY = 120, kBossRow = 175, kButton = 150;
     int most = 0;
     for (const auto& starts : menu.practiceStarts) most = std::max(most, starts.waves);
     GameObject& shade = Fill(canvas, "PracticeChooser");
@@ -237,15 +243,19 @@ void Chooser(GameObject& canvas, LevelMenu& menu) {
     const engine::Ref<game::PracticeChooser> self(chooser);
     GameObject& panel = Element(shade, "Panel", {kCentre, {940, 1180}, {0, 40}});
     AddImage(panel, ArtSprite("Panel"));
+    chooser.panel = *panel.GetComponent<engine::RectTransform>();
+    chooser.heightAroundWaves = kWavesTop + kWavesGap + kCloseY + kButton / 2;
+    chooser.bossRowHeight = kBossRow;
     chooser.title = Display(
         Label(panel, "Title", {kTop, {860, 130}, {0, -100}}, "", 80, TextAnchor::MiddleCentre, Color::White(), true));
     Label(panel, "From", {kTop, {860, 80}, {0, -200}}, Tr("startatwave"), 46, TextAnchor::MiddleCentre, kSky);
-    GameObject& waves = Element(panel, "Waves", {kCentre, {860, 498}, {0, 81}});
+    GameObject& waves = Element(panel, "Waves", {kTop, {860, 498}, {0, -kWavesTop}, {0.5f, 1}});
     auto& grid = waves.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {180, 150};
     grid.spacing = {24, 24};
     grid.columns = 4;
     grid.childAlignment = TextAnchor::MiddleCentre;
+    chooser.waveGrid = grid;
     for (int wave = 1; wave <= most; ++wave) {
         engine::Button& button = AddMenuButton(
             waves, "Wave", {}, ArtSprite("Button"), std::to_string(wave),
@@ -255,14 +265,16 @@ void Chooser(GameObject& canvas, LevelMenu& menu) {
             64);
         chooser.waveButtons.emplace_back(button.gameObject());
     }
-    engine::Button& boss =
-        AddMenuButton(panel, "Boss", {kBottom, {560, 150}, {0, 250}}, ArtSprite("Button"), Tr("boss"), [self] {
-            if (self) self->StartAtBoss();
-        });
+    engine::Button& boss = AddMenuButton(panel, "Boss", {kBottom, {560, kButton}, {0, kCloseY + kBossRow}},
+                                         ArtSprite("Button"), Tr("boss"), [self] {
+                                             if (self) self->StartAtBoss();
+                                         });
     chooser.bossButton = boss.gameObject();
-    AddMenuButton(panel, "Close", {kBottom, {560, 150}, {0, 75}}, ArtSprite("Button"), Tr("close"), [self] {
-        if (self) self->Close();
-    });
+    engine::Button& close = AddMenuButton(panel, "Close", {kBottom, {560, kButton}, {0, kCloseY}}, ArtSprite("Button"),
+                                          Tr("close"), [self] {
+                                              if (self) self->Close();
+                                          });
+    ShareLabelSize({&boss, &close});
     shade.SetActive(false);
     menu.practiceChooser = chooser;
 }

@@ -68,7 +68,7 @@ std::shared_ptr<engine::AnimatorController> DrawerLooks() {
     return c;
 }
 
-void Settings(GameObject& canvas, StartingScript& menu) {
+engine::Button& Settings(GameObject& canvas, StartingScript& menu) {
     engine::Ref<StartingScript> m(menu);
     engine::Button& open = AddMenuButton(canvas, "SettingsButton", BottomRow(kBottomLeft, 50), ArtSprite("Button"),
                                          Tr("settings"), Menu(m, &StartingScript::OpenSettings), 44);
@@ -88,33 +88,42 @@ void Settings(GameObject& canvas, StartingScript& menu) {
     menu.MusicOffSprite = ArtSprite("MusicOff");
     menu.SoundOnSprite = ArtSprite("SoundOn");
     menu.SoundOffSprite = ArtSprite("SoundOff");
+    return open;
 }
 
-void Buttons(GameObject& canvas, StartingScript& menu) {
+// The buttons that stand together, each set with one size of label.
+struct ButtonSets {
+    std::vector<engine::Button*> column, bottomRow;
+};
+
+ButtonSets Buttons(GameObject& canvas, StartingScript& menu) {
     engine::Ref<StartingScript> m(menu);
     engine::Button& play = AddMenuButton(canvas, "PlayButton", {kCentre, {640, 170}, {0, -175}}, ArtSprite("Button"),
                                          Tr("start"), Menu(m, &StartingScript::LoadMainScene), 68);
     menu.playButton = play.gameObject();
-    menu.textPlayButton = play.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
+    menu.textPlayButton = &LabelOf(play);
     menu.loadingButtonSprite = ArtSprite("ButtonPressed");
-    AddMenuButton(canvas, "HangarButton", {kCentre, {520, 130}, {0, -325}}, ArtSprite("Button"), Tr("hangar"),
-                  Menu(m, &StartingScript::OpenHangar));
-    AddMenuButton(canvas, "CreditsButton", {kCentre, {520, 130}, {0, -455}}, ArtSprite("Button"), Tr("credits"),
-                  Menu(m, &StartingScript::OpenCredits));
+    ButtonSets sets;
+    sets.column.push_back(&AddMenuButton(canvas, "HangarButton", {kCentre, {520, 130}, {0, -325}}, ArtSprite("Button"),
+                                         Tr("hangar"), Menu(m, &StartingScript::OpenHangar)));
+    sets.column.push_back(&AddMenuButton(canvas, "CreditsButton", {kCentre, {520, 130}, {0, -455}}, ArtSprite("Button"),
+                                         Tr("credits"), Menu(m, &StartingScript::OpenCredits)));
     if (engine::Application::CanQuit())
-        AddMenuButton(canvas, "QuitButton", BottomRow(kBottomRight, -50), ArtSprite("Button"), Tr("quit"),
-                      Menu(m, &StartingScript::Quit), 44);
+        sets.bottomRow.push_back(&AddMenuButton(canvas, "QuitButton", BottomRow(kBottomRight, -50), ArtSprite("Button"),
+                                                Tr("quit"), Menu(m, &StartingScript::Quit), 44));
     // Without a game-services client the leaderboard shows, but cannot be opened.
     const bool online = BoundServiceClients().games != nullptr;
     engine::Button& board =
         AddMenuButton(canvas, "LeaderboardButton", BottomRow(kBottom, 0), ArtSprite("Button"),
-                      Tr(online ? "leaderboard" : "leaderboardoff"), Menu(m, &StartingScript::OpenLeaderboard), 34);
+                      Tr(online ? "leaderboard" : "leaderboardoff"), Menu(m, &StartingScript::OpenLeaderboard), 44);
     board.interactable = online;
+    sets.bottomRow.push_back(&board);
+    return sets;
 }
 
 // The settings screen, over the menu. A new text size shows at once: the menu
 // is built again with it.
-void MenuOptions(GameObject& canvas) {
+engine::Button& MenuOptions(GameObject& canvas) {
     engine::Button& open = AddMenuButton(canvas, "OptionsButton", {kCentre, {520, 130}, {0, -585}}, ArtSprite("Button"),
                                          Tr("options"), {});
     game::SettingsPanel& options = AddSettingsScreen(canvas);
@@ -127,6 +136,7 @@ void MenuOptions(GameObject& canvas) {
         if (game::PlayerSettings::MenuTextScale() != builtWith)
             engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().buildIndex);
     });
+    return open;
 }
 
 }  // namespace
@@ -146,9 +156,11 @@ void BuildMainMenuScene() {
           Color::FromBytes(200, 215, 240));
     GameObject& go = engine::CreateObject("StartingScript");
     auto& menu = go.AddComponent<StartingScript>();
-    Buttons(canvas, menu);
-    Settings(canvas, menu);
-    MenuOptions(canvas);
+    ButtonSets sets = Buttons(canvas, menu);
+    sets.bottomRow.push_back(&Settings(canvas, menu));
+    sets.column.push_back(&MenuOptions(canvas));
+    ShareLabelSize(sets.column);
+    ShareLabelSize(sets.bottomRow);
     OnBackButton(Menu(engine::Ref<StartingScript>(menu), &StartingScript::Back));
     AddRatePrompt();
     AddLoadingOverlay();

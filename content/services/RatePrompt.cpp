@@ -21,10 +21,6 @@ constexpr int kPromptOrder = 860;  // over the menu and the leaderboard, under a
 constexpr const char* kAppId = "net.nebulavanguard.game";
 constexpr const char* kRateURL = "https://example.com/nebula-vanguard/store?id=";
 
-engine::Text& ButtonLabel(engine::Button& button) {
-    return *button.gameObject().transform().GetChild(0).gameObject().GetComponent<engine::Text>();
-}
-
 }  // namespace
 
 void AddRatePrompt() {
@@ -50,14 +46,15 @@ void AddRatePrompt() {
         };
     };
     rate.rateButtonText =
-        ButtonLabel(AddMenuButton(panel, "RateButton", {kBottom, {600, 140}, {0, 330}}, ArtSprite("Button"),
-                                  Tr("rateYes"), press(&RateMe::btnRatingRateIt), 56));
-    rate.laterButtonText =
-        ButtonLabel(AddMenuButton(panel, "LaterButton", {kBottom, {380, 120}, {-200, 150}}, ArtSprite("Button"),
-                                  Tr("rateLater"), press(&RateMe::btnRatingRemindMeLater), 44));
-    rate.noButtonText =
-        ButtonLabel(AddMenuButton(panel, "NoButton", {kBottom, {380, 120}, {200, 150}}, ArtSprite("Button"),
-                                  Tr("rateNo"), press(&RateMe::btnRatingNoThanks), 44));
+        LabelOf(AddMenuButton(panel, "RateButton", {kBottom, {600, 140}, {0, 330}}, ArtSprite("Button"), Tr("rateYes"),
+                              press(&RateMe::btnRatingRateIt), 56));
+    engine::Button& later = AddMenuButton(panel, "LaterButton", {kBottom, {380, 120}, {-200, 150}}, ArtSprite("Button"),
+                                          Tr("rateLater"), press(&RateMe::btnRatingRemindMeLater), 44);
+    engine::Button& no = AddMenuButton(panel, "NoButton", {kBottom, {380, 120}, {200, 150}}, ArtSprite("Button"),
+                                       Tr("rateNo"), press(&RateMe::btnRatingNoThanks), 44);
+    rate.laterButtonText = LabelOf(later);
+    rate.noButtonText = LabelOf(no);
+    ShareLabelSize({&later, &no});
     root.SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Core.h"
+#include "engine/ui/TextSizeGroup.h"
 
 namespace content::ui {
 
@@ -67,15 +68,31 @@ engine::Button& AddButton(GameObject& parent, const std::string& name, const Pla
     AddImage(go, std::move(background));
     auto& button = go.AddComponent<engine::Button>();
     if (onClick) button.onClick.AddListener(std::move(onClick));
-    if (label.empty()) return button;
+    if (!label.empty()) AddButtonLabel(button, label, fontSize);
+    return button;
+}
+
+engine::Text& AddButtonLabel(engine::Button& button, const std::string& label, int fontSize) {
     // Clear of the rounded ends; a word too long for them (large menu text,
     // another language) is set smaller rather than over the rim.
     constexpr float kLabelMargin = 18;
-    GameObject& labelArea = Fill(go, "Label");
+    GameObject& labelArea = Fill(button.gameObject(), "Label");
     labelArea.GetComponent<engine::RectTransform>()->sizeDelta.x = -2 * kLabelMargin;
-    AddText(labelArea, label, fontSize, engine::TextAnchor::MiddleCentre, engine::Color::White(), true).shrinkToFit =
-        true;
-    return button;
+    engine::Text& text =
+        AddText(labelArea, label, fontSize, engine::TextAnchor::MiddleCentre, engine::Color::White(), true);
+    text.shrinkToFit = true;
+    return text;
+}
+
+engine::Text& LabelOf(engine::Button& button) {
+    return *button.gameObject().GetComponentInChildren<engine::Text>(true);
+}
+
+void ShareLabelSize(const std::vector<engine::Button*>& buttons) {
+    std::vector<engine::Text*> labels;
+    for (engine::Button* button : buttons)
+        if (button) labels.push_back(button->gameObject().GetComponentInChildren<engine::Text>(true));
+    engine::TextSizeGroup::Join(labels);
 }
 
 }  // namespace content::ui

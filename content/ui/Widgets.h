@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/sprite/Sprite.h"
@@ -78,5 +79,14 @@ inline engine::Text& Display(engine::Text& text) {
 engine::Button& AddButton(engine::GameObject& parent, const std::string& name, const Place& place,
                           engine::SpriteRef background, const std::string& label, std::function<void()> onClick,
                           int fontSize = 56);
+// A button's label, over what its object shows: clear of the rounded ends, set
+// smaller when it must be to fit.
+engine::Text& AddButtonLabel(engine::Button& button, const std::string& label, int fontSize);
+// The label of a button made with one.
+engine::Text& LabelOf(engine::Button& button);
+// Buttons that stand together (a row, a panel's set): their labels share the
+// size of the smallest that any of them needs to fit, so that the set looks
+// steady. A null button is left out.
+void ShareLabelSize(const std::vector<engine::Button*>& buttons);
 
 }  // namespace content::ui

@@ -17,18 +17,31 @@ int GridLayoutGroup::columnCount() const {
     return std::max(1, step > 0 ? static_cast<int>(std::floor((width + spacing.x) / step)) : 1);
 }
 
-void GridLayoutGroup::Refresh() {
+std::vector<RectTransform*> GridLayoutGroup::Cells() const {
     std::vector<RectTransform*> cells;
     for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
         GameObject& child = gameObject().child(i);
         if (!child.activeSelf()) continue;
         if (auto* rt = child.GetComponent<RectTransform>()) cells.push_back(rt);
     }
+    return cells;
+}
+
+Vector2 GridLayoutGroup::BlockOf(int cells) const {
+    if (cells <= 0) return {0, 0};
+    const int cols = columnCount();
+    const int rows = (cells + cols - 1) / cols;
+    const int usedCols = std::min(cols, cells);
+    return {usedCols * cellSize.x + (usedCols - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y};
+}
+
+Vector2 GridLayoutGroup::blockSize() const { return BlockOf(static_cast<int>(Cells().size())); }
+
+void GridLayoutGroup::Refresh() {
+    const std::vector<RectTransform*> cells = Cells();
     if (cells.empty()) return;
     const int cols = columnCount();
-    const int rows = (static_cast<int>(cells.size()) + cols - 1) / cols;
-    const int usedCols = std::min(cols, static_cast<int>(cells.size()));
-    const Vector2 block{usedCols * cellSize.x + (usedCols - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y};
+    const Vector2 block = BlockOf(static_cast<int>(cells.size()));
     const auto* own = gameObject().GetComponent<RectTransform>();
     const Rect area = own ? own->rect() : Rect{{0, 0}, block};
     const Rect inner{area.min + Vector2(paddingLeft, paddingBottom), area.max - Vector2(paddingRight, paddingTop)};

@@ -3,11 +3,15 @@
 // cells is aligned inside the rectangle, after the padding.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/ui/CanvasElement.h"
 
 namespace engine {
+
+class RectTransform;
 
 class GridLayoutGroup : public Component, public CanvasElement {
 public:
@@ -20,6 +24,12 @@ public:
     // Places the children now (drawing and touches do it on their own).
     void Refresh() override;
     int columnCount() const;
+    // The block of cells its active children take, in canvas units; 0 x 0 for none.
+    Vector2 blockSize() const;
+
+private:
+    std::vector<RectTransform*> Cells() const;
+    Vector2 BlockOf(int cells) const;
 };
 
 }  // namespace engine

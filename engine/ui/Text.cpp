@@ -5,6 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/text/Font.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextSizeGroup.h"
 
 namespace engine {
 
@@ -51,26 +54,55 @@ const std::vector<std::string>& Text::lines() const {
 
 Vector2 Text::laidOutSize() const { return block_ ? block_->size : Vector2{0, 0}; }
 
+namespace {
+
+// Screen pixels per canvas unit of a text's own, in `frame` at `scale`.
+float PixelsPerUnit(const RectFrame& frame, float scale) { return scale * std::fabs(frame.scale.y); }
+
+}  // namespace
+
+const TextStyle& Text::OwnFit(const RectFrame& frame, float scale) {
+    const Rect rect = frame.screenRect(scale);
+    const Vector2 box{std::max(rect.width(), 1.0f), std::max(rect.height(), 1.0f)};
+    TextStyle asked;
+    asked.pixelSize =
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(fontSize) * PixelsPerUnit(frame, scale))), 1, 512);
+    asked.bold = bold;
+    asked.face = face;
+    asked.wrapWidth = wrap ? box.x : 0;
+    asked.align = TextLayout::Horizontal(alignment);
+    if (fitText_ != text || fitAsked_ != asked || fitShrunk_ != shrinkToFit || (shrinkToFit && fitBox_ != box)) {
+        fit_ = shrinkToFit ? Fitted(text, asked, box) : asked;
+        fitText_ = text;
+        fitAsked_ = asked;
+        fitBox_ = box;
+        fitShrunk_ = shrinkToFit;
+    }
+    return fit_;
+}
+
+std::optional<float> Text::FittingUnits() {
+    const auto* rect = gameObject().GetComponent<RectTransform>();
+    if (!rect) return std::nullopt;
+    const Canvas* canvas = rect->canvas();
+    const float scale = canvas ? canvas->scaleFactor() : Canvas::DefaultScaleFactor();
+    const RectFrame frame = rect->frame();
+    return static_cast<float>(OwnFit(frame, scale).pixelSize) / PixelsPerUnit(frame, scale);
+}
+
 void Text::DrawWidget(DrawList& out, const RectFrame& frame, float scale, const std::optional<Rect>& clip) {
-    const Rect box = frame.screenRect(scale);
-    TextStyle style;
-    style.pixelSize = std::clamp(
-        static_cast<int>(std::lround(static_cast<float>(fontSize) * scale * std::fabs(frame.scale.y))), 1, 512);
-    style.bold = bold;
-    style.face = face;
-    style.wrapWidth = wrap ? std::max(box.width(), 1.0f) : 0;
-    style.align = TextLayout::Horizontal(alignment);
-    if (!block_ || blockText_ != text || blockStyle_ != style || blockShrunk_ != shrinkToFit) {
-        block_ = TextRasterizer::Render(
-            text,
-            shrinkToFit ? Fitted(text, style, {std::max(box.width(), 1.0f), std::max(box.height(), 1.0f)}) : style);
+    TextStyle style = OwnFit(frame, scale);
+    if (const std::optional<float> shared = sizeGroup_ ? sizeGroup_->SharedUnits() : std::nullopt)
+        style.pixelSize =
+            std::clamp(static_cast<int>(std::lround(*shared * PixelsPerUnit(frame, scale))), 1, style.pixelSize);
+    if (!block_ || blockText_ != text || blockStyle_ != style) {
+        block_ = TextRasterizer::Render(text, style);
         blockText_ = text;
         blockStyle_ = style;
-        blockShrunk_ = shrinkToFit;
     }
     const Color c = drawnColor();
     if (!block_->texture || c.a <= 0) return;
-    const Rect exact = TextLayout::Place(block_->size, box, alignment);
+    const Rect exact = TextLayout::Place(block_->size, frame.screenRect(scale), alignment);
     // Whole pixels keep the glyphs as sharp as they were drawn.
     const Rect placed = Rect::FromCorner({std::round(exact.min.x), std::round(exact.min.y)}, exact.size());
     if (clip && !clip->Overlaps(placed)) return;

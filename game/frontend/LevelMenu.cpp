@@ -135,8 +135,6 @@ void LevelMenu::MakeLevelButton(int i) {
     ShowStars(*mb);
     for (const MenuExtraFeatured& featured : destacarBotones)
         if (featured.levelNumber - 1 == i) Feature(*mb, featured);
-    const GalaxyManager* gm = Progress();
-    if (mb->ButtonVfx) mb->ButtonVfx->SetActive(gm && i == gm->cLevel);
     if (IsOpen(i))
         Unlock(*mb);
     else
@@ -356,9 +354,18 @@ void LevelMenu::ShowPracticeState() {
     bool any = false;
     for (int level = 0; level < LevelCount() && !any; ++level) any = CanPractise(level);
     practice = practice && any;
-    for (const auto& mb : levelButtons_)
-        if (auto* button = mb ? mb->button->GetComponent<engine::Button>() : nullptr)
-            button->interactable = practice ? CanPractise(mb->level) : IsOpen(mb->level);
+    const GalaxyManager* gm = Progress();
+    for (const auto& mb : levelButtons_) {
+        if (!mb) continue;
+        const bool open = practice ? CanPractise(mb->level) : IsOpen(mb->level);
+        auto* button = mb->button->GetComponent<engine::Button>();
+        if (!button) continue;
+        button->interactable = open;
+        // The current level is the one continue starts: practice has none, and
+        // a level waiting to be won is dimmed as its button is, number and all.
+        if (mb->ButtonVfx) mb->ButtonVfx->SetActive(!practice && gm && mb->level == gm->cLevel);
+        if (mb->text) mb->text->SetColor(open ? engine::Color::White() : button->disabledColor);
+    }
     if (ButtonPractice) ButtonPractice->interactable = any;
     if (practiceOnMark) practiceOnMark->SetActive(practice);
     if (practiceHint) practiceHint->SetActive(practice);

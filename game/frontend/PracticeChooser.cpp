@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/LevelChanger.h"
 #include "game/frontend/MenuSound.h"
@@ -26,7 +28,15 @@ void PracticeChooser::Open(int level, int waves, bool boss) {
     for (int i = 0; i < static_cast<int>(waveButtons.size()); ++i)
         if (waveButtons[i]) waveButtons[i]->SetActive(i < waves_);
     if (bossButton) bossButton->SetActive(boss_);
+    FitPanel();
     gameObject().SetActive(true);
+}
+
+void PracticeChooser::FitPanel() {
+    auto* grid = waveGrid ? waveGrid->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!panel || !grid) return;
+    grid->sizeDelta.y = waveGrid->blockSize().y;
+    panel->sizeDelta.y = heightAroundWaves + grid->sizeDelta.y + (boss_ ? bossRowHeight : 0);
 }
 
 void PracticeChooser::Close() {

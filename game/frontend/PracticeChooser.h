@@ -10,8 +10,10 @@
 #include "game/levelrun/RunStart.h"
 
 namespace engine {
+class GridLayoutGroup;
+class RectTransform;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -21,6 +23,12 @@ public:
     // The i-th starts at wave i + 1; there are as many as the longest level needs.
     std::vector<engine::Ref<engine::GameObject>> waveButtons;
     engine::Ref<engine::GameObject> bossButton;
+    // The window fits what it offers: its grid of waves as tall as the rows it
+    // fills, and room for the boss's button only when that shows.
+    engine::Ref<engine::RectTransform> panel;
+    engine::Ref<engine::GridLayoutGroup> waveGrid;
+    float heightAroundWaves = 0;  // the window's height beyond the grid, without the boss's row
+    float bossRowHeight = 0;
 
     // Opens the window for level index `level`, offering its first `waves`
     // waves, and its boss when it has one.
@@ -34,6 +42,7 @@ public:
     void StartAtBoss();
 
 private:
+    void FitPanel();
     void Start(RunStart start);
 
     int level_ = -1;

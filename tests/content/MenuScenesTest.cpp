@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "content/levels/LevelLibrary.h"
 #include "content/scenes/MenuAnimations.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
@@ -22,8 +24,10 @@
 #include "game/frontend/LevelMenu.h"
 #include "game/frontend/MenuButton.h"
 #include "game/frontend/MenuTiendaController.h"
+#include "game/frontend/PracticeChooser.h"
 #include "game/frontend/SceneList.h"
 #include "game/frontend/Worlds.h"
+#include "game/levelrun/GameController.h"
 #include "game/services/Localization.h"
 #include "game/services/RateMe.h"
 #include "support/MenuFixture.h"
@@ -206,6 +210,140 @@ TEST_F(MenuScenes, EveryTextFitsItsBoxAndStandsApart) {
                     }
                 }
             }
+    engine::OverrideSystemLanguage("");
+}
+
+// Buttons that stand together show their labels at one size (a label that had
+// to shrink once looked smaller than its neighbours), on every screen that has
+// such a set, in both languages and at every menu text size.
+TEST_F(MenuScenes, TheLabelsOfButtonsThatStandTogetherShareOneSize) {
+    using Set = std::vector<std::string>;
+    struct Screen {
+        const char* name;
+        int scene;
+        std::function<void()> bringUp;
+        std::vector<Set> sets;  // button names; a booster's label is its legend
+    };
+    const auto playing = [this] {
+        rt.RunUntil(
+            [] { return game::GameController::instance && game::GameController::instance->pauseButton->activeSelf(); },
+            5);
+    };
+    const Screen screens[] = {
+        {"main menu",
+         game::scenes::kMainMenu,
+         [] {},
+         {{"SettingsButton", "LeaderboardButton", "QuitButton"}, {"HangarButton", "CreditsButton", "OptionsButton"}}},
+        {"level select", game::scenes::kLevelSelect, [] {}, {{"Continue", "Practice"}}},
+        {"hangar", game::scenes::kHangar, [] {}, {{"PowerUp", "Shield", "Laser", "Bot"}}},
+        {"hangar, a video offered",
+         game::scenes::kHangar,
+         [] { engine::FindObjectOfType<game::MenuTiendaController>()->windowGetCoins->SetActive(true); },
+         {{"Video", "Close"}}},
+        {"paused",
+         game::scenes::kGame,
+         [&] {
+             playing();
+             game::GameController::instance->OpenPauseMenu();
+         },
+         {{"Continue", "Restart", "Levels", "Options"}}},
+        {"won",
+         game::scenes::kGame,
+         [&] {
+             playing();
+             game::GameController::instance->GameWin();
+         },
+         {{"Next", "Restart", "Levels", "Hangar"}}},
+        {"lost",
+         game::scenes::kGame,
+         [&] {
+             playing();
+             game::GameController::instance->GameOver();
+         },
+         {{"Restart", "Levels", "Hangar"}}},
+    };
+    const auto labelOf = [](const std::string& name) -> const engine::Text* {
+        for (const engine::Button* b : engine::FindObjectsOfType<engine::Button>())
+            if (b->gameObject().name() == name) return b->gameObject().GetComponentInChildren<engine::Text>();
+        return nullptr;
+    };
+    const auto lineHeight = [](const engine::Text& text) {
+        return text.laidOutSize().y / static_cast<float>(std::max<std::size_t>(1, text.lines().size()));
+    };
+    for (const char* language : {"en", "es"})
+        for (const float textSize : {1.0f, 1.15f, 1.3f})
+            for (const Screen& screen : screens) {
+                SCOPED_TRACE(std::string(language) + ", text size " + std::to_string(textSize) + ", " + screen.name);
+                engine::OverrideSystemLanguage(language);
+                rt.prefs().DeleteAll();  // level 1 again, with a level after it
+                rt.prefs().SetFloat("TextSize", textSize);
+                Open(screen.scene);
+                rt.RunFor(0.6);
+                screen.bringUp();
+                rt.RunFor(1);
+                for (const Set& set : screen.sets) {
+                    const engine::Text* first = labelOf(set.front());
+                    ASSERT_NE(first, nullptr) << set.front();
+                    for (const std::string& name : set) {
+                        const engine::Text* label = labelOf(name);
+                        ASSERT_NE(label, nullptr) << name;
+                        EXPECT_NEAR(lineHeight(*label), lineHeight(*first), 0.5f)
+                            << "'" << label->text << "' beside '" << first->text << "'";
+                    }
+                }
+            }
+    engine::OverrideSystemLanguage("");
+}
+
+// The practice chooser's window fits what the level offers: one row of waves
+// or three, with or without its boss, no stretch of it is left empty (a level
+// without a boss once left a wide gap above Close), and its texts fit at the
+// largest menu text in both languages.
+TEST_F(MenuScenes, ThePracticeChooserFitsWhatTheLevelOffers) {
+    content::LevelLibrary::UseGameLevelsFrom(content::ContentDirectory() + "/levels");  // waves and bosses
+    constexpr float kMostGap = 120;  // canvas units (pixels here) between rows, or a row and the rim
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        engine::OverrideSystemLanguage(language);
+        rt.prefs().SetFloat("TextSize", 1.3f);
+        Open(game::scenes::kLevelSelect);
+        rt.RunFor(0.6);
+        game::PracticeChooser& chooser = *engine::FindObjectOfType<game::LevelMenu>()->practiceChooser;
+        const int most = static_cast<int>(chooser.waveButtons.size());
+        ASSERT_GE(most, 9) << "the game's levels fill three rows";
+        struct Case {
+            int waves;
+            bool boss;
+        };
+        for (const Case c :
+             {Case{1, false}, Case{4, false}, Case{5, false}, Case{4, true}, Case{most, true}, Case{0, true}}) {
+            SCOPED_TRACE(::testing::Message() << c.waves << " waves" << (c.boss ? " and a boss" : ""));
+            chooser.Open(0, c.waves, c.boss);
+            rt.Step();
+            const engine::Rect window = chooser.panel->screenRect();
+            // The rows the window shows, from the top: their spans, merged where they overlap.
+            std::vector<std::pair<float, float>> rows;  // top, bottom
+            for (const engine::Graphic* g : chooser.panel->gameObject().GetComponentsInChildren<engine::Graphic>()) {
+                if (&g->gameObject() == &chooser.panel->gameObject()) continue;
+                const engine::Rect r = g->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+                const engine::Vector2 slack{0.5f, 0.5f};
+                EXPECT_TRUE(window.Contains(r.min + slack) && window.Contains(r.max - slack)) << g->gameObject().name();
+                rows.emplace_back(r.max.y, r.min.y);
+            }
+            std::sort(rows.begin(), rows.end(), std::greater<>());
+            float above = window.max.y;
+            for (const auto& [top, bottom] : rows) {
+                EXPECT_LE(above - top, kMostGap) << "an empty stretch above the row at " << top;
+                above = std::min(above, bottom);
+            }
+            EXPECT_LE(above - window.min.y, kMostGap) << "an empty stretch at the bottom";
+            for (const engine::Text* text : chooser.panel->gameObject().GetComponentsInChildren<engine::Text>()) {
+                if (!Shows(*text)) continue;
+                EXPECT_LE(text->laidOutSize().x, BoxOf(*text).width() + 0.5f) << text->text;
+                EXPECT_EQ(Joined(text->lines()), WordsOf(text->text));
+            }
+        }
+    }
     engine::OverrideSystemLanguage("");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -191,4 +192,53 @@ TEST_F(Layout, AWordTooLongForItsRectangleShrinksToFitWhenAsked) {
     text.shrinkToFit = false;
     rt.Step();
     EXPECT_FLOAT_EQ(text.laidOutSize().x, natural) << "room enough: its own size";
+}
+
+// Labels side by side share one size: the smallest at which each that shows
+// fits, so that a long one that had to shrink does not stand out. A member
+// hidden, scaled by an animation or gone changes nothing for the others.
+TEST_F(Layout, TextsOfOneSizeGroupShareTheSizeOfTheSmallestFit) {
+    std::vector<Text*> row;
+    for (const char* label : {"Audio", "Leaderboard", "Quit"}) {
+        RectTransform& box = Child(*canvasObject, label);
+        box.sizeDelta = {300, 110};
+        box.SetAnchoredPosition({static_cast<float>(row.size()) * 340, 0});
+        auto& text = box.gameObject().AddComponent<Text>();
+        text.text = label;
+        text.fontSize = 80;
+        text.bold = true;
+        text.shrinkToFit = true;
+        row.push_back(&text);
+    }
+    Text& audio = *row[0];
+    Text& board = *row[1];
+    Text& quit = *row[2];
+    rt.Step();
+    const float ownHeight = audio.laidOutSize().y;
+    const float shrunkHeight = board.laidOutSize().y;
+    ASSERT_LT(shrunkHeight, ownHeight * 0.9f) << "the long label shrinks on its own";
+    EXPECT_EQ(quit.laidOutSize().y, ownHeight);
+
+    TextSizeGroup::Join(row);
+    rt.Step();
+    for (const Text* text : row) EXPECT_EQ(text->laidOutSize().y, shrunkHeight) << text->text;
+    EXPECT_EQ(board.lines(), std::vector<std::string>{"Leaderboard"});
+
+    board.gameObject().transform().SetLocalScale({1.2f, 1.2f, 1});  // a press's pop
+    rt.Step();
+    EXPECT_EQ(audio.laidOutSize().y, shrunkHeight) << "the others keep their size";
+    EXPECT_GT(board.laidOutSize().y, shrunkHeight) << "the popped one grows with its button";
+    board.gameObject().transform().SetLocalScale({1, 1, 1});
+
+    board.gameObject().SetActive(false);
+    rt.Step();
+    EXPECT_EQ(audio.laidOutSize().y, ownHeight) << "a hidden member holds no one back";
+    board.gameObject().SetActive(true);
+    rt.Step();
+    EXPECT_EQ(quit.laidOutSize().y, shrunkHeight);
+
+    Destroy(board.gameObject());
+    rt.Step();  // drawn once more, then gone at the end of the frame
+    rt.Step();
+    EXPECT_EQ(quit.laidOutSize().y, ownHeight) << "nor one that is gone";
 }

@@ -270,12 +270,19 @@ TEST_F(LevelSelect, PracticeIsOfferedForTheWonLevelsOnly) {
         EXPECT_TRUE(m.practiceHint->activeSelf());
         EXPECT_FALSE(m.scoreLine->activeSelf()) << "the hint takes the score line's place";
         EXPECT_FALSE(m.ButtonContinue->interactable) << "continue would start a real run";
-        for (int level = 0; level < 4; ++level)
-            EXPECT_EQ(IsOpen(Level(level)), c.practisable.count(level) == 1) << "level " << level + 1;
+        for (int level = 0; level < 4; ++level) {
+            SCOPED_TRACE(level + 1);
+            EXPECT_EQ(IsOpen(Level(level)), c.practisable.count(level) == 1);
+            EXPECT_FALSE(Level(level).ButtonVfx->activeSelf()) << "practice has no current level to frame";
+            EXPECT_EQ(Level(level).text->color().a == 1, c.practisable.count(level) == 1)
+                << "a level waiting to be won is dimmed, its number too";
+        }
 
         Tap(m.ButtonPractice->gameObject());
         EXPECT_FALSE(m.practice);
         EXPECT_TRUE(IsOpen(Level(2))) << "switched off, an open level plays as before";
+        EXPECT_TRUE(Level(2).ButtonVfx->activeSelf()) << "and the current level is framed again";
+        EXPECT_EQ(Level(2).text->color().a, 1);
         EXPECT_TRUE(m.ButtonContinue->interactable);
         rt.prefs().DeleteAll();
     }
