@@ -202,7 +202,7 @@ const SdlRenderBackend::Native* SdlRenderBackend::NativeOf(const Texture& textur
 }
 
 SdlRenderBackend::Native SdlRenderBackend::Upload(const Texture& texture) {
-    const int limit = pageSize_ / 4 - 2;
+    const int limit = pageSize_ / 2 - 2;  // at most half a page across, with its border
     const bool fits =
         texture.width() > 0 && texture.height() > 0 && texture.width() <= limit && texture.height() <= limit;
     const bool onPage = batching_ && texture.use() == TextureUse::Lasting && fits;
@@ -268,8 +268,14 @@ void SdlRenderBackend::Render(const DrawList& frame, Color background) {
     RefreshView();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    DrawFrame(frame, background, w, h);
-    SDL_RenderPresent(renderer_);
+    {
+        const FrameReport::Timed timed("drawn");
+        DrawFrame(frame, background, w, h);
+    }
+    {
+        const FrameReport::Timed timed("presented");
+        SDL_RenderPresent(renderer_);
+    }
     if (!shown_) {
         shown_ = true;
         ForgetFirstFrameTextures();
