@@ -2,6 +2,10 @@
 // loops go through components and colliders in an order of their own, not in
 // the order they lie in memory, so the processor cannot guess what comes next;
 // the loop can: the entries a few places ahead, and behind them their objects.
+//
+// Each is inlined by force. GCC otherwise finds them free of effects, since a
+// prefetch changes nothing, and drops the calls before inlining them: the walks
+// then asked for nothing at all.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +13,7 @@
 
 namespace engine {
 
-inline void Prefetch(const void* p) {
+[[gnu::always_inline]] inline void Prefetch(const void* p) {
 #if defined(__GNUC__) || defined(__clang__)
     __builtin_prefetch(p);
 #endif
@@ -17,7 +21,7 @@ inline void Prefetch(const void* p) {
 
 // The first `bytes` of *p, a cache line at a time.
 template <std::size_t bytes, class T>
-void PrefetchHead(const T* p) {
+[[gnu::always_inline]] inline void PrefetchHead(const T* p) {
     for (std::size_t at = 0; at < bytes; at += 64) Prefetch(reinterpret_cast<const char*>(p) + at);
 }
 
@@ -27,7 +31,7 @@ class GameObject;
 // one kFar places ahead, and the first lines of the object of the one kNear ahead,
 // by then in the cache: its flags and its transform, what a hook most often reads.
 template <std::size_t entryBytes, class T>
-void PrefetchAhead(const std::vector<T*>& list, std::size_t i) {
+[[gnu::always_inline]] inline void PrefetchAhead(const std::vector<T*>& list, std::size_t i) {
     constexpr std::size_t kNear = 4, kFar = 8, kObjectHead = 128;
     if (i + kFar < list.size())
         if (const T* ahead = list[i + kFar]) PrefetchHead<entryBytes>(ahead);
@@ -51,7 +55,7 @@ struct Listed {
 // entries ahead, and the first two lines of its object (its flags and its
 // transform), both in the cache by the time the walk gets there.
 template <std::size_t componentBytes, class T>
-void PrefetchAhead(const std::vector<Listed<T>>& list, std::size_t i) {
+[[gnu::always_inline]] inline void PrefetchAhead(const std::vector<Listed<T>>& list, std::size_t i) {
     constexpr std::size_t kAhead = 8, kObjectHead = 128;
     if (i + kAhead >= list.size()) return;
     if (const Listed<T>& e = list[i + kAhead]; e.component) {

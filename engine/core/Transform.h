@@ -13,6 +13,7 @@
 // the scale as they were costs no trigonometry, here or below.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -36,12 +37,16 @@ public:
         MarkStale(kStalePosition);
     }
     float localRotation() const { return localRotation_; }
+    // Setting the turn or the scale it already has changes nothing, and counts
+    // no change: a copy sent out unturned is only moved.
     void SetLocalRotation(float degrees) {
+        if (SameBits(degrees, localRotation_)) return;
         localRotation_ = degrees;
         MarkStale(kStaleAll);
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) {
+        if (SameBits(s.x, localScale_.x) && SameBits(s.y, localScale_.y) && SameBits(s.z, localScale_.z)) return;
         localScale_ = s;
         MarkStale(kStaleAll);
     }
@@ -109,6 +114,8 @@ private:
         float cos = 1, sin = 0, rotation = 0;
         Vector3 scale{1, 1, 1};
     };
+    // Equal bit for bit: minus zero is not taken for zero, whose sine has no sign.
+    static bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
     static constexpr uint8_t kStalePosition = 1;  // only where the origin lies
     static constexpr uint8_t kStaleAll = 3;       // the turn and the scale too
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -137,11 +138,15 @@ void PhysicsWorld::ApplyMoves() {
     }
 }
 
-// No prefetching here: the step hooks just before have mostly brought the objects
-// in, and asking for them ahead cost instructions without saving time.
+// The objects lie apart in memory: ask for the one a few bodies on while this one is read.
 void PhysicsWorld::SyncTransforms() {
-    for (BodyId id = 0; id < mirrors_.size(); ++id)
+    constexpr std::size_t kAhead = 8, kObjectHead = 128;
+    const std::size_t n = mirrors_.size();
+    for (BodyId id = 0; id < n; ++id) {
+        if (id + kAhead < n)
+            if (const GameObject* ahead = mirrors_[id + kAhead].object) PrefetchHead<kObjectHead>(ahead);
         if (mirrors_[id].object) Sync(id);
+    }
     fresh_.clear();
 }
 

@@ -5,16 +5,12 @@
 #include <vector>
 
 #include "engine/runtime/Runtime.h"
+#include "support/ExpectNear.h"
 
 using namespace engine;
+using testing_support::ExpectNear;
 
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 TEST(Transforms, WorldPlacementThroughRotatedScaledParent) {
     Runtime rt;
@@ -137,60 +133,76 @@ TEST(Transforms, KeptWorldValuesFollowAChangeAnywhereAbove) {
 
 // turns() tells a reader that only the position moved: a move above leaves it,
 // a turn or a scale above (or a new parent) counts, and changes() counts them all.
+// Setting the turn or the scale it already has is no change at all.
 TEST(Transforms, TurnsCountOnlyWhatMayTurnOrScale) {
+    enum Counts { kNothing, kMove, kTurn };
     struct Case {
         const char* what;
         std::function<void(Transform& top, Transform& leaf, Transform& other)> apply;
-        bool turns;
+        Counts counts;
     };
     const Case cases[] = {
         {"top moved",
          [](Transform& t, Transform&, Transform&) {
              t.SetPosition({1, 2, 0});
          },
-         false},
+         kMove},
         {"top moved locally",
          [](Transform& t, Transform&, Transform&) {
              t.SetLocalPosition({-1, 0, 3});
          },
-         false},
+         kMove},
         {"top translated",
          [](Transform& t, Transform&, Transform&) {
              t.Translate({0, 1, 0});
          },
-         false},
+         kMove},
         {"leaf moved",
          [](Transform&, Transform& l, Transform&) {
              l.SetPosition({4, 4, 0});
          },
-         false},
-        {"top turned", [](Transform& t, Transform&, Transform&) { t.Rotate(15); }, true},
+         kMove},
+        {"top turned", [](Transform& t, Transform&, Transform&) { t.Rotate(15); }, kTurn},
         {"top scaled",
          [](Transform& t, Transform&, Transform&) {
              t.SetLocalScale({2, 1, 1});
          },
-         true},
+         kTurn},
         {"leaf turned up",
          [](Transform&, Transform& l, Transform&) {
              l.SetUp({1, 1, 0});
          },
-         true},
-        {"leaf moved under another", [](Transform&, Transform& l, Transform& o) { l.SetParent(&o); }, true},
+         kTurn},
+        {"leaf moved under another", [](Transform&, Transform& l, Transform& o) { l.SetParent(&o); }, kTurn},
+        {"top turned to the turn it has", [](Transform& t, Transform&, Transform&) { t.SetLocalRotation(20); },
+         kNothing},
+        {"top scaled to the scale it has",
+         [](Transform& t, Transform&, Transform&) {
+             t.SetLocalScale({1, 2, 1});
+         },
+         kNothing},
+        {"leaf turned by nothing", [](Transform&, Transform& l, Transform&) { l.Rotate(0); }, kNothing},
+        {"leaf turned to its own world turn", [](Transform&, Transform& l, Transform&) { l.SetRotation(l.rotation()); },
+         kNothing},
+        {"leaf turned from zero to minus zero", [](Transform&, Transform& l, Transform&) { l.SetLocalRotation(-0.0f); },
+         kTurn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Runtime rt;
         GameObject& top = CreateObject("top");
+        top.transform().SetLocalRotation(20);
+        top.transform().SetLocalScale({1, 2, 1});
         GameObject& leaf = top.AddChild("mid").AddChild("leaf");
         GameObject& other = CreateObject("other");
         other.transform().SetLocalRotation(40);
         Transform& t = leaf.transform();
-        t.position();
+        const Vector3 up = t.up();
         const uint32_t changes = t.changes(), turns = t.turns();
         c.apply(top.transform(), t, other.transform());
-        t.position();
-        EXPECT_NE(t.changes(), changes);
-        EXPECT_EQ(t.turns() != turns, c.turns);
+        EXPECT_EQ(t.changes() != changes, c.counts != kNothing);
+        EXPECT_EQ(t.turns() != turns, c.counts == kTurn);
+        if (c.counts != kTurn) ExpectNear(t.up(), up);
     }
 }
 

@@ -146,6 +146,35 @@ TEST_F(Pool, SpawnTakesFromThePoolOrMakesACopyAndReleaseMatches) {
     EXPECT_FALSE(gone) << "destroyed";
 }
 
+// A copy sent out as it came back is only moved: its collider is moved at the
+// next step, not made anew. One sent out otherwise turned is turned.
+TEST_F(Pool, SpawnCountsATurnOnlyWhenItTurnsTheCopy) {
+    struct Case {
+        const char* what;
+        float lastLife, degrees;
+        bool turns;
+    };
+    const Case cases[] = {
+        {"unturned, sent out unturned", 0, 0, false},
+        {"turned, sent out so again", 30, 30, false},
+        {"turned, sent out unturned", 75, 0, true},
+        {"unturned, sent out turned", 0, 90, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& copy = PoolingController::Spawn(shot, true, {0, 0, 0}, c.lastLife);
+        PoolingController::Release(copy, true);
+        const Transform& t = copy.transform();
+        t.position();
+        const uint32_t turns = t.turns();
+        PoolingController::Spawn(shot, true, {2, 5, 0}, c.degrees);
+        EXPECT_EQ(t.turns() != turns, c.turns);
+        EXPECT_EQ(t.position(), (Vector3{2, 5, 0}));
+        EXPECT_FLOAT_EQ(t.rotation(), c.degrees);
+        PoolingController::Release(copy, true);
+    }
+}
+
 // What the copy does by itself goes on in every life: a pop-up put back and sent
 // out again in the same frame still plays its animation.
 TEST_F(Pool, ReusedCopyStillAnimates) {
