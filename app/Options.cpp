@@ -141,6 +141,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, int levels,
     cli.add_flag("--fixed-step", out.fixedStep,
                  "In a window too, step fixed 1/60 s frames, no faster than the clock, so that the same seed and "
                  "touches give the same run");
+    cli.add_flag("--frame-report", out.frameReport,
+                 "At the end, print the slowest frames of the run and what each did for the first time (a picture "
+                 "painted or uploaded, an atlas page made, a sound made)");
     const std::map<std::string, engine::NetworkMode> networkModes{
         {"auto", engine::NetworkMode::Auto}, {"on", engine::NetworkMode::On}, {"off", engine::NetworkMode::Off}};
     std::string network = "auto";

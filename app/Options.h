@@ -37,7 +37,8 @@ struct Options {
     std::string screenshot;  // write the last frame here as a PNG, then exit
     int windowWidth = 540, windowHeight = 960;
     bool vsync = true;
-    bool fixedStep = false;  // a window steps fixed frames too, so that a seed gives the same run
+    bool fixedStep = false;    // a window steps fixed frames too, so that a seed gives the same run
+    bool frameReport = false;  // at the end, the slowest frames and what each did
     engine::NetworkMode network = engine::NetworkMode::Auto;  // or forced on or off
     std::string ads;  // the house ad network: ok, fail, slow or off; empty: ok in a window, off headless
 };

@@ -27,6 +27,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlTouchSource.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FrameReport.h"
 #include "engine/platform/SdlUrlOpener.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/prefs/DataDirectory.h"
@@ -144,10 +145,19 @@ public:
         if (workers_) return;
         // The workers first: while the opening thread loads the sound library,
         // starting a thread waits for the loader (about 10 ms).
-        workers_.emplace();
-        if (audio_) audio_->Open();
-        content::PaintAllArt(*workers_);
-        content::MakeGameSounds(*workers_);
+        {
+            const engine::FrameReport::Timed timed("workers started");
+            workers_.emplace();
+        }
+        if (audio_) {
+            const engine::FrameReport::Timed timed("sound device asked for");
+            audio_->Open();
+        }
+        {
+            const engine::FrameReport::Timed timed("pictures and sounds handed to the workers");
+            content::PaintAllArt(*workers_);
+            content::MakeGameSounds(*workers_);
+        }
     }
 
 private:
@@ -265,8 +275,11 @@ int main(int argc, char** argv) {
     const auto paced = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(view && opt.fixedStep ? runtime.frameTime() : 0.0));
     const long frames = opt.frames.value_or(!opt.screenshot.empty() ? 1 : (view ? -1 : 600));
+    std::optional<engine::FrameReport> report;
+    if (opt.frameReport) report.emplace();
     auto last = std::chrono::steady_clock::now();
     for (long i = 0; frames < 0 || i < frames; ++i) {
+        if (report) report->Begin(i);
         if (fingers && !fingers->Poll()) break;
         if (engine::Application::IsQuitting()) break;
         if (view && i == 1) extras.Start();
@@ -277,12 +290,14 @@ int main(int argc, char** argv) {
         runtime.Step(fixedSteps ? runtime.frameTime() : std::chrono::duration<double>(now - last).count());
         last = now;
         recorder.Watch(runtime);
+        if (report) report->End();
         if (i == 0)
             engine::log::Debug(
                 "first frame shown {:.0f} ms after start",
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count());
     }
     recorder.Finish(runtime);
+    if (report) std::printf("%s\n", report->Summary().c_str());
     if (!opt.screenshot.empty() && !runtime.graphics().SaveScreenshot(opt.screenshot)) return EXIT_FAILURE;
     // What the player holds is closed properly on the way out; the driver's
     // window and textures go with the process.

@@ -43,7 +43,8 @@ void BuildLevelButton(GameObject& go) {
     auto& rect = go.AddComponent<engine::RectTransform>();
     rect.sizeDelta = {kTile, kTile};
     AddImage(go, ArtSprite("LevelTile"));
-    AddClickBurst(go.AddComponent<engine::Button>());
+    engine::Button& button = go.AddComponent<engine::Button>();
+    AddClickBurst(button);
     auto& mb = go.AddComponent<game::MenuButton>();
 
     GameObject& halo = Element(go, "Halo", {kCentre, {kTile + 26, kTile + 26}});
@@ -54,6 +55,7 @@ void BuildLevelButton(GameObject& go) {
 
     mb.text =
         Label(go, "Number", {kCentre, {kTile, 120}, {0, 24}}, "", 92, TextAnchor::MiddleCentre, Color::White(), true);
+    button.labelGraphic = mb.text;  // a level waiting to be won in practice is dimmed, number and all
     GameObject& stars = Element(go, "Stars", {kBottom, {kTile, 70}, {0, 50}});
     for (int i = 0; i < 3; ++i) {
         const float x = (static_cast<float>(i) - 1) * 64;

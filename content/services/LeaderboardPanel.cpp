@@ -4,6 +4,8 @@
 #include "content/lang/Tr.h"
 #include "content/ui/MenuButton.h"
 #include "engine/core/Core.h"
+#include "engine/ui/TextSizeGroup.h"
+#include "game/services/PlayerSettings.h"
 
 namespace content {
 
@@ -24,8 +26,8 @@ float TotalRows(GameObject& panel, const std::vector<int>& totals, float top) {
           kPanelHeading, true);
     top -= 80;
     if (totals.empty()) {
-        Label(panel, "NoTotal", {kTop, {860, 60}, {0, top}}, Tr("leaderboardNone"), 40, TextAnchor::MiddleLeft,
-              kPanelDim);
+        OneLine(Label(panel, "NoTotal", {kTop, {860, 60}, {0, top}}, Tr("leaderboardNone"), 40, TextAnchor::MiddleLeft,
+                      kPanelDim));
         return top - 90;
     }
     for (std::size_t i = 0; i < totals.size(); ++i, top -= 56) {
@@ -42,17 +44,24 @@ void AchievementRows(GameObject& panel, const std::vector<LeaderboardPanelRow>& 
     Label(panel, "AchievementsHeading", {kTop, {860, 70}, {0, top}}, Tr("achievements"), 50, TextAnchor::MiddleLeft,
           kPanelHeading, true);
     top -= 80;
+    std::vector<engine::Text*> names, states;
     for (const LeaderboardPanelRow& row : rows) {
         GameObject& line = Element(panel, row.achievement, {kTop, {860, 62}, {0, top}});
         AddImage(Element(line, "Icon", {{0, 0.5f}, {50, 50}, {0, 0}, {0, 0.5f}}),
                  ArtSprite(row.unlocked ? "CheckMark" : "Padlock"))
             .preserveAspect = true;
-        Label(line, "Name", {{0, 0.5f}, {600, 62}, {70, 0}, {0, 0.5f}}, Tr("ach" + row.achievement), 40,
-              TextAnchor::MiddleLeft, row.unlocked ? Color::White() : kPanelDim);
-        Label(line, "State", {{1, 0.5f}, {220, 62}, {0, 0}, {1, 0.5f}}, Tr(row.unlocked ? "achUnlocked" : "achLocked"),
-              36, TextAnchor::MiddleRight, row.unlocked ? kGold : kPanelDim);
+        // One line each, the name ending where the state begins: a name broken
+        // over two lines ran into the rows above and below. The column keeps one size.
+        names.push_back(
+            &OneLine(Label(line, "Name", {{0, 0.5f}, {560, 62}, {70, 0}, {0, 0.5f}}, Tr("ach" + row.achievement), 40,
+                           TextAnchor::MiddleLeft, row.unlocked ? Color::White() : kPanelDim)));
+        states.push_back(&OneLine(Label(line, "State", {{1, 0.5f}, {220, 62}, {0, 0}, {1, 0.5f}},
+                                        Tr(row.unlocked ? "achUnlocked" : "achLocked"), 36, TextAnchor::MiddleRight,
+                                        row.unlocked ? kGold : kPanelDim)));
         top -= 64;
     }
+    engine::TextSizeGroup::Join(names);
+    engine::TextSizeGroup::Join(states);
 }
 
 }  // namespace
@@ -60,6 +69,8 @@ void AchievementRows(GameObject& panel, const std::vector<LeaderboardPanelRow>& 
 engine::Ref<LeaderboardPanel> ShowLeaderboardPanel(const std::vector<int>& totals,
                                                    const std::vector<LeaderboardPanelRow>& achievements,
                                                    bool signedIn) {
+    // Opened over a menu long after it was built: in the player's text size, as the menu is.
+    const TextScale textSize(game::PlayerSettings::MenuTextScale());
     GameObject& root = CanvasRoot("LeaderboardPanel", kPanelOrder);
     root.SetActive(false);
     AddImage(Fill(root, "Shade"), {}, Color::FromBytes(4, 6, 18, 235));
@@ -68,8 +79,8 @@ engine::Ref<LeaderboardPanel> ShowLeaderboardPanel(const std::vector<int>& total
     Display(Label(panel, "Title", {kTop, {900, 130}, {0, -90}}, Tr("leaderboard"), 80, TextAnchor::MiddleCentre, kGold,
                   true));
     if (!signedIn)
-        Label(panel, "SignedOut", {kTop, {900, 60}, {0, -170}}, Tr("notSignedIn"), 38, TextAnchor::MiddleCentre,
-              kPanelDim);
+        OneLine(Label(panel, "SignedOut", {kTop, {900, 60}, {0, -170}}, Tr("notSignedIn"), 38, TextAnchor::MiddleCentre,
+                      kPanelDim));
     AchievementRows(panel, achievements, TotalRows(panel, totals, -230));
 
     auto& layer = root.AddComponent<LeaderboardPanel>();

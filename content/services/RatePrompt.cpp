@@ -35,7 +35,7 @@ void AddRatePrompt() {
     auto& rate = root.AddComponent<RateMe>();
     rate.appId = kAppId;
     rate.rateURL = kRateURL;
-    rate.titleText = Display(Label(panel, "Title", {kTop, {840, 130}, {0, -100}}, Tr("rateTitle"), 70,
+    rate.titleText = Display(Label(panel, "Title", {kTop, {800, 130}, {0, -100}}, Tr("rateTitle"), 70,
                                    TextAnchor::MiddleCentre, kGold, true));
     OneLine(*rate.titleText);  // two lines would run into the question below
     rate.descriptionText = Label(panel, "Description", {kTop, {800, 220}, {0, -280}}, Tr("rateContext"), 44);

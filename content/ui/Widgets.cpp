@@ -81,6 +81,7 @@ engine::Text& AddButtonLabel(engine::Button& button, const std::string& label, i
     engine::Text& text =
         AddText(labelArea, label, fontSize, engine::TextAnchor::MiddleCentre, engine::Color::White(), true);
     text.shrinkToFit = true;
+    button.labelGraphic = text;
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/synth/EffectSynth.h"
 #include "engine/audio/synth/MusicSynth.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FrameReport.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ AudioClipPtr ClipBank::Get(const std::string& name, Recipe recipe, Make make) {
         if (it->second.recipe == recipe) return it->second.clip;
         log::Warn("audio: clip '{}' is described twice, differently; the later one wins", name);
     }
+    const FrameReport::Timed timed("sound made", name);
     AudioClipPtr clip = make();
     clips_.insert_or_assign(name, Entry{std::move(recipe), clip});
     return clip;

@@ -11,7 +11,9 @@ Graphic* Button::Target() const {
 }
 
 void Button::Refresh() {
-    if (Graphic* g = Target()) g->SetStateTint(!interactable ? disabledColor : pressed_ ? pressedColor : normalColor);
+    const Color tint = !interactable ? disabledColor : pressed_ ? pressedColor : normalColor;
+    if (Graphic* g = Target()) g->SetStateTint(tint);
+    if (Graphic* label = labelGraphic.get()) label->SetStateTint(tint);
 }
 
 void Button::OnDeactivated() {

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/camera/Camera.h"
+#include "game/autopilot/EscapeMap.h"
 #include "game/enemies/FollowThePath.h"
 #include "game/progress/GalaxyManager.h"
 #include "game/scene/DirectMoving.h"
@@ -27,6 +28,8 @@ constexpr float kMargin = 0.3f;       // room kept around every threat
 // waits under a falling rock or a diving enemy has to see it coming for longer.
 constexpr float kShotHorizon = 1.0f;
 constexpr float kCollisionHorizon = 2.0f;
+// A spot with no way out before a rock or a ship comes down on it.
+constexpr float kCornered = 150;
 
 float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y; }
 
@@ -62,8 +65,8 @@ struct Approach {
 // at the finger's pace and then waits there. Ship and mover both go in straight
 // lines, so each of the two legs has its closest point in closed form: no step
 // of the look-ahead can jump over a threat.
-Approach Closest(Vector3 from, Vector3 to, const Autopilot::Mover& m, float horizon) {
-    const float travel = Vector3::Distance(from, to) / PlayerMoving::kPointerSpeed;
+Approach Closest(Vector3 from, Vector3 to, float speed, const Autopilot::Mover& m, float horizon) {
+    const float travel = Vector3::Distance(from, to) / speed;
     const Vector3 heading = travel > 0 ? (to - from) / travel : Vector3{};
     const float arrival = std::min(travel, horizon);
     Approach best;
@@ -86,11 +89,18 @@ float Danger(const Autopilot::Situation& s, Vector3 c) {
     for (const Autopilot::Mover& m : s.threats) {
         const float reach = m.radius + kShipRadius + kMargin;
         const float horizon = m.lethal ? kCollisionHorizon : kShotHorizon;
-        const Approach a = Closest(s.ship, c, m, horizon);
+        const Approach a = Closest(s.ship, c, s.shipSpeed, m, horizon);
         if (a.distance < reach)
             danger += (m.lethal ? 120.0f : 40.0f) * (1 - a.distance / reach) * (1 - 0.6f * a.time / horizon);
     }
     return danger;
+}
+
+EscapeMap EscapesOf(const Autopilot::Situation& s) {
+    std::vector<EscapeMap::Mover> lethal;
+    for (const Autopilot::Mover& m : s.threats)
+        if (m.lethal) lethal.push_back({m.position, m.velocity, m.radius});
+    return EscapeMap({s.minX, s.maxX, s.minY, s.maxY, s.shipHalfSize, s.shipSpeed}, lethal);
 }
 
 }  // namespace
@@ -98,6 +108,10 @@ float Danger(const Autopilot::Situation& s, Vector3 c) {
 Autopilot::Situation Autopilot::Look(const engine::Transform& ship) {
     Situation s;
     s.ship = ship.position();
+    if (const auto* box = ship.gameObject().GetComponent<engine::Collider2D>()) {
+        s.shipHalfSize = box->worldShape().extent;
+    }
+    s.shipSpeed = PlayerMoving::instance->pointerSpeed;
     const Borders& b = PlayerMoving::instance->borders;
     s.minX = b.minX;
     s.maxX = b.maxX;
@@ -122,6 +136,7 @@ Autopilot::Situation Autopilot::Look(const engine::Transform& ship) {
 Vector3 Autopilot::ChooseTarget(const Situation& s) {
     Vector3 best = s.ship;
     float bestCost = std::numeric_limits<float>::max();
+    const EscapeMap escapes = EscapesOf(s);
     const float rows[] = {s.minY + 0.2f, s.minY + 0.9f, s.minY + 1.7f, s.minY + 2.6f, s.minY + 3.6f};
     for (float y : rows) {
         if (y > s.maxY) continue;
@@ -130,7 +145,8 @@ Vector3 Autopilot::ChooseTarget(const Situation& s) {
             // A side of the field leaves one way out.
             const float wall = std::min(x - s.minX, s.maxX - x);
             float cost = 0.15f * Vector3::Distance(c, s.ship) + 0.1f * (y - s.minY) +
-                         1.5f * std::max(0.0f, 0.8f - wall) + Danger(s, c);
+                         1.5f * std::max(0.0f, 0.8f - wall) + Danger(s, c) +
+                         (escapes.SafeRoute(s.ship, c) ? 0 : kCornered);
             float aim = 0;
             for (const Vector3& e : s.targets)
                 if (e.y > y + 0.8f)

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/ship/PlayerMoving.h"
 
 namespace game {
 
@@ -41,6 +42,8 @@ public:
     };
     struct Situation {
         engine::Vector3 ship;
+        engine::Vector2 shipHalfSize{0.25f, 0.3f};      // its box
+        float shipSpeed = PlayerMoving::kPointerSpeed;  // toward the finger
         float minX, maxX, minY, maxY;
         std::vector<Mover> threats;            // enemy bullets and enemy ships
         std::vector<engine::Vector3> targets;  // enemies to line up under

@@ -358,13 +358,9 @@ void LevelMenu::ShowPracticeState() {
     for (const auto& mb : levelButtons_) {
         if (!mb) continue;
         const bool open = practice ? CanPractise(mb->level) : IsOpen(mb->level);
-        auto* button = mb->button->GetComponent<engine::Button>();
-        if (!button) continue;
-        button->interactable = open;
-        // The current level is the one continue starts: practice has none, and
-        // a level waiting to be won is dimmed as its button is, number and all.
+        if (auto* button = mb->button->GetComponent<engine::Button>()) button->interactable = open;
+        // The current level is the one continue starts: practice has none.
         if (mb->ButtonVfx) mb->ButtonVfx->SetActive(!practice && gm && mb->level == gm->cLevel);
-        if (mb->text) mb->text->SetColor(open ? engine::Color::White() : button->disabledColor);
     }
     if (ButtonPractice) ButtonPractice->interactable = any;
     if (practiceOnMark) practiceOnMark->SetActive(practice);

@@ -10,6 +10,7 @@
 
 #include "content/levels/LevelLibrary.h"
 #include "content/scenes/MenuAnimations.h"
+#include "content/services/LocalGameServices.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
 #include "engine/platform/NetworkReachability.h"
@@ -26,10 +27,12 @@
 #include "game/frontend/MenuTiendaController.h"
 #include "game/frontend/PracticeChooser.h"
 #include "game/frontend/SceneList.h"
+#include "game/frontend/StartingScript.h"
 #include "game/frontend/Worlds.h"
 #include "game/levelrun/GameController.h"
 #include "game/services/Localization.h"
 #include "game/services/RateMe.h"
+#include "game/services/Services.h"
 #include "support/MenuFixture.h"
 
 namespace {
@@ -185,8 +188,9 @@ TEST_F(MenuScenes, TheMainMenusButtonsLieApartAndItsBottomRowLinesUp) {
     }
 }
 
-// The menu screens' texts, in both languages and at every menu text size: none
-// runs out of its box sideways or into another text of its canvas, and every
+// The menu screens' texts (the main menu's leaderboard too), in both languages
+// and at every menu text size: none runs out of its box sideways or into
+// another text of its canvas, and every
 // button's label keeps inside its button, clear of the rounded ends, with every
 // word whole (too long a one is set smaller).
 TEST_F(MenuScenes, EveryTextFitsItsBoxAndStandsApart) {
@@ -208,6 +212,17 @@ TEST_F(MenuScenes, EveryTextFitsItsBoxAndStandsApart) {
                         menu->GoRight();
                         rt.RunFor(game::LevelMenu::kPageMoveSeconds + 0.05);
                     }
+                }
+                // The main menu's leaderboard, opened over it with every achievement's row.
+                if (scene == game::scenes::kMainMenu) {
+                    SCOPED_TRACE("leaderboard open");
+                    static content::LocalGameServices games;  // outlives what the game keeps of it
+                    game::Services::instance->client = &games;
+                    engine::FindObjectOfType<game::StartingScript>()->OpenLeaderboard();
+                    game::Services::instance->client = nullptr;
+                    rt.RunFor(0.3);
+                    EXPECT_NE(engine::Find("LeaderboardPanel"), nullptr);
+                    ExpectTextsFitAndStandApart();
                 }
             }
     engine::OverrideSystemLanguage("");

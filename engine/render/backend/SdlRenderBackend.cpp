@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FrameReport.h"
 #include "engine/platform/SharedLibrary.h"
 #include "engine/render/backend/QuadTrim.h"
 #include "engine/render/backend/Screen.h"
@@ -187,6 +188,7 @@ const SdlRenderBackend::Native* SdlRenderBackend::NativeOf(const Texture& textur
         auto it = textures_.find(id);
         if (it != textures_.end()) return &it->second;
     }
+    const FrameReport::Timed timed("uploaded", texture.name());
     Native native = Upload(texture);
     native.opaque = EveryTexelOpaque(texture.pixels());
     if (!native.texture) {
@@ -200,7 +202,7 @@ const SdlRenderBackend::Native* SdlRenderBackend::NativeOf(const Texture& textur
 }
 
 SdlRenderBackend::Native SdlRenderBackend::Upload(const Texture& texture) {
-    const int limit = pageSize_ / 4 - 2;
+    const int limit = pageSize_ / 2 - 2;  // at most half a page across, with its border
     const bool fits =
         texture.width() > 0 && texture.height() > 0 && texture.width() <= limit && texture.height() <= limit;
     const bool onPage = batching_ && texture.use() == TextureUse::Lasting && fits;
@@ -220,10 +222,13 @@ SdlRenderBackend::Native SdlRenderBackend::PlaceOnPage(const Texture& texture) {
     for (; page < pages_.size(); ++page)
         if ((area = pages_[page].packer.Place(w + 2, h + 2))) break;
     if (!area) {
+        const FrameReport::Timed timed("atlas page made");
         SDL_Texture* tex = CreateTexture(pageSize_, pageSize_);
         if (!tex) return {};
         pages_.push_back({tex, AtlasPacker(pageSize_)});
         area = pages_.back().packer.Place(w + 2, h + 2);
+        log::Debug("window: atlas page {} made, {} x {}, for '{}'", pages_.size(), pageSize_, pageSize_,
+                   texture.name());
     }
     Page& p = pages_[page];
     // The picture with each edge texel repeated once outside it.
@@ -263,8 +268,14 @@ void SdlRenderBackend::Render(const DrawList& frame, Color background) {
     RefreshView();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    DrawFrame(frame, background, w, h);
-    SDL_RenderPresent(renderer_);
+    {
+        const FrameReport::Timed timed("drawn");
+        DrawFrame(frame, background, w, h);
+    }
+    {
+        const FrameReport::Timed timed("presented");
+        SDL_RenderPresent(renderer_);
+    }
     if (!shown_) {
         shown_ = true;
         ForgetFirstFrameTextures();

@@ -110,7 +110,10 @@ private:
     float aspect_;
     bool batching_;
     bool trimQuads_ = false;
-    int pageSize_ = 2048;
+    // A page is made in the frame that first needs it, and the driver clears
+    // its memory then: under Mesa's software renderer a 2048² page held that
+    // frame up 11-20 ms, a 1024² one 3 ms.
+    int pageSize_ = 1024;
     PixelRect view_;
     std::string rendererName_;
     std::map<uint32_t, Native> textures_;

@@ -1,5 +1,6 @@
 #include "engine/render/sprite/Texture.h"
 
+#include "engine/platform/FrameReport.h"
 #include "engine/render/backend/RenderBackend.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ Texture::Texture(int width, int height, Painter painter, std::string name, Textu
 const std::vector<uint8_t>& Texture::pixels() const {
     if (!painted()) {
         std::call_once(paintOnce_, [this] {
+            const FrameReport::Timed timed("painted", name_);
             if (painter_) pixels_ = painter_();
             pixels_.resize(BytesOf(width_, height_), 0);
             painter_ = nullptr;

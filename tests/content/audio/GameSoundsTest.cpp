@@ -8,8 +8,11 @@
 
 #include "content/audio/GameSounds.h"
 #include "engine/core/Log.h"
+#include "support/SynthProbe.h"
 
 using namespace content;
+using synth_probe::kRate;
+using synth_probe::Rms;
 
 namespace {
 
@@ -55,15 +58,7 @@ const std::vector<std::string> kPlayed = {"IntroMusic",
 const std::set<std::string> kJingles = {"gameOver", "bossWarning", "bossEntrance"};
 const std::set<std::string> kLoopingEffects = {"laserLoop"};
 
-constexpr double kRate = 44100;
-
 double Decibels(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-12)); }
-
-double Rms(const std::vector<float>& s, std::size_t from, std::size_t to) {
-    double sum = 0;
-    for (std::size_t i = from; i < to; ++i) sum += double(s[i]) * s[i];
-    return to > from ? std::sqrt(sum / double(to - from)) : 0;
-}
 
 // The loudest tenth of a second: how loud a short sound is heard.
 double LoudestDecibels(const std::vector<float>& s) {

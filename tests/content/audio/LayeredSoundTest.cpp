@@ -5,29 +5,15 @@
 #include "content/audio/LayeredSound.h"
 #include "engine/audio/synth/MusicSynth.h"
 #include "engine/core/Log.h"
+#include "support/SynthProbe.h"
 
 using namespace content;
 using engine::EffectParams;
 using engine::Wave;
+using synth_probe::PitchBetween;
+using synth_probe::RmsBetween;
 
 namespace {
-
-constexpr double kRate = 44100;
-
-double Rms(const std::vector<float>& s, double from, double to) {
-    const auto a = std::size_t(from * kRate), b = std::min(s.size(), std::size_t(to * kRate));
-    double sum = 0;
-    for (std::size_t i = a; i < b; ++i) sum += double(s[i]) * s[i];
-    return b > a ? std::sqrt(sum / double(b - a)) : 0;
-}
-
-// Rising zero crossings per second: the pitch of a plain sine.
-double Pitch(const std::vector<float>& s, double from, double to) {
-    int crossings = 0;
-    for (auto i = std::size_t(from * kRate) + 1; i < std::size_t(to * kRate); ++i)
-        if (s[i - 1] < 0 && s[i] >= 0) ++crossings;
-    return crossings / (to - from);
-}
 
 const EffectParams kBlip{.wave = Wave::Sine,
                          .envelope = {.attack = 0.002f, .sustain = 0.05f, .decay = 0.01f},
@@ -43,9 +29,9 @@ TEST(LayeredSound, LayersSoundAtTheirDelaysAndTheLastDiesOutBeforeTheEnd) {
     EXPECT_GE(clip->length(), tail);
     EXPECT_LT(clip->length(), tail + 0.05) << "no long silence after the sound";
     EXPECT_EQ(s.front(), 0) << "nothing rings round into the start";
-    EXPECT_GT(Rms(s, 0.005, 0.05), 0.1);
-    EXPECT_LT(Rms(s, 0.08, 0.28), 1e-4) << "quiet between the layers";
-    EXPECT_GT(Rms(s, 0.31, 0.35), 0.1) << "the second layer starts on time";
+    EXPECT_GT(RmsBetween(s, 0.005, 0.05), 0.1);
+    EXPECT_LT(RmsBetween(s, 0.08, 0.28), 1e-4) << "quiet between the layers";
+    EXPECT_GT(RmsBetween(s, 0.31, 0.35), 0.1) << "the second layer starts on time";
 }
 
 TEST(LayeredSound, ArpeggioPlaysEachNoteInTurnAndLeavesABadOneSilent) {
@@ -56,9 +42,9 @@ TEST(LayeredSound, ArpeggioPlaysEachNoteInTurnAndLeavesABadOneSilent) {
     EXPECT_FLOAT_EQ(layers[0].delay, 0.05f);
     EXPECT_FLOAT_EQ(layers[1].delay, 0.25f) << "the bad note keeps its place in time";
     const auto s = engine::MusicSynth::Synthesize("arp", LayeredSound(layers))->samples();
-    EXPECT_NEAR(Pitch(s, 0.06, 0.1), 440, 30);
-    EXPECT_LT(Rms(s, 0.17, 0.24), 1e-4);
-    EXPECT_NEAR(Pitch(s, 0.26, 0.3), 880, 30);
+    EXPECT_NEAR(PitchBetween(s, 0.06, 0.1), 440, 30);
+    EXPECT_LT(RmsBetween(s, 0.17, 0.24), 1e-4);
+    EXPECT_NEAR(PitchBetween(s, 0.26, 0.3), 880, 30);
 }
 
 }  // namespace

@@ -5,16 +5,12 @@
 #include <vector>
 
 #include "engine/runtime/Runtime.h"
+#include "support/ExpectNear.h"
 
 using namespace engine;
+using testing_support::ExpectNear;
 
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 TEST(Transforms, WorldPlacementThroughRotatedScaledParent) {
     Runtime rt;

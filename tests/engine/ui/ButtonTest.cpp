@@ -133,20 +133,29 @@ TEST_F(Clicks, TwoFingersOnTwoButtonsClickEachOnItsOwnRelease) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Its label shows the state with it: a bright label on a dimmed button looks pressable.
 TEST_F(Clicks, APressedButtonLooksPressedOnlyWhileHeldOverIt) {
     const Image& image = *button.gameObject().GetComponent<Image>();
+    auto& label = Element(button.gameObject(), "label", {200, 100}, {300, 100}).gameObject().AddComponent<Text>();
+    label.text = "OK";
+    label.SetColor(Color::FromBytes(255, 214, 90));
+    button.labelGraphic = label;
     Down({540, 960});
     EXPECT_TRUE(button.isPressed());
     EXPECT_EQ(image.drawnColor(), button.pressedColor);
+    EXPECT_EQ(label.drawnColor(), label.color() * button.pressedColor);
     Input::MoveTo(0, {540, 1500});
     rt.Step();
     EXPECT_FALSE(button.isPressed());
     EXPECT_EQ(image.drawnColor(), button.normalColor);
+    EXPECT_EQ(label.drawnColor(), label.color());
     Up({540, 1500});
     button.interactable = false;
     rt.Step();
     EXPECT_EQ(image.drawnColor(), button.disabledColor);
+    EXPECT_EQ(label.drawnColor(), label.color() * button.disabledColor);
     EXPECT_EQ(image.color(), Color::White()) << "the state tint leaves the colour the game set";
+    EXPECT_EQ(label.color(), Color::FromBytes(255, 214, 90));
 }
 
 TEST_F(Clicks, AListenerMayDestroyItsOwnButton) {

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "game/enemies/FollowThePath.h"
+#include "support/ExpectNear.h"
 
 using engine::Vector3;
 using game::FollowThePath;
+using testing_support::ExpectNear;
 
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-}
 
 TEST(PathCurve, TwoPointsMakeAStraightSegment) {
     const auto c = FollowThePath::CreatePoints({{0, 0, 0}, {4, 2, 0}});

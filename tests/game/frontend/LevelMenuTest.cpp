@@ -274,7 +274,7 @@ TEST_F(LevelSelect, PracticeIsOfferedForTheWonLevelsOnly) {
             SCOPED_TRACE(level + 1);
             EXPECT_EQ(IsOpen(Level(level)), c.practisable.count(level) == 1);
             EXPECT_FALSE(Level(level).ButtonVfx->activeSelf()) << "practice has no current level to frame";
-            EXPECT_EQ(Level(level).text->color().a == 1, c.practisable.count(level) == 1)
+            EXPECT_EQ(Level(level).text->drawnColor().a == 1, c.practisable.count(level) == 1)
                 << "a level waiting to be won is dimmed, its number too";
         }
 
@@ -282,7 +282,7 @@ TEST_F(LevelSelect, PracticeIsOfferedForTheWonLevelsOnly) {
         EXPECT_FALSE(m.practice);
         EXPECT_TRUE(IsOpen(Level(2))) << "switched off, an open level plays as before";
         EXPECT_TRUE(Level(2).ButtonVfx->activeSelf()) << "and the current level is framed again";
-        EXPECT_EQ(Level(2).text->color().a, 1);
+        EXPECT_EQ(Level(2).text->drawnColor().a, 1);
         EXPECT_TRUE(m.ButtonContinue->interactable);
         rt.prefs().DeleteAll();
     }

@@ -4,20 +4,16 @@
 #include "game/enemies/BossController.h"
 #include "game/enemies/Enemy.h"
 #include "game/ship/PlayerShooting.h"
+#include "support/ExpectNear.h"
 #include "support/ShipRig.h"
 
 using engine::GameObject;
 using engine::Vector3;
 using game::ActiveShootingMode;
+using testing_support::ExpectNear;
 using testing_support::ShipRig;
 
 namespace {
-
-void ExpectNear(Vector3 got, Vector3 want) {
-    EXPECT_NEAR(got.x, want.x, 1e-4f);
-    EXPECT_NEAR(got.y, want.y, 1e-4f);
-    EXPECT_NEAR(got.z, want.z, 1e-4f);
-}
 
 class Ray : public ::testing::Test {
 protected:

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "SynthProbe.h"
 #include "engine/audio/synth/EffectSynth.h"
 #include "engine/core/Log.h"
+#include "support/SynthProbe.h"
 
 using namespace engine;
 using namespace synth_probe;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "SynthProbe.h"
 #include "engine/audio/synth/MusicSynth.h"
 #include "engine/core/Log.h"
+#include "support/SynthProbe.h"
 
 using namespace engine;
 using namespace synth_probe;

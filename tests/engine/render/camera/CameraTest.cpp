@@ -3,16 +3,14 @@
 #include "engine/render/backend/Screen.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/runtime/Runtime.h"
+#include "support/ExpectNear.h"
 
 using namespace engine;
+using testing_support::ExpectNear;
 
 namespace {
 
-void ExpectNear(Vector3 got, Vector3 want) {
-    EXPECT_NEAR(got.x, want.x, 1e-3f);
-    EXPECT_NEAR(got.y, want.y, 1e-3f);
-    EXPECT_NEAR(got.z, want.z, 1e-3f);
-}
+constexpr float kOnScreen = 1e-3f;  // a thousandth of a pixel or of a unit
 
 class CameraOnAPhoneScreen : public ::testing::Test {
 protected:
@@ -46,19 +44,19 @@ TEST_F(CameraOnAPhoneScreen, ConvertsBetweenViewportScreenAndWorld) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "viewport " << c.viewport.x << "," << c.viewport.y);
-        ExpectNear(camera.ViewportToWorldPoint(c.viewport), c.world);
-        ExpectNear(camera.ScreenToWorldPoint(c.screen), c.world);
-        ExpectNear(camera.WorldToViewportPoint(c.world), c.viewport);
-        ExpectNear(camera.WorldToScreenPoint(c.world), c.screen);
+        ExpectNear(camera.ViewportToWorldPoint(c.viewport), c.world, kOnScreen);
+        ExpectNear(camera.ScreenToWorldPoint(c.screen), c.world, kOnScreen);
+        ExpectNear(camera.WorldToViewportPoint(c.world), c.viewport, kOnScreen);
+        ExpectNear(camera.WorldToScreenPoint(c.world), c.screen, kOnScreen);
     }
 }
 
 TEST_F(CameraOnAPhoneScreen, FollowsAScreenOfAnotherSize) {
     Screen::SetResolution(720, 1280);
-    ExpectNear(camera.ScreenToWorldPoint({720, 1280, 0}), {2.8125f, 5, 0});
+    ExpectNear(camera.ScreenToWorldPoint({720, 1280, 0}), {2.8125f, 5, 0}, kOnScreen);
     Screen::SetResolution(1200, 1920);  // wider than 9:16: more world to the sides
     EXPECT_FLOAT_EQ(camera.aspect(), 0.625f);
-    ExpectNear(camera.ViewportToWorldPoint({1, 1, 0}), {3.125f, 5, 0});
+    ExpectNear(camera.ViewportToWorldPoint({1, 1, 0}), {3.125f, 5, 0}, kOnScreen);
     Screen::SetResolution(1080, 1920);
 }
 

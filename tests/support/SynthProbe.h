@@ -1,4 +1,4 @@
-// Measures on rendered samples, for the synthesis tests.
+// Measures on rendered samples, for the tests of synthesised sound.
 #pragma once
 
 #include <algorithm>
@@ -26,6 +26,9 @@ inline double Rms(const std::vector<float>& s, std::size_t from = 0, std::size_t
     for (std::size_t i = from; i < to; ++i) sum += double(s[i]) * s[i];
     return to > from ? std::sqrt(sum / double(to - from)) : 0;
 }
+
+// The same between two times.
+inline double RmsBetween(const std::vector<float>& s, double from, double to) { return Rms(s, At(from), At(to)); }
 
 inline float Peak(const std::vector<float>& s) {
     float peak = 0;
