@@ -36,7 +36,7 @@ Transform::Affine Transform::LocalInverse() const {
 // The turn and scale stand: only the origin moved.
 void Transform::Refresh() const {
     if (stale_ != kStalePosition) return RefreshTurned();
-    const Vector3 origin = parent_ ? parent_->World().toWorld.Apply(localPosition_) : localPosition_;
+    const Vector3 origin = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
     world_.toWorld.tx = origin.x;
     world_.toWorld.ty = origin.y;
     world_.toWorld.tz = origin.z;
@@ -53,6 +53,7 @@ void Transform::RefreshTurned() const {
     const float r = world_.rotation * kDeg2Rad;
     world_.cos = std::cos(r);
     world_.sin = std::sin(r);
+    plain_ = localRotation_ == 0 && localScale_ == Vector3{1, 1, 1} && (!above || parent_->plain_);
     stale_ = 0;
     toLocalStale_ = true;
 }

@@ -56,7 +56,7 @@ public:
         const Affine& m = World().toWorld;
         return {m.tx, m.ty, m.tz};
     }
-    void SetPosition(Vector3 world) { SetLocalPosition(parent_ ? parent_->ToLocal().Apply(world) : world); }
+    void SetPosition(Vector3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
     float rotation() const { return World().rotation; }
     void SetRotation(float worldDegrees);
     Vector3 lossyScale() const { return World().scale; }
@@ -78,8 +78,16 @@ public:
     void Rotate(float degrees) { SetLocalRotation(localRotation_ + degrees); }
 
     // Conversions between this transform's local space and the world.
-    Vector3 TransformPoint(Vector3 local) const { return World().toWorld.Apply(local); }
-    Vector3 InverseTransformPoint(Vector3 world) const { return ToLocal().Apply(world); }
+    // Under a plain translation (no turn and no scale here or above, as a pool's
+    // copies are) a point is only moved: the products by one and zero are left out.
+    Vector3 TransformPoint(Vector3 local) const {
+        const Affine& m = World().toWorld;
+        return plain_ ? Vector3{local.x + m.tx, local.y + m.ty, local.z + m.tz} : m.Apply(local);
+    }
+    Vector3 InverseTransformPoint(Vector3 world) const {
+        const Affine& m = ToLocal();
+        return plain_ ? Vector3{world.x + m.tx, world.y + m.ty, world.z + m.tz} : m.Apply(world);
+    }
 
     // Counts the changes of this transform's world placement (its own or through a
     // parent), so that a reader can tell whether it moved since it last looked. A
@@ -147,6 +155,7 @@ private:
     mutable uint8_t stale_ = kStaleAll;
     mutable bool toLocalStale_ = true;
     bool mayHaveChildren_ = false;  // once it had one: without, a change marks nothing below
+    mutable bool plain_ = true;     // unturned and unscaled, here and above: a plain translation
     uint32_t changes_ = 0;
     GameObject* owner_;
     Transform* parent_ = nullptr;  // the parent object's transform; the objects own the hierarchy

@@ -58,7 +58,9 @@ TEST(Transforms, UpTurnsToFaceADirection) {
 
 // Kept world values follow every change above them: a chain of three, each
 // read once (so that its values are kept), then the top changed, then each read
-// again against the placement worked out by hand, level by level.
+// again against the placement worked out by hand, level by level. Once with
+// every level turned and scaled, once with each only moved (a plain translation,
+// as a pool's copies sit under it), which a turn above makes turned again.
 TEST(Transforms, KeptWorldValuesFollowAChangeAnywhereAbove) {
     struct Level {
         Vector3 position;
@@ -93,42 +95,53 @@ TEST(Transforms, KeptWorldValuesFollowAChangeAnywhereAbove) {
          [](Transform& t, Level& l) {
              t.SetLocalPosition(l.position = {4, -4, 1});
          }},
+        {"turned, read below, turned back",
+         [](Transform& t, Level& l) {
+             t.SetLocalRotation(l.rotation + 40);
+             t.GetChild(0).GetChild(0).position();
+             t.SetLocalRotation(l.rotation);
+         }},
     };
-    for (const Change& change : changes) {
-        SCOPED_TRACE(change.what);
-        Runtime rt;
-        std::vector<Level> chain{{{0.5f, 0.25f, 0}, 30, {1, 1, 1}},  // child, parent, top
-                                 {{1, 0, 0}, -45, {2, 1, 1}},
-                                 {{3, 2, 0}, 10, {1, 1.5f, 1}}};
-        GameObject& top = CreateObject("top");
-        GameObject& mid = top.AddChild("mid");
-        GameObject& leaf = mid.AddChild("leaf");
-        GameObject* objects[] = {&leaf, &mid, &top};
-        for (int i = 0; i < 3; ++i) {
-            objects[i]->transform().SetLocalPosition(chain[i].position);
-            objects[i]->transform().SetLocalRotation(chain[i].rotation);
-            objects[i]->transform().SetLocalScale(chain[i].scale);
+    const std::vector<Level> chains[] = {
+        {{{0.5f, 0.25f, 0}, 30, {1, 1, 1}},  // child, parent, top
+         {{1, 0, 0}, -45, {2, 1, 1}},
+         {{3, 2, 0}, 10, {1, 1.5f, 1}}},
+        {{{0.5f, 0.25f, 0}, 0, {1, 1, 1}}, {{1, 0, -1}, 0, {1, 1, 1}}, {{3, 2, 0.5f}, 0, {1, 1, 1}}}};
+    for (const std::vector<Level>& start : chains)
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.what);
+            SCOPED_TRACE(start.front().rotation == 0 ? "plain" : "turned");
+            Runtime rt;
+            std::vector<Level> chain = start;
+            GameObject& top = CreateObject("top");
+            GameObject& mid = top.AddChild("mid");
+            GameObject& leaf = mid.AddChild("leaf");
+            GameObject* objects[] = {&leaf, &mid, &top};
+            for (int i = 0; i < 3; ++i) {
+                objects[i]->transform().SetLocalPosition(chain[i].position);
+                objects[i]->transform().SetLocalRotation(chain[i].rotation);
+                objects[i]->transform().SetLocalScale(chain[i].scale);
+            }
+            Transform& t = leaf.transform();
+            ExpectNear(t.position(), byHand(chain, {}));
+            const uint32_t seen = t.changes();
+            t.position();
+            EXPECT_EQ(t.changes(), seen) << "reading is no change";
+
+            change.apply(top.transform(), chain[2]);
+            EXPECT_NE(t.changes(), seen);
+            ExpectNear(t.position(), byHand(chain, {}));
+            ExpectNear(t.TransformPoint({1, -2, 0.5f}), byHand(chain, {1, -2, 0.5f}));
+            ExpectNear(t.InverseTransformPoint(byHand(chain, {1, -2, 0.5f})), {1, -2, 0.5f});
+            EXPECT_NEAR(t.rotation(), chain[0].rotation + chain[1].rotation + chain[2].rotation, 1e-3f);
+            ExpectNear(t.lossyScale(), Vector3::Scale(Vector3::Scale(chain[2].scale, chain[1].scale), chain[0].scale));
+            const float r = t.rotation() * kDeg2Rad;
+            ExpectNear(t.up(), {-std::sin(r), std::cos(r), 0});
+
+            t.SetPosition({1, 1, 0});  // through the changed parents' kept inverse
+            ExpectNear(t.position(), {1, 1, 0});
+            ExpectNear(mid.transform().TransformPoint(t.localPosition()), {1, 1, 0});
         }
-        Transform& t = leaf.transform();
-        ExpectNear(t.position(), byHand(chain, {}));
-        const uint32_t seen = t.changes();
-        t.position();
-        EXPECT_EQ(t.changes(), seen) << "reading is no change";
-
-        change.apply(top.transform(), chain[2]);
-        EXPECT_NE(t.changes(), seen);
-        ExpectNear(t.position(), byHand(chain, {}));
-        ExpectNear(t.TransformPoint({1, -2, 0.5f}), byHand(chain, {1, -2, 0.5f}));
-        ExpectNear(t.InverseTransformPoint(byHand(chain, {1, -2, 0.5f})), {1, -2, 0.5f});
-        EXPECT_NEAR(t.rotation(), chain[0].rotation + chain[1].rotation + chain[2].rotation, 1e-3f);
-        ExpectNear(t.lossyScale(), Vector3::Scale(Vector3::Scale(chain[2].scale, chain[1].scale), chain[0].scale));
-        const float r = t.rotation() * kDeg2Rad;
-        ExpectNear(t.up(), {-std::sin(r), std::cos(r), 0});
-
-        t.SetPosition({1, 1, 0});  // through the changed parents' kept inverse
-        ExpectNear(t.position(), {1, 1, 0});
-        ExpectNear(mid.transform().TransformPoint(t.localPosition()), {1, 1, 0});
-    }
 }
 
 // turns() tells a reader that only the position moved: a move above leaves it,
