@@ -1,5 +1,6 @@
 #include "content/ui/Widgets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Core.h"
@@ -73,11 +74,13 @@ engine::Button& AddButton(GameObject& parent, const std::string& name, const Pla
 }
 
 engine::Text& AddButtonLabel(engine::Button& button, const std::string& label, int fontSize) {
-    // Clear of the rounded ends; a word too long for them (large menu text,
-    // another language) is set smaller rather than over the rim.
-    constexpr float kLabelMargin = 18;
+    // Clear of the rounded ends, which grow with the button's height; a word
+    // too long for them (large menu text, another language) is set smaller
+    // rather than over the rim.
+    const auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
+    const float margin = std::max(18.0f, 0.25f * (rect ? rect->sizeDelta.y : 0));
     GameObject& labelArea = Fill(button.gameObject(), "Label");
-    labelArea.GetComponent<engine::RectTransform>()->sizeDelta.x = -2 * kLabelMargin;
+    labelArea.GetComponent<engine::RectTransform>()->sizeDelta.x = -2 * margin;
     engine::Text& text =
         AddText(labelArea, label, fontSize, engine::TextAnchor::MiddleCentre, engine::Color::White(), true);
     text.shrinkToFit = true;
