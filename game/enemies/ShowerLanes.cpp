@@ -28,8 +28,19 @@ ShowerLanes::Lane ShowerLanes::LaneFor(float where, float slant, float gap) cons
     return {start, end};
 }
 
+// The wave puts its first rock on the path in its first frame, before any
+// OnFrame here: that rock needs a lane too, or it falls down the middle.
+void ShowerLanes::OnActivated() {
+    elapsed_ = 0;
+    LayNextLane();
+}
+
 void ShowerLanes::OnFrame() {
     elapsed_ += engine::Time::deltaTime();
+    LayNextLane();
+}
+
+void ShowerLanes::LayNextLane() {
     Wave* wave = gameObject().GetComponent<Wave>();
     if (!wave || wave->pathPoints.empty()) return;
     const float where = engine::Random::value();

@@ -16,6 +16,7 @@ public:
     float clearWidth = 2.0f;  // the band no rock's centre enters: wide enough for any ship between two large rocks
     float sweepSpeed = 0.5f;  // world units per second the band moves
 
+    void OnActivated() override;
     void OnFrame() override;
 
     struct Lane {
@@ -27,6 +28,8 @@ public:
     float GapAt(float seconds) const;
 
 private:
+    void LayNextLane();  // moves the path to where the next rock falls
+
     float elapsed_ = 0;
 };
 

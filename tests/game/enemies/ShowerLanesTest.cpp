@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "engine/core/Core.h"
+#include "engine/runtime/Runtime.h"
 #include "game/enemies/ShowerLanes.h"
+#include "game/enemies/Wave.h"
 
 using game::ShowerLanes;
 
@@ -47,6 +50,25 @@ TEST(ShowerLanes, TheBandSweepsSteadilyFromSideToSide) {
     }
     EXPECT_NEAR(left, -reach, 0.02f);
     EXPECT_NEAR(right, reach, 0.02f);
+}
+
+// The wave sends its first rock in its first frame, before the lanes' first
+// frame: the path must lie off the band as soon as the shower is out.
+TEST(ShowerLanes, TheFirstRockFallsOutsideTheBandToo) {
+    engine::Runtime rt;
+    engine::GameObject& shower = engine::CreateObject("Shower");
+    const game::ShowerLanes* lanes = nullptr;
+    {
+        engine::Core::BuildScope scope;  // as a copy of the shower's template is made
+        auto& wave = shower.AddComponent<game::Wave>();
+        wave.AddPathPoint({0, 6, 0});
+        wave.AddPathPoint({0, -6, 0});
+        lanes = &shower.AddComponent<game::ShowerLanes>();
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        const float x = shower.GetComponent<game::Wave>()->pathPoints[i]->transform().position().x;
+        EXPECT_GE(std::abs(x - lanes->GapAt(0)), lanes->clearWidth / 2 - 1e-4f) << "point " << i;
+    }
 }
 
 }  // namespace
