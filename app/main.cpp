@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -30,6 +31,7 @@
 #include "engine/platform/FrameReport.h"
 #include "engine/platform/SdlUrlOpener.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/platform/WorkerPool.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/SqlitePrefStore.h"
@@ -133,13 +135,21 @@ int ReportLevelRun(engine::Runtime& runtime, const app::Options& opt, content::R
     return ExitCodeOf(outcome, opt.autoplay);
 }
 
+// Set when the run ends with pictures or sounds still being made: main then
+// ends the process without waiting for them.
+bool jobsLeftRunning = false;
+
 // What a window needs soon but not for its first frame: the sound device, and
 // every picture and sound made ahead on the workers. Started once the first
 // frame is shown, so that none of it holds that frame up (or the exit of a run
-// of one frame).
+// of one frame). A quit does not wait for the jobs under way: nothing they
+// make is needed any more.
 class AfterFirstFrame {
 public:
     explicit AfterFirstFrame(engine::DeferredAudioBackend* audio) : audio_(audio) {}
+    ~AfterFirstFrame() { jobsLeftRunning = engine::WorkerPool::Abandon(std::move(workers_)); }
+    AfterFirstFrame(const AfterFirstFrame&) = delete;
+    AfterFirstFrame& operator=(const AfterFirstFrame&) = delete;
 
     void Start() {
         if (workers_) return;
@@ -147,7 +157,7 @@ public:
         // starting a thread waits for the loader (about 10 ms).
         {
             const engine::FrameReport::Timed timed("workers started");
-            workers_.emplace();
+            workers_ = std::make_unique<engine::WorkerPool>();
         }
         if (audio_) {
             const engine::FrameReport::Timed timed("sound device asked for");
@@ -162,7 +172,7 @@ public:
 
 private:
     engine::DeferredAudioBackend* audio_;
-    std::optional<engine::WorkerPool> workers_;
+    std::unique_ptr<engine::WorkerPool> workers_;
 };
 
 // --replay: the recorded run played back, in the window when there is one; it
@@ -205,9 +215,7 @@ int PlayReplay(engine::Runtime& runtime, const app::Options& opt, engine::SdlRen
     return ExitCodeOf(*outcome, false);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
     app::Options opt;
     if (auto code = app::ParseOptions(argc, argv, opt, content::LevelLibrary::CountIn(content::GameLevelDirectory())))
@@ -303,4 +311,17 @@ int main(int argc, char** argv) {
     // window and textures go with the process.
     if (view) view->LeaveToProcessEnd();
     return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int code = Run(argc, argv);
+    // Everything the player holds is closed by now; what the workers were
+    // still making would only be waited for.
+    if (jobsLeftRunning) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

@@ -23,6 +23,22 @@ WorkerPool::~WorkerPool() {
     for (std::thread& t : threads_) t.join();
 }
 
+bool WorkerPool::Abandon(std::unique_ptr<WorkerPool> pool) {
+    if (!pool) return false;
+    bool busy = false;
+    {
+        std::lock_guard lock(pool->mutex_);
+        pool->stopping_ = true;
+        pool->jobs_.clear();
+        busy = pool->running_ > 0;
+    }
+    pool->wake_.notify_all();
+    if (!busy) return false;  // the threads are on their way out: the destructor joins them at once
+    // A thread of its own waits for the jobs under way and then lets the pool go.
+    std::thread([leaving = pool.release()] { delete leaving; }).detach();
+    return true;
+}
+
 void WorkerPool::Submit(std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);

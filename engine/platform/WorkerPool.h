@@ -1,13 +1,15 @@
 // WorkerPool: threads that run jobs off the main thread, in the order given.
 // Jobs must not touch the scene: they make things the main thread will ask for
 // (pictures, sounds), which wait for a job under way rather than run it twice.
-// Destroying the pool drops the jobs not yet started and waits for the others.
+// Destroying the pool drops the jobs not yet started and waits for the others;
+// Abandon does not wait.
 #pragma once
 
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -23,6 +25,12 @@ public:
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
+
+    // Ends a pool without waiting: the jobs not yet started are dropped, and
+    // those under way finish on their own, the pool going once they have.
+    // True when some were under way: a process that ends now must end with
+    // std::_Exit, since they may still read what its exit tears down.
+    static bool Abandon(std::unique_ptr<WorkerPool> pool);
 
     void Submit(std::function<void()> job);
     // Blocks until every job given so far has run (tests, benchmarks).

@@ -80,7 +80,9 @@ TEST(CommandLine, OnlyAWindowKeepsItsPicturesInTheCacheFolder) {
     if (!testing_support::XvfbDisplay::ForThisRun(why)) GTEST_SKIP() << "no X server for the window: " << why;
     // The X and GL libraries keep a few blocks to the end, which the leak
     // checker would count against the window's run: this test is about the folder.
-    r = RunGame("--frames 5 --no-vsync", env + "ASAN_OPTIONS=detect_leaks=0 ");
+    // A second of frames, for the workers to finish some pictures: a quit does
+    // not wait for those under way.
+    r = RunGame("--frames 60 --fixed-step", env + "ASAN_OPTIONS=detect_leaks=0 ");
     EXPECT_EQ(r.status, 0) << r.output;
     const std::filesystem::path art = cache / "nebula-vanguard" / "art";
     ASSERT_TRUE(std::filesystem::exists(art)) << r.output;
