@@ -239,10 +239,16 @@ TEST_F(MenuScenes, TheLabelsOfButtonsThatStandTogetherShareOneSize) {
         std::function<void()> bringUp;
         std::vector<Set> sets;  // button names; a booster's label is its legend
     };
-    const auto playing = [this] {
-        rt.RunUntil(
-            [] { return game::GameController::instance && game::GameController::instance->pauseButton->activeSelf(); },
-            5);
+    // In level 1 once it can be paused, then `then`.
+    const auto inPlay = [this](void (game::GameController::*then)()) {
+        return [this, then] {
+            rt.RunUntil(
+                [] {
+                    return game::GameController::instance && game::GameController::instance->pauseButton->activeSelf();
+                },
+                5);
+            (game::GameController::instance.get()->*then)();
+        };
     };
     const Screen screens[] = {
         {"main menu",
@@ -257,25 +263,10 @@ TEST_F(MenuScenes, TheLabelsOfButtonsThatStandTogetherShareOneSize) {
          {{"Video", "Close"}}},
         {"paused",
          game::scenes::kGame,
-         [&] {
-             playing();
-             game::GameController::instance->OpenPauseMenu();
-         },
+         inPlay(&game::GameController::OpenPauseMenu),
          {{"Continue", "Restart", "Levels", "Options"}}},
-        {"won",
-         game::scenes::kGame,
-         [&] {
-             playing();
-             game::GameController::instance->GameWin();
-         },
-         {{"Next", "Restart", "Levels", "Hangar"}}},
-        {"lost",
-         game::scenes::kGame,
-         [&] {
-             playing();
-             game::GameController::instance->GameOver();
-         },
-         {{"Restart", "Levels", "Hangar"}}},
+        {"won", game::scenes::kGame, inPlay(&game::GameController::GameWin), {{"Next", "Restart", "Levels", "Hangar"}}},
+        {"lost", game::scenes::kGame, inPlay(&game::GameController::GameOver), {{"Restart", "Levels", "Hangar"}}},
     };
     const auto labelOf = [](const std::string& name) -> const engine::Text* {
         for (const engine::Button* b : engine::FindObjectsOfType<engine::Button>())
