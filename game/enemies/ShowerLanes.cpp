@@ -30,10 +30,7 @@ ShowerLanes::Lane ShowerLanes::LaneFor(float where, float slant, float gap) cons
 
 // The wave puts its first rock on the path in its first frame, before any
 // OnFrame here: that rock needs a lane too, or it falls down the middle.
-void ShowerLanes::OnActivated() {
-    elapsed_ = 0;
-    LayNextLane();
-}
+void ShowerLanes::OnActivated() { LayNextLane(); }
 
 void ShowerLanes::OnFrame() {
     elapsed_ += engine::Time::deltaTime();
